@@ -1,0 +1,280 @@
+// The snail clings to the outline traced by its centre around the solid terrain: the boundary of
+// the union of all live solid tiles, each grown by HALF. The outline is a graph of corner and
+// split points, cached until the live solid tiles change.
+
+#include "core/snail_motion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/world.h"
+
+namespace yw {
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+double dist(Vec2 a, Vec2 b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double sign(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
+// Equal within 0.00001, relative for magnitudes above 1.
+bool near_equal(double a, double b) {
+    if (a == b) return true;
+    const double tolerance = std::max(0.00001, 0.00001 * std::abs(a));
+    return std::abs(a - b) < tolerance;
+}
+bool near_equal(Vec2 a, Vec2 b) { return near_equal(a.x, b.x) && near_equal(a.y, b.y); }
+
+Vec2 clamp_to_edge(Vec2 p, Vec2 a, Vec2 b) {
+    return {std::clamp(p.x, std::min(a.x, b.x), std::max(a.x, b.x)),
+            std::clamp(p.y, std::min(a.y, b.y), std::max(a.y, b.y))};
+}
+
+bool solid_live(const Tile& t) { return t.hp != 0 && !t.thin; }
+
+}  // namespace
+
+void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
+    // Compare against the cached key in place: no allocation in the common, unchanged case.
+    std::size_t n = 0;
+    bool same = true;
+    for (const Tile& t : terrain) {
+        if (!solid_live(t)) continue;
+        if (n >= signature.size() || !(signature[n] == t.rect)) {
+            same = false;
+            break;
+        }
+        ++n;
+    }
+    if (same && n == signature.size()) return;
+
+    ++rebuilds;
+    signature.clear();
+    for (const Tile& t : terrain) {
+        if (solid_live(t)) signature.push_back(t.rect);
+    }
+    nodes.clear();
+    links.clear();
+    edges.clear();
+
+    std::vector<Rect> blocks;
+    blocks.reserve(signature.size());
+    for (const Rect& r : signature) blocks.push_back(grow(r, HALF));
+
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (const Rect& b : blocks) {
+        xs.push_back(b.x);
+        xs.push_back(b.right());
+        ys.push_back(b.y);
+        ys.push_back(b.bottom());
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+
+    auto node_at = [&](Vec2 p) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (nodes[i] == p) return static_cast<int>(i);
+        }
+        nodes.push_back(p);
+        links.emplace_back();
+        return static_cast<int>(nodes.size()) - 1;
+    };
+    auto add_piece = [&](Vec2 a, Vec2 b, Vec2 normal) {
+        const Vec2 probe = (a + b) / 2.0 + normal * 0.1;
+        for (const Rect& block : blocks) {
+            if (point_inside(block, probe)) return;  // interior of the union
+        }
+        const int na = node_at(a);
+        const int nb = node_at(b);
+        std::vector<int>& la = links[static_cast<std::size_t>(na)];
+        if (std::find(la.begin(), la.end(), nb) != la.end()) return;
+        la.push_back(nb);
+        links[static_cast<std::size_t>(nb)].push_back(na);
+        edges.push_back(OutlineEdge{na, nb, normal});
+    };
+    // A horizontal face at y from x0 to x1 (or a vertical one at x from y0 to y1), cut at every
+    // block coordinate that lies on it.
+    auto horizontal_face = [&](double y, double x0, double x1, Vec2 normal) {
+        double from = x0;
+        for (double x : xs) {
+            if (x <= x0) continue;
+            if (x > x1) break;
+            add_piece({from, y}, {x, y}, normal);
+            from = x;
+        }
+    };
+    auto vertical_face = [&](double x, double y0, double y1, Vec2 normal) {
+        double from = y0;
+        for (double y : ys) {
+            if (y <= y0) continue;
+            if (y > y1) break;
+            add_piece({x, from}, {x, y}, normal);
+            from = y;
+        }
+    };
+    for (const Rect& b : blocks) {
+        horizontal_face(b.y, b.x, b.right(), {0.0, -1.0});
+        horizontal_face(b.bottom(), b.x, b.right(), {0.0, 1.0});
+        vertical_face(b.x, b.y, b.bottom(), {-1.0, 0.0});
+        vertical_face(b.right(), b.y, b.bottom(), {1.0, 0.0});
+    }
+}
+
+std::optional<OutlineContact> SnailMotion::nearest(Vec2 p) const {
+    std::optional<OutlineContact> best;
+    double best_sq = 0.0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const OutlineEdge& e = edges[i];
+        const Vec2 q = clamp_to_edge(p, nodes[static_cast<std::size_t>(e.a)],
+                                     nodes[static_cast<std::size_t>(e.b)]);
+        const double dx = q.x - p.x;
+        const double dy = q.y - p.y;
+        const double sq = dx * dx + dy * dy;
+        if (!best || sq < best_sq) {
+            best = OutlineContact{static_cast<int>(i), q, 0.0};
+            best_sq = sq;
+        }
+    }
+    if (best) best->distance = std::sqrt(best_sq);
+    return best;
+}
+
+Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const {
+    if (contact.edge < 0 || static_cast<std::size_t>(contact.edge) >= edges.size()) {
+        return contact.point;
+    }
+    const std::size_t count = nodes.size();
+    length_.assign(count, INF);
+    first_.assign(count, -1);
+    visited_.assign(count, 0);
+    const OutlineEdge& on = edges[static_cast<std::size_t>(contact.edge)];
+    const Vec2 cp = contact.point;
+    for (int end : {on.a, on.b}) {
+        length_[static_cast<std::size_t>(end)] = dist(nodes[static_cast<std::size_t>(end)], cp);
+        first_[static_cast<std::size_t>(end)] = end;
+    }
+
+    for (std::size_t round = 0; round < count; ++round) {
+        int pick = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (visited_[i]) continue;
+            if (pick < 0 || length_[i] < length_[static_cast<std::size_t>(pick)]) {
+                pick = static_cast<int>(i);
+            }
+        }
+        if (pick < 0 || length_[static_cast<std::size_t>(pick)] == INF) break;
+        const std::size_t u = static_cast<std::size_t>(pick);
+        visited_[u] = 1;
+        const bool at_node = near_equal(cp, nodes[u]);
+        for (int v : links[u]) {
+            const std::size_t w = static_cast<std::size_t>(v);
+            const double through = length_[u] + dist(nodes[u], nodes[w]);
+            if (through < length_[w]) {
+                length_[w] = through;
+                first_[w] = at_node ? v : first_[u];
+            }
+        }
+    }
+
+    int kept = -1;
+    double kept_score = 0.0;
+    Vec2 kept_q;
+    double kept_via_a = 0.0;
+    double kept_via_b = 0.0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const OutlineEdge& e = edges[i];
+        const Vec2 a = nodes[static_cast<std::size_t>(e.a)];
+        const Vec2 b = nodes[static_cast<std::size_t>(e.b)];
+        const Vec2 q = clamp_to_edge(target, a, b);
+        const double via_a = length_[static_cast<std::size_t>(e.a)] + dist(a, q);
+        const double via_b = length_[static_cast<std::size_t>(e.b)] + dist(b, q);
+        const double travel =
+            static_cast<int>(i) == contact.edge ? dist(cp, q) : std::min(via_a, via_b);
+        if (travel == INF) continue;  // another, unconnected piece of terrain
+        const double score = dist(q, target) + travel * 0.001;
+        if (kept < 0 || score < kept_score) {
+            kept = static_cast<int>(i);
+            kept_score = score;
+            kept_q = q;
+            kept_via_a = via_a;
+            kept_via_b = via_b;
+        }
+    }
+    if (kept < 0) return cp;
+    const OutlineEdge& e = edges[static_cast<std::size_t>(kept)];
+    const int end = kept_via_a <= kept_via_b ? e.a : e.b;
+    if (kept == contact.edge || near_equal(nodes[static_cast<std::size_t>(end)], cp)) {
+        return kept_q;
+    }
+    return nodes[static_cast<std::size_t>(first_[static_cast<std::size_t>(end)])];
+}
+
+void SnailMotion::step(World& w, Actor& e, double dt) {
+    rebuild(w.terrain);
+    const Vec2 origin = e.pos;
+    e.bite_feedback = std::max(0.0, e.bite_feedback - dt);
+    e.hop_timer = std::max(0.0, e.hop_timer - dt);
+    e.snail_air = std::max(0.0, e.snail_air - dt);
+
+    const Vec2 frog = center(w.player);
+    const std::optional<OutlineContact> contact = nearest(center(e));
+    bool clings = contact && contact->distance < CLING_DISTANCE && e.snail_air <= 0.0;
+    if (clings) {
+        const OutlineEdge& face = edges[static_cast<std::size_t>(contact->edge)];
+        e.pos = contact->point - e.size / 2.0;
+        e.snail_normal = face.normal;
+        e.grounded = true;
+        e.support.clear();
+        e.vel = {};
+        if (carries(e, Verb::hop) && e.hop_timer <= 0.0) {
+            // Straight away from the face: up from a floor, down from a ceiling, off a wall.
+            e.vel = e.snail_normal * HOP_SPEED;
+            e.snail_air = HOP_AIR_TIME;
+            e.hop_timer = HOP_PERIOD;
+            w.emit("hop", center(e));
+            clings = false;
+        } else if (carries(e, Verb::chase) && dist(center(e), frog) > CHASE_DEAD_ZONE) {
+            const Vec2 goal = destination(*contact, frog);
+            const Vec2 to_goal = goal - contact->point;
+            const double room = dist(goal, contact->point);
+            const double most = SPEED * dt;
+            const Vec2 motion = room <= most ? to_goal : to_goal * (most / room);
+            e.pos += motion;
+            e.vel = motion / dt;
+            const double along = motion.x * -e.snail_normal.y + motion.y * e.snail_normal.x;
+            if (std::abs(along) > 0.001) e.snail_facing = sign(along);
+        }
+    } else {
+        e.snail_normal = {0.0, -1.0};
+    }
+
+    if (!clings) {
+        if (e.snail_air <= 0.0) {
+            e.vel.x = carries(e, Verb::chase) ? sign(frog.x - center(e).x) * SPEED : 0.0;
+            if (e.grounded && carries(e, Verb::hop) && e.hop_timer <= 0.0) {
+                e.vel.y = -HOP_SPEED;
+                e.hop_timer = HOP_PERIOD;
+                e.snail_air = HOP_AIR_TIME;
+                e.grounded = false;
+                e.support.clear();
+                w.emit("hop", center(e));
+            }
+        }
+        e.vel.y = std::min(e.vel.y + GRAVITY * dt, OBJECT_FALL_CAP);
+        w.move_body(e, dt);
+    }
+
+    e.snail_attached = clings;
+    e.delta = e.pos - origin;
+}
+
+}  // namespace yw

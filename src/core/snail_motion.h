@@ -1,0 +1,61 @@
+#pragma once
+// The wall-crawling snail: it clings to the outline of the solid terrain (every live solid tile
+// grown by half the snail's size), crawls along it towards the frog, springs away from the face
+// it clings to, and falls like any other body once it lets go.
+
+#include <optional>
+#include <vector>
+
+#include "core/geometry.h"
+#include "core/records.h"
+
+namespace yw {
+
+class World;
+
+struct OutlineEdge {
+    int a = 0;  // node indices
+    int b = 0;
+    Vec2 normal;  // unit, pointing away from the terrain
+    bool operator==(const OutlineEdge&) const = default;
+};
+
+struct OutlineContact {
+    int edge = -1;
+    Vec2 point;
+    double distance = 0.0;
+};
+
+class SnailMotion {
+public:
+    static constexpr double HALF = 16.0;
+    static constexpr double SPEED = 92.0;
+    static constexpr double CLING_DISTANCE = 2.0;
+    static constexpr double HOP_AIR_TIME = 0.28;
+
+    // The rectangles of the live solid tiles the outline was built from, in terrain order.
+    std::vector<Rect> signature;
+    std::vector<Vec2> nodes;
+    std::vector<std::vector<int>> links;
+    std::vector<OutlineEdge> edges;
+
+    // Rebuilds the outline only when the live solid tiles differ from `signature`.
+    void rebuild(const std::vector<Tile>& terrain);
+    // The outline point nearest to p; empty when there is no outline.
+    std::optional<OutlineContact> nearest(Vec2 p) const;
+    // Where a snail clinging at contact should head to come nearest to target.
+    Vec2 destination(const OutlineContact& contact, Vec2 target) const;
+    // Moves snail e for one step of world w.
+    void step(World& w, Actor& e, double dt);
+
+    // How many times the outline was actually rebuilt (tests and benchmarks watch the cache).
+    int rebuilds = 0;
+
+private:
+    // Scratch space of the path search, kept to avoid allocating on every chasing step.
+    mutable std::vector<double> length_;
+    mutable std::vector<int> first_;
+    mutable std::vector<char> visited_;
+};
+
+}  // namespace yw
