@@ -1,0 +1,325 @@
+#include "shell/game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "files/progress.h"
+#include "platform/platform.h"
+
+namespace yw {
+
+Rect ScenePresenter::body_rect(const Game& /*game*/, const Actor& actor) const { return rect(actor); }
+
+FrogVisual ScenePresenter::frog_visual(const Game& game) const {
+    // Without the frog rig the mouth sits at the front of the body, a little above centre.
+    const Actor& frog = game.world->player;
+    return {center(frog) + Vec2{game.visual_facing * frog.size.x * 0.3, -frog.size.y * 0.1}};
+}
+
+Game::Game(Platform& platform_, GameOptions options)
+    : platform(platform_), catalog(std::move(options.catalog)), official_hint(*this),
+      options_(std::move(options)) {
+    sound = options_.sound ? std::move(options_.sound) : std::make_unique<SoundDirector>();
+    presenter = options_.presenter ? std::move(options_.presenter) : std::make_unique<ScenePresenter>();
+    own_world_ = std::make_unique<World>();
+    world = own_world_.get();
+    const auto& args = options_.args;
+    mobile_runtime = options_.android ||
+                     std::find(args.begin(), args.end(), "--mobile-preview") != args.end();
+    progress_file_ = options_.progress_file.empty() ? files::progress_path() : options_.progress_file;
+}
+
+Game::~Game() = default;
+
+void Game::read_command_line() {
+    const auto& args = options_.args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--qa") {
+            qa = true;
+        } else if (a == "--render-all") {
+            render_all = true;
+        } else if (a == "--edit") {
+            edit_arg_ = true;
+        } else if (a == "--intro-preview") {
+            intro_preview_ = true;
+        } else if (a == "--level" && i + 1 < args.size()) {
+            const std::string& n = args[++i];
+            // Text without digits reads as level 0, as the original argument reader did.
+            std::size_t at = 0;
+            const bool negative = !n.empty() && n[0] == '-';
+            long long value = 0;
+            bool any = false;
+            for (at = negative ? 1 : 0; at < n.size(); ++at) {
+                if (n[at] < '0' || n[at] > '9') continue;
+                any = true;
+                value = std::min<long long>(value * 10 + (n[at] - '0'), 1'000'000);
+            }
+            level_arg_ = any ? static_cast<int>(negative ? -value : value) : 0;
+        } else if (a == "--capture" && i + 1 < args.size()) {
+            capture_path = args[++i];
+        }
+    }
+}
+
+void Game::enter() {
+    read_command_line();
+    if (!qa) read_progress();
+    if (edit_arg_) {
+        enter_editor();
+    } else if (level_arg_ >= 0 || render_all) {
+        start_level(std::max(level_arg_, 0));
+    } else {
+        world->load_level(0, catalog.levels);
+        screen = "menu";
+        clear_ui();
+    }
+    leaf_transition = std::make_unique<LeafCurtain>();
+    stage_ready_ = true;
+    sync_trial_layers();
+    if (screen == "menu") {
+        show_menu();
+    } else if (screen == "editor") {
+        enter_editor();
+    }
+}
+
+void Game::request_quit() {
+    if (Screen* editor = find_screen("editor"); editor && !editor->confirm_quit(*this)) return;
+    quit(0);
+}
+
+void Game::quit(int code) {
+    quitting_ = true;
+    platform.request_exit(code);
+}
+
+void Game::refresh_terrain_health() {
+    terrain_health.clear();
+    for (std::size_t i = 0; i < world->terrain.size(); ++i) {
+        terrain_health[static_cast<int>(i)] = world->terrain[i].hp;
+    }
+}
+
+void Game::start_level(int index) {
+    cancel_external_transition();
+    story_next_level = -1;
+    presenter->reset_feedback(*this);
+    story_queue.clear();
+    mobile_frame = {};
+    mobile_frame_id.clear();
+    use_night_art();
+    if (active_screen_) {
+        active_screen_->exit(*this);
+        active_screen_ = nullptr;
+    }
+    if (editor_test && editor_draft) {
+        world->load_layout(*editor_draft);
+        world->level_index = -1;
+    } else {
+        world->load_level(index, catalog.levels);
+    }
+    presenter->configure_scene(*this);
+    refresh_terrain_health();
+    growth.clear();
+    gait = idle_time = landing_left = launch_left = mouth_recovery = 0.0;
+    visual_facing = 1.0;
+    frog_pose = "motion_1";
+    screen = "play";
+    aim_button = 0;
+    clear_flight();
+    hover_id.clear();
+    hover_token = -1;
+    token_choice = 0;
+    jump_queued = false;
+    accumulator = 0.0;
+    play_elapsed = 0.0;
+    toast_left = 0.0;
+    overlay_choices.clear();
+    update_camera();
+    build_hud();
+    presenter->reset_motion(*this);
+    if (stage_ready_) presenter->reset_stage(*this);
+    sync_trial_layers();
+    sound->screen_changed(screen);
+}
+
+void Game::resume_game() {
+    screen = "play";
+    accumulator = 0.0;
+    jump_queued = false;
+    overlay_choices.clear();
+    build_hud();
+}
+
+void Game::use_night_art() { night_mode = true; }
+
+void Game::notify(std::string_view message, double seconds) {
+    toast = std::string(message);
+    toast_left = seconds;
+}
+
+bool Game::key_held(Key key) const { return held_keys_.count(key) > 0; }
+
+int Game::movement_direction() const {
+    const int right = (key_held(Key::D) || key_held(Key::Right)) ? 1 : 0;
+    const int left = (key_held(Key::A) || key_held(Key::Left)) ? 1 : 0;
+    return right - left;
+}
+
+void Game::consume_events() {
+    for (WorldEvent& e : world->events) {
+        if (!e.sound_played) sound->play_event(e, *world);
+    }
+    world->events.clear();
+}
+
+void Game::play_transfer_audio_now() {
+    for (WorldEvent& e : world->events) {
+        if ((e.type == "take" || e.type == "give") && !e.sound_played) {
+            sound->play_event(e, *world);
+            e.sound_played = true;
+        }
+    }
+}
+
+void Game::update(double delta) {
+    layout_mobile_ui();
+    if (leaf_transition && leaf_transition->active()) {
+        leaf_transition->advance(std::min(delta, CURTAIN_FRAME_CAP));
+        return;
+    }
+    if (active_screen_ && active_screen_->runs_itself()) {
+        active_screen_->update(*this, delta);
+        return;
+    }
+    if (screen == "pond_moment" || screen == "intro" || screen == "chapter" || screen == "stories") {
+        return;
+    }
+
+    const double t0 = world->time;
+    const bool g0 = world->player.grounded;
+    const bool p0 = screen == "play";
+    const bool f0 = transfer_flight.has_value();
+
+    clock += delta;
+    toast_left = std::max(0.0, toast_left - delta);
+
+    if (screen == "demo") {
+        official_hint.process(delta);
+    } else if (screen == "play") {
+        play_elapsed += delta;
+        const int direction = movement_direction();
+        accumulator += std::min(delta, FRAME_CAP);
+        while (accumulator >= STEP_TIME) {
+            world->step(STEP_TIME, direction, jump_queued, key_held(Key::Space));
+            jump_queued = false;
+            accumulator -= STEP_TIME;
+            if (world->state != PlayState::playing) break;
+        }
+        update_camera();
+        update_hover();
+        advance_transfer(std::min(delta, FRAME_CAP));
+        consume_events();
+        if (world->state != PlayState::playing) finish_level();
+    } else if (active_screen_) {
+        active_screen_->update(*this, delta);
+    }
+
+    const double dt = std::max(0.0, world->time - t0);
+    if (screen == "play" && p0) {
+        presenter->advance_motion(*this, dt, g0, f0);
+        for (auto& [id, g] : growth) {
+            g.gain_left = std::max(0.0, g.gain_left - dt);
+            g.remove_left = std::max(0.0, g.remove_left - dt);
+        }
+        for (std::size_t i = 0; i < world->terrain.size(); ++i) {
+            const int now = world->terrain[i].hp;
+            const auto it = terrain_health.find(static_cast<int>(i));
+            const int before = it == terrain_health.end() ? now : it->second;
+            if (before > now && now >= 0) presenter->emit_splinters(*this, static_cast<int>(i));
+            terrain_health[static_cast<int>(i)] = now;
+        }
+    }
+    presenter->advance_effects(*this, (screen == "play" && p0) || screen == "demo" ? dt : 0.0, delta);
+    if (screen == "demo") presenter->advance_motion(*this, dt, g0, false);
+}
+
+void Game::run_frame(double delta) {
+    InputEvent event;
+    while (platform.poll_event(event)) input(event);
+    update(delta);
+    // Counted on every frame, whatever the screen: a capture asked for on a screen that runs
+    // itself would otherwise never come and the automated run would never end.
+    if (qa) {
+        capture_frames += 1;
+        if (capture_frames == CAPTURE_AFTER_FRAMES && !capture_pending &&
+            (!capture_path.empty() || render_all)) {
+            capture_pending = true;
+        }
+    }
+    platform.begin_frame();
+    draw(platform.canvas());
+    platform.present();
+    if (capture_pending) run_capture();
+}
+
+std::filesystem::path Game::capture_file() const {
+    if (!render_all) return capture_path;
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d.png", world->level_index);
+    return options_.artifacts_dir / name;
+}
+
+void Game::run_capture() {
+    const std::filesystem::path path = capture_file();
+    std::error_code ec;
+    if (render_all) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::string error = platform.capture_png(path);
+    const int result = error.empty() ? 0 : 1;
+    std::printf("CAPTURE %s result=%d\n", path.string().c_str(), result);
+    std::fflush(stdout);
+    if (render_all && world->level_index < static_cast<int>(catalog.levels.size()) - 1 && result == 0) {
+        start_level(world->level_index + 1);
+        capture_frames = 0;
+        capture_pending = false;
+        return;
+    }
+    capture_pending = false;
+    quit(result);
+}
+
+void Game::read_progress() { progress = files::read_progress(progress_file_); }
+
+void Game::save_progress() {
+    if (qa || editor_test) return;
+    files::save_progress(progress, world->level.id, progress_file_);
+}
+
+void Game::register_screen(std::string name, std::unique_ptr<Screen> s) {
+    screens_[std::move(name)] = std::move(s);
+}
+
+Screen* Game::find_screen(std::string_view name) const {
+    const auto it = screens_.find(name);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
+
+void Game::switch_screen(std::string name) {
+    if (active_screen_) active_screen_->exit(*this);
+    active_screen_ = nullptr;
+    screen = std::move(name);
+    aim_button = 0;
+    clear_flight();
+    jump_queued = false;
+    overlay_choices.clear();
+    clear_ui();
+    if (Screen* s = find_screen(screen)) {
+        active_screen_ = s;
+        s->enter(*this);
+    }
+    sound->screen_changed(screen);
+}
+
+}  // namespace yw

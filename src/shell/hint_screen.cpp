@@ -1,0 +1,134 @@
+#include "shell/hint_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/canvas.h"
+#include "platform/material.h"
+#include "shell/game.h"
+
+namespace yw {
+
+HintScreen::~HintScreen() = default;
+
+void HintScreen::open() {
+    Game& g = game_;
+    if (g.screen != "play") return;
+    if (!g.options_replay()) return;
+    std::unique_ptr<ReplayRunner> runner = g.options_replay()();
+    if (!runner) return;
+    runner->prepare(g.world->level_index);
+    if (!runner->error().empty()) {
+        g.notify("演示暂不可用：" + runner->error());
+        return;
+    }
+    demo_ = std::move(runner);
+    saved_world_ = g.world;
+    saved_toast_ = g.toast;
+    saved_toast_left_ = g.toast_left;
+
+    g.world = &demo_->world();
+    g.toast_left = 0.0;
+    g.hover_id.clear();
+    g.hover_token = -1;
+    g.aim_button = 0;
+    g.jump_queued = false;
+
+    g.screen = "demo";
+    paused = false;
+    film_time = 0.0;
+    finish_time = 0.0;
+    g.update_camera();
+    g.build_hud();
+    film_material_ = make_material(std::string(REPLAY_SHADER));
+    film_material_->set("replay_time", 0.0);
+    film_material_->set("amount", 0.0);
+    film_shown_ = true;
+    g.sound->screen_changed(g.screen);
+}
+
+double HintScreen::film_amount() const {
+    return std::min(std::clamp(film_time / REPLAY_FADE_IN, 0.0, 1.0),
+                    std::clamp((REPLAY_LINGER - finish_time) / REPLAY_FADE_OUT, 0.0, 1.0));
+}
+
+void HintScreen::process(double delta) {
+    if (paused || !demo_) return;
+    const double elapsed = std::min(delta, FRAME_CAP);
+    film_time += elapsed;
+    demo_->advance(elapsed);
+    game_.consume_events();
+    if (demo_->finished()) finish_time += elapsed;
+    if (film_material_) {
+        film_material_->set("replay_time", film_time);
+        film_material_->set("amount", film_amount());
+    }
+    if (!demo_->error().empty()) {
+        const std::string error = demo_->error();
+        close();
+        game_.notify("演示已停止：" + error);
+    } else if (finish_time >= REPLAY_LINGER) {
+        close();
+    }
+}
+
+void HintScreen::close() {
+    Game& g = game_;
+    film_shown_ = false;
+    film_material_.reset();
+    if (saved_world_) {
+        g.world = saved_world_;
+        g.toast = saved_toast_;
+        g.toast_left = saved_toast_left_;
+        saved_world_ = nullptr;
+        saved_toast_.clear();
+        saved_toast_left_ = 0.0;
+    }
+    demo_.reset();
+    g.hover_id.clear();
+    g.hover_token = -1;
+    g.update_camera();
+    g.resume_game();
+    g.sound->screen_changed(g.screen);
+}
+
+bool HintScreen::key_event(const InputEvent& event) {
+    if (event.type == InputType::KeyPressed && !event.repeat && event.key == Key::Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+std::string HintScreen::stage_line() const {
+    if (!demo_) return "";
+    const auto& steps = demo_->steps();
+    const int stage = demo_->stage();
+    const std::string title = stage >= 0 && stage < static_cast<int>(steps.size())
+                                  ? steps[static_cast<std::size_t>(stage)].first
+                                  : std::string();
+    char head[32];
+    std::snprintf(head, sizeof head, "%d/%d  ", stage + 1, static_cast<int>(steps.size()));
+    return head + title;
+}
+
+double HintScreen::tongue_reach() const {
+    if (!demo_) return 0.0;
+    const auto effect = demo_->transfer_effect();
+    if (!effect) return 0.0;
+    const double p = std::clamp(1.0 - demo_->remaining() / std::max(effect->duration, 0.001), 0.0, 1.0);
+    constexpr double split = TONGUE_OUT_TIME / TONGUE_TIME;
+    const double a = std::clamp(p < split ? p / split : 1.0 - (p - split) / (1.0 - split), 0.0, 1.0);
+    return a * a * (3.0 - 2.0 * a);
+}
+
+void HintScreen::draw_film(Canvas& canvas) {
+    if (!film_shown_ || !film_material_) return;
+    const LayerScope layer(canvas, REPLAY_FILM_LAYER);
+    canvas.set_material(film_material_);
+    const Vec2 size = canvas.size();
+    canvas.draw_rect({0.0, 0.0, size.x, size.y}, WHITE);
+    canvas.set_material(nullptr);
+}
+
+}  // namespace yw

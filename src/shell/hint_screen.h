@@ -1,0 +1,67 @@
+#pragma once
+// The hint screen: the level's official solution as a film. A private replay world is swapped in
+// for the player's own while it plays and swapped back when it ends, so the player returns to
+// exactly the moment they asked for help.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/world.h"
+#include "shell/services.h"
+
+namespace yw {
+
+class Canvas;
+class Game;
+class Material;
+struct InputEvent;
+
+inline constexpr double REPLAY_FADE_IN = 0.3;
+inline constexpr double REPLAY_LINGER = 1.6;
+inline constexpr double REPLAY_FADE_OUT = 0.35;
+inline constexpr int REPLAY_FILM_LAYER = 90;
+inline constexpr std::string_view REPLAY_FILM_NAME = "OfficialReplayFilm";
+inline constexpr std::string_view REPLAY_SHADER = "night_replay";
+
+class HintScreen {
+public:
+    explicit HintScreen(Game& game) : game_(game) {}
+    ~HintScreen();
+
+    // Enters "demo" when the solution compiles; otherwise records why not and stays on play.
+    void open();
+    void process(double delta);
+    void close();
+    // True when the event was used (only Escape acts).
+    bool key_event(const InputEvent& event);
+
+    // Drawing of the film overlay over everything else.
+    void draw_film(Canvas& canvas);
+
+    bool is_open() const { return demo_ != nullptr; }
+    ReplayRunner* demo() const { return demo_.get(); }
+    bool paused = false;
+    double film_time = 0.0;
+    double finish_time = 0.0;
+    // The overlay's two parameters as last set.
+    double film_amount() const;
+    // The film layer exists (its name is REPLAY_FILM_NAME).
+    bool film_shown() const { return film_shown_; }
+    const std::shared_ptr<Material>& film_material() const { return film_material_; }
+    // The stage line "n/N  title"; "" without a runner.
+    std::string stage_line() const;
+    // How far the replay's tongue reaches (0 … 1) while a transfer is shown.
+    double tongue_reach() const;
+
+private:
+    Game& game_;
+    std::unique_ptr<ReplayRunner> demo_;
+    World* saved_world_ = nullptr;
+    std::string saved_toast_;
+    double saved_toast_left_ = 0.0;
+    bool film_shown_ = false;
+    std::shared_ptr<Material> film_material_;
+};
+
+}  // namespace yw

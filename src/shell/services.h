@@ -1,0 +1,103 @@
+#pragma once
+// What the game node asks of the objects it owns but does not implement itself: the audio
+// director, the night presentation (frog rig, feedback effects, wood splinters, stage) and the
+// solution replay runner. Each comes with a quiet default, so the shell runs (and is tested)
+// before, or without, the real ones.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/records.h"
+#include "core/world.h"
+
+namespace yw {
+
+class Canvas;
+class Game;
+struct TransferFlight;
+
+// The one home of the event-to-sound table.
+class SoundDirector {
+public:
+    virtual ~SoundDirector() = default;
+    virtual void play_event(const WorldEvent& /*event*/, const World& /*world*/) {}
+    // Interface cues: "tongue_out", "ui_back", "story_page" …
+    virtual void play(std::string_view /*cue*/) {}
+    virtual void set_muted(bool muted) { muted_ = muted; }
+    virtual bool muted() const { return muted_; }
+    // The screen changed (music and ambience follow it).
+    virtual void screen_changed(std::string_view /*screen*/) {}
+
+private:
+    bool muted_ = false;
+};
+
+// The frog's drawn state the tongue needs.
+struct FrogVisual {
+    Vec2 mouth;
+};
+
+// The night presentation as the game node drives it. Every call has a harmless default so the
+// shell's rules can be exercised headless; the real presentation overrides what it draws.
+class ScenePresenter {
+public:
+    virtual ~ScenePresenter() = default;
+
+    // After every world load: scenery, motion and stage resets, in that order.
+    virtual void configure_scene(Game& /*game*/) {}
+    virtual void reset_motion(Game& /*game*/) {}
+    virtual void reset_stage(Game& /*game*/) {}
+    // The visual body rectangle (what the eye sees); badges and the second click tier use it.
+    virtual Rect body_rect(const Game& game, const Actor& actor) const;
+    // The mouth point in world coordinates; the tongue starts and ends there.
+    virtual FrogVisual frog_visual(const Game& game) const;
+
+    // Transfer feedback and foliage cues.
+    virtual void reset_feedback(Game& /*game*/) {}
+    virtual void begin_transfer(Game& /*game*/) {}
+    virtual void transfer_failed(Game& /*game*/) {}
+    // After each advance of the flight: the flight before, the transfer count and slot before.
+    virtual void observe_transfer(Game& /*game*/, const std::optional<TransferFlight>& /*before*/,
+                                  int /*transfers_before*/, Verb /*held_before*/, double /*dt*/) {}
+    // Bodies change shape in the same frame as their verbs.
+    virtual void refresh_poses(Game& /*game*/) {}
+
+    // Per frame: frog animation by simulated time, splinters, feedback, foliage, stage.
+    virtual void advance_motion(Game& /*game*/, double /*dt*/, bool /*grounded*/, bool /*flying*/) {}
+    virtual void emit_splinters(Game& /*game*/, int /*tile_index*/) {}
+    virtual void advance_effects(Game& /*game*/, double /*sim_dt*/, double /*delta*/) {}
+    virtual void reset_effects(Game& /*game*/) {}
+
+    // World drawing under the camera, before the interface layer.
+    virtual void draw_scene(Game& /*game*/, Canvas& /*canvas*/) {}
+    // Verb icons, held verb and tokens; drawn on the HUD canvas in canvas pixels.
+    virtual void draw_hud(Game& /*game*/, Canvas& /*canvas*/) {}
+};
+
+// The tongue the replay shows: where it meets the target and how long the transfer lasts.
+struct ReplayTransferEffect {
+    Vec2 b;
+    double duration = 0.28;
+};
+
+// A solution compiled on a private recording world and replayed on a second private world.
+class ReplayRunner {
+public:
+    virtual ~ReplayRunner() = default;
+    virtual void prepare(int level_index) = 0;
+    virtual void advance(double delta) = 0;
+    virtual const std::string& error() const = 0;
+    virtual bool finished() const = 0;
+    virtual World& world() = 0;
+    // Guide stages: (title, explanation).
+    virtual const std::vector<std::pair<std::string, std::string>>& steps() const = 0;
+    virtual int stage() const = 0;
+    virtual std::optional<ReplayTransferEffect> transfer_effect() const = 0;
+    virtual double remaining() const = 0;
+};
+
+}  // namespace yw
