@@ -33,43 +33,23 @@ Game::Game(Platform& platform_, GameOptions options)
 Game::~Game() = default;
 
 void Game::read_command_line() {
-    const auto& args = options_.args;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--qa") {
-            qa = true;
-        } else if (a == "--render-all") {
-            render_all = true;
-        } else if (a == "--edit") {
-            edit_arg_ = true;
-        } else if (a == "--intro-preview") {
-            intro_preview_ = true;
-        } else if (a == "--level" && i + 1 < args.size()) {
-            const std::string& n = args[++i];
-            // Text without digits reads as level 0, as the original argument reader did.
-            std::size_t at = 0;
-            const bool negative = !n.empty() && n[0] == '-';
-            long long value = 0;
-            bool any = false;
-            for (at = negative ? 1 : 0; at < n.size(); ++at) {
-                if (n[at] < '0' || n[at] > '9') continue;
-                any = true;
-                value = std::min<long long>(value * 10 + (n[at] - '0'), 1'000'000);
-            }
-            level_arg_ = any ? static_cast<int>(negative ? -value : value) : 0;
-        } else if (a == "--capture" && i + 1 < args.size()) {
-            capture_path = args[++i];
-        }
-    }
+    std::vector<std::string_view> views(options_.args.begin(), options_.args.end());
+    command_line = parse_command_line(views);
+    qa = command_line.qa;
+    render_all = command_line.render_all;
+    capture_path = command_line.capture_path;
+    capture = std::make_unique<AutoCapture>(command_line, static_cast<int>(catalog.levels.size()));
 }
 
 void Game::enter() {
     read_command_line();
     if (!qa) read_progress();
-    if (edit_arg_) {
+    const FirstScreen first = first_screen(command_line);
+    if (first == FirstScreen::Workshop) {
+        screen = "editor";
         enter_editor();
-    } else if (level_arg_ >= 0 || render_all) {
-        start_level(std::max(level_arg_, 0));
+    } else if (first == FirstScreen::Level) {
+        start_level(first_level(command_line));
     } else {
         world->load_level(0, catalog.levels);
         screen = "menu";
@@ -251,43 +231,30 @@ void Game::run_frame(double delta) {
     while (platform.poll_event(event)) input(event);
     update(delta);
     // Counted on every frame, whatever the screen: a capture asked for on a screen that runs
-    // itself would otherwise never come and the automated run would never end.
-    if (qa) {
-        capture_frames += 1;
-        if (capture_frames == CAPTURE_AFTER_FRAMES && !capture_pending &&
-            (!capture_path.empty() || render_all)) {
-            capture_pending = true;
-        }
-    }
+    // itself would otherwise never come, and the automated run would never end.
+    if (capture) capture->count_frame();
     platform.begin_frame();
     draw(platform.canvas());
     platform.present();
-    if (capture_pending) run_capture();
-}
-
-std::filesystem::path Game::capture_file() const {
-    if (!render_all) return capture_path;
-    char name[32];
-    std::snprintf(name, sizeof name, "level_%02d.png", world->level_index);
-    return options_.artifacts_dir / name;
+    if (capture && capture->pending()) run_capture();
 }
 
 void Game::run_capture() {
-    const std::filesystem::path path = capture_file();
-    std::error_code ec;
-    if (render_all) std::filesystem::create_directories(path.parent_path(), ec);
-    const std::string error = platform.capture_png(path);
-    const int result = error.empty() ? 0 : 1;
-    std::printf("CAPTURE %s result=%d\n", path.string().c_str(), result);
-    std::fflush(stdout);
-    if (render_all && world->level_index < static_cast<int>(catalog.levels.size()) - 1 && result == 0) {
-        start_level(world->level_index + 1);
-        capture_frames = 0;
-        capture_pending = false;
-        return;
+    const int level = world->level_index;
+    const std::string path = capture->path(level);
+    if (render_all) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     }
-    capture_pending = false;
-    quit(result);
+    const bool saved = platform.capture_png(path).empty();
+    const AutoCapture::Outcome outcome = capture->finish(level, saved);
+    std::printf("%s\n", outcome.line.c_str());
+    std::fflush(stdout);
+    if (outcome.next_level) {
+        start_level(*outcome.next_level);
+    } else if (outcome.exit_code) {
+        quit(*outcome.exit_code);
+    }
 }
 
 void Game::read_progress() { progress = files::read_progress(progress_file_); }

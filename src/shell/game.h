@@ -27,6 +27,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/world.h"
+#include "shell/auto_capture.h"
+#include "shell/command_line.h"
 #include "shell/hint_screen.h"
 #include "shell/leaf_curtain.h"
 #include "shell/screen.h"
@@ -117,8 +119,6 @@ struct GameOptions {
     LevelCatalog catalog;
     // Where the progress file lives; empty: the per-user data directory.
     std::filesystem::path progress_file;
-    // Where the automated capture of every level writes (the project folder's "artifacts").
-    std::filesystem::path artifacts_dir = "artifacts";
     bool android = false;
     std::function<std::unique_ptr<ReplayRunner>()> make_replay;
     std::unique_ptr<SoundDirector> sound;
@@ -149,8 +149,8 @@ public:
     bool qa = false;
     bool render_all = false;
     std::string capture_path;
-    int capture_frames = 0;
-    bool capture_pending = false;
+    CommandLine command_line;
+    std::unique_ptr<AutoCapture> capture;  // the automated run's pictures
     double accumulator = 0.0;
     double clock = 0.0;
     double play_elapsed = 0.0;
@@ -287,9 +287,6 @@ public:
         return options_.make_replay;
     }
 
-    // The level a capture would be written for (artifacts/level_NN.png).
-    std::filesystem::path capture_file() const;
-
 private:
     void read_command_line();
     void pointer_input(const InputEvent& event, bool& handled);
@@ -316,9 +313,6 @@ private:
     Screen* active_screen_ = nullptr;
     std::set<Key> held_keys_;
     bool quitting_ = false;
-    bool edit_arg_ = false;
-    int level_arg_ = -1;
-    bool intro_preview_ = false;
     bool stage_ready_ = false;
     std::filesystem::path progress_file_;
 };

@@ -92,3 +92,26 @@ std::array<LeafPlacement, 4> LeafCurtain::leaves(Vec2 canvas) const {
 }
 
 }  // namespace yw
+
+#include "platform/canvas.h"
+#include "platform/texture.h"
+
+namespace yw {
+
+void LeafCurtain::draw(Canvas& canvas, Vec2 canvas_size, const Texture* leaf) const {
+    if (!active_) return;
+    const double backing = backing_alpha();
+    if (backing > 0.0) {
+        canvas.draw_rect({0.0, 0.0, canvas_size.x, canvas_size.y},
+                         Color::from_hex("092936").with_alpha(backing));
+    }
+    if (!leaf) return;
+    for (const LeafPlacement& p : leaves(canvas_size)) {
+        const Transform t = Transform::translation(p.center) * Transform::rotation(p.rotation);
+        const TransformScope scope(canvas, t);
+        canvas.draw_texture_rect(leaf, {-p.span / 2.0, -p.span / 2.0, p.span, p.span},
+                                 Color(p.brightness, p.brightness, p.brightness, 1.0));
+    }
+}
+
+}  // namespace yw
