@@ -108,7 +108,7 @@ struct MarkerScreen : Screen {
 };
 
 class GameTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("yw_shell_" + std::to_string(::getpid()) + "_" +
