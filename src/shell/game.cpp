@@ -135,11 +135,6 @@ void Game::resume_game() {
 
 void Game::use_night_art() { night_mode = true; }
 
-void Game::notify(std::string_view message, double seconds) {
-    toast = std::string(message);
-    toast_left = seconds;
-}
-
 bool Game::key_held(Key key) const { return held_keys_.count(key) > 0; }
 
 int Game::movement_direction() const {

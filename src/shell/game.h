@@ -34,11 +34,17 @@
 #include "shell/screen.h"
 #include "shell/services.h"
 #include "platform/input_event.h"
+#include "ui/ui_root.h"
 
 namespace yw {
 
 class Platform;
 class Canvas;
+
+namespace ui {
+class Button;
+class Label;
+}  // namespace ui
 
 
 inline constexpr double STEP_TIME = 1.0 / 120.0;
@@ -140,7 +146,7 @@ public:
     std::unique_ptr<ScenePresenter> presenter;
     HintScreen official_hint;
     std::unique_ptr<LeafCurtain> leaf_transition;  // made during start-up
-    // the interface root (layer 20) joins here with the widget tree
+    ui::UiRoot ui_root;  // the interface root, drawn on layer 20; `ui_node()` is its top control
 
     // ---- state ------------------------------------------------------------------------------
     std::string screen = "menu";
@@ -188,6 +194,8 @@ public:
     Rect mobile_frame;
     std::string mobile_frame_id;
     std::vector<double> ui_layout_signature;
+    // The HUD canvas of the current screen, when it has one.
+    ui::Control* hud_drawing = nullptr;
 
     // ---- start and stop ---------------------------------------------------------------------
     // The start-up steps: command line, progress, first screen, curtain, stage, settings.
@@ -279,6 +287,16 @@ public:
     // ---- interface ----------------------------------------------------------------------------
     void build_hud();
     void clear_ui();
+    ui::Control& ui_node();
+    // A button in `ui` styled by the interface skin (phones drop the key hints from the text).
+    ui::Button& button(std::string_view text, const Rect& rect, std::function<void()> action,
+                       bool primary = false, bool small = false);
+    // A wrapped label in `ui`, at least 16 px, its colour moved to the night palette.
+    ui::Label& text_label(std::string_view text, const Rect& rect, int size = 20,
+                          std::string_view colour = INK, bool strong = false);
+    void hud_icon(std::string_view symbol, std::string_view tooltip, double x,
+                  std::function<void()> action);
+    std::string button_text(std::string_view text) const;
     // The status message as the player would read it ("" when it has run out).
     std::string_view status_text() const { return toast_left > 0.0 ? std::string_view(toast) : ""; }
 
