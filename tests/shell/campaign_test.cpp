@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "files/progress.h"
+#include "game_fixture.h"
+#include "shell/campaign_rules.h"
+#include "ui/button.h"
+#include "ui/label.h"
+
+namespace yw::test {
+namespace {
+
+using Campaign = GameTest;
+
+void put(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Presses the button of that name in the interface root.
+void press_button(Game& g, std::string_view name) {
+    auto* b = g.ui_node().find_as<ui::Button>(name);
+    ASSERT_NE(b, nullptr) << name;
+    b->press();
+}
+
+std::string label_text(Game& g, std::string_view name) {
+    auto* l = g.ui_node().find_as<ui::Label>(name);
+    return l ? l->text() : "";
+}
+
+TEST_F(Campaign, WinSavesQueuesTheChapterAndGoesOnThroughTheCurtain) {
+    put(progress_file, R"({"lv0": true, "lv1": true, "keep": [1, 2]})");
+    Game& g = start({"--level", "2"});
+    frame(0.1);
+    ASSERT_EQ(g.screen, "won");
+    const nlohmann::json saved = files::read_progress(progress_file);
+    EXPECT_EQ(saved["lv2"], true);
+    EXPECT_EQ(saved["keep"], nlohmann::json::parse("[1, 2]"));
+    EXPECT_EQ(g.story_queue, std::vector<int>{0});
+    EXPECT_EQ(g.story_seen, std::vector<std::string>{"door_moon"});
+    EXPECT_EQ(label_text(g, "ResultHeading"), "过关啦！");
+
+    // A chapter screen takes the queued chapter and hands back to the campaign at its end.
+    int chapters = 0;
+    g.register_screen("chapter", std::make_unique<MarkerScreen>(&chapters));
+    press_button(g, "ResultPrimary");
+    EXPECT_TRUE(g.transition_active());
+    EXPECT_EQ(g.screen, "won") << "the card stays until the leaves cover it";
+    through_curtain();
+    EXPECT_EQ(g.screen, "chapter");
+    EXPECT_EQ(chapters, 1);
+    EXPECT_EQ(g.chapter_index, 0);
+    EXPECT_TRUE(g.story_queue.empty());
+    g.finish_story_chapter();
+    through_curtain();
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.world->level_index, 3);
+}
+
+TEST_F(Campaign, WithoutAStoryPlayerAQueuedChapterIsPassedOver) {
+    put(progress_file, R"({"lv0": true, "lv1": true})");
+    Game& g = start({"--level", "2"});
+    frame(0.1);
+    ASSERT_EQ(g.story_queue.size(), 1u);
+    g.continue_after_win();
+    through_curtain();
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.world->level_index, 3);
+}
+
+TEST_F(Campaign, ReplayingAClearedLevelQueuesNothingAndCompletesNoGroup) {
+    put(progress_file, R"({"lv0": true, "lv1": true, "lv2": true, "lv3": true, "lv4": true,
+                           "lv5": true, "lv6": true})");
+    Game& g = start({"--level", "2"});
+    frame(0.1);
+    EXPECT_TRUE(g.story_queue.empty());
+    EXPECT_TRUE(g.pond_seen.empty());
+}
+
+TEST_F(Campaign, LastOfSevenCompletesTheFirstPondGroup) {
+    put(progress_file, R"({"lv0": true, "lv1": true, "lv2": true, "lv3": true, "lv4": true,
+                           "lv5": true})");
+    Game& g = start({"--level", "6"});
+    frame(0.1);
+    EXPECT_EQ(g.pond_seen, std::vector<int>{0});
+    EXPECT_EQ(g.story_queue, std::vector<int>{1});  // the second chapter opens at seven
+}
+
+TEST_F(Campaign, LastCampaignLevelLeadsHome) {
+    Game& g = start({"--level", "7"});
+    frame(0.1);
+    ASSERT_EQ(g.screen, "won");
+    EXPECT_EQ(label_text(g, "ResultHeading"), "全部通关！");
+    ASSERT_FALSE(g.overlay_choices.empty());
+    EXPECT_EQ(g.overlay_choices[0].label, "回到首页");
+    g.continue_after_win();
+    through_curtain();
+    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(menu_entered, 1);
+}
+
+TEST_F(Campaign, LossCardShowsTheReasonAndRestarts) {
+    Game& g = start({"--level", "0"});
+    frame();
+    g.world->fail(MSG_FROG_FELL);
+    frame();
+    ASSERT_EQ(g.screen, "dead");
+    EXPECT_EQ(label_text(g, "ResultHeading"), "再试一次");
+    EXPECT_EQ(label_text(g, "ResultReason"), "掉下去了。换一种组合，再试一次。");
+    auto* primary = g.ui_node().find_as<ui::Button>("ResultPrimary");
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(primary->text(), "重新开始");
+    primary->press();
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_FALSE(std::filesystem::exists(progress_file)) << "a loss saves nothing";
+}
+
+TEST_F(Campaign, WorkshopTestRunSavesNothingAndHasItsOwnChoices) {
+    Game& g = start({"--level", "0"});
+    g.editor_test = true;
+    g.editor_draft = catalog.levels[1];
+    g.start_level(0);
+    EXPECT_EQ(g.world->level_index, -1);
+    EXPECT_EQ(g.ui_node().find("DifficultyMoon"), nullptr);
+    EXPECT_EQ(g.ui_node().find("Hud_hint"), nullptr);
+    press(Key::H);
+    EXPECT_EQ(g.status_text(), "自制关卡没有官方回放；按 F2 返回编辑。");
+    frame(0.1);
+    ASSERT_EQ(g.screen, "won");
+    EXPECT_EQ(label_text(g, "ResultHeading"), "试跑成功");
+    EXPECT_EQ(g.overlay_choices[0].label, "重新试跑 R");
+    EXPECT_FALSE(std::filesystem::exists(progress_file));
+}
+
+TEST_F(Campaign, PausePanelChoices) {
+    Game& g = start();
+    frame();
+    press(Key::Escape);
+    ASSERT_EQ(g.screen, "pause");
+    ASSERT_EQ(g.overlay_choices.size(), 3u);
+    EXPECT_EQ(g.overlay_choices[0].label, "继续游戏");
+    EXPECT_EQ(g.overlay_choices[1].label, "重新开始");
+    EXPECT_EQ(g.overlay_choices[2].label, "选择关卡");
+    const double t = g.world->time;
+    frame(0.2);
+    EXPECT_EQ(g.world->time, t);
+    press_button(g, "PauseChoice0");
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.accumulator, 0.0);
+}
+
+TEST_F(Campaign, LevelStatesAndSelection) {
+    Game& g = start();
+    EXPECT_EQ(g.campaign_level_state(0), "available");
+    EXPECT_EQ(g.campaign_level_state(1), "locked");
+    g.select_campaign_level(1);
+    EXPECT_EQ(g.world->level_index, 0) << "a locked level does not start";
+    g.progress["lv0"] = 1;  // anything that reads as true clears it for the map
+    EXPECT_EQ(g.campaign_level_state(0), "cleared");
+    EXPECT_EQ(g.campaign_level_state(1), "available");
+    EXPECT_EQ(g.next_unfinished(), 1);
+    g.progress["_test_unlock_all"] = true;
+    EXPECT_EQ(g.campaign_level_state(5), "available");
+    EXPECT_EQ(g.campaign_level_state(99), "locked");
+}
+
+TEST_F(Campaign, FallbackLevelListStartsAnAvailableLevel) {
+    Game& g = start();
+    frame();
+    press(Key::Escape);
+    press_button(g, "PauseChoice2");
+    ASSERT_EQ(g.screen, "levels");
+    EXPECT_EQ(g.map_selected, 0);
+    auto* locked = g.ui_node().find_as<ui::Button>("Level_1");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->disabled());
+    press_button(g, "Level_0");
+    EXPECT_EQ(g.screen, "play");
+}
+
+TEST_F(Campaign, CurtainSwallowsInputAndIgnoresASecondChange) {
+    Game& g = start({"--level", "1"});
+    frame(0.1);
+    g.continue_after_win();
+    ASSERT_TRUE(g.transition_active());
+    EXPECT_FALSE(g.change_with_leaves([] {}));
+    press(Key::Escape);
+    EXPECT_EQ(g.screen, "won");
+    through_curtain();
+    EXPECT_EQ(g.world->level_index, 2);
+}
+
+TEST_F(Campaign, CurtainFreezesWithoutFocus) {
+    Game& g = start({"--level", "1"});
+    frame(0.1);
+    g.continue_after_win();
+    frame(0.2);
+    const double coverage = g.leaf_transition->coverage();
+    window(InputType::FocusLost);
+    frames(30);
+    EXPECT_EQ(g.leaf_transition->coverage(), coverage);
+    window(InputType::FocusGained);
+    through_curtain();
+    EXPECT_EQ(g.screen, "play");
+}
+
+TEST(CampaignRules, ChaptersOpenOnlyWithEveryEarlierLevel) {
+    const std::vector<std::string> ids = {"a", "b", "c", "d", "e", "f", "g", "h"};
+    nlohmann::json p = {{"a", true}, {"c", true}};
+    EXPECT_TRUE(newly_unlocked_chapters(p, ids, "d").empty()) << "b is still open";
+    EXPECT_EQ(newly_unlocked_chapters(p, ids, "b"), std::vector<int>{0});
+    p = {{"a", "yes"}, {"b", true}};
+    EXPECT_TRUE(newly_unlocked_chapters(p, ids, "c").empty()) << "only true counts";
+    EXPECT_EQ(new_pond_group(nlohmann::json::object(), ids, "a"), -1);
+}
+
+TEST(CampaignRules, OneWinCanOpenSeveralChaptersInOrder) {
+    std::vector<std::string> ids;
+    nlohmann::json p = nlohmann::json::object();
+    for (int i = 0; i < 28; ++i) {
+        ids.push_back("l" + std::to_string(i));
+        if (i < 22 && i != 20) p[ids.back()] = true;
+    }
+    EXPECT_EQ(newly_unlocked_chapters(p, ids, "l20"), (std::vector<int>{5, 6}));
+    EXPECT_EQ(new_pond_group(p, ids, "l20"), 2);
+    EXPECT_EQ(completed_pond_groups(p, ids), (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+}  // namespace yw::test

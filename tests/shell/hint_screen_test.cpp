@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "platform/material.h"
+
+namespace yw::test {
+namespace {
+
+using HintReplay = GameTest;
+
+void expect_same_world(const World& a, const World& b) {
+    EXPECT_EQ(a.player, b.player);
+    EXPECT_EQ(a.actors, b.actors);
+    EXPECT_EQ(a.terrain, b.terrain);
+    EXPECT_EQ(a.tokens, b.tokens);
+    EXPECT_EQ(a.held, b.held);
+    EXPECT_EQ(a.time, b.time);
+    EXPECT_EQ(a.transfers, b.transfers);
+    EXPECT_EQ(a.state, b.state);
+}
+
+TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
+    Game& g = start();
+    press(Key::D);
+    frames(6);
+    release(Key::D);
+    frame();
+    g.notify("之前的提示", 2.5);
+    World* own = g.world;
+    const World before = *own;
+
+    press(Key::H);
+    ASSERT_EQ(g.screen, "demo");
+    EXPECT_NE(g.world, own);
+    EXPECT_TRUE(g.official_hint.film_shown());
+    EXPECT_EQ(g.official_hint.film_material()->shader(), "night_replay");
+    EXPECT_EQ(g.status_text(), "");
+    EXPECT_EQ(g.official_hint.stage_line(), "1/2  向右走");
+
+    const double replay_start = g.world->player.pos.x;
+    frame(0.15);
+    const auto* amount = std::get_if<double>(g.official_hint.film_material()->get("amount"));
+    ASSERT_NE(amount, nullptr);
+    EXPECT_NEAR(*amount, 0.08 / 0.3, 1e-9) << "one frame of at most 0.08 s into the fade-in";
+    EXPECT_GT(g.world->player.pos.x, replay_start) << "the replay world walks";
+    EXPECT_EQ(own->player.pos, before.player.pos);
+
+    // 60 steps take 0.5 s, then the film lingers 1.6 s.
+    for (int i = 0; i < 200 && g.screen == "demo"; ++i) frame(1.0 / 60.0);
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.world, own);
+    expect_same_world(*own, before);
+    EXPECT_FALSE(g.official_hint.film_shown());
+    EXPECT_EQ(g.toast, "之前的提示");
+    EXPECT_NEAR(g.toast_left, 2.5, 1e-12);
+    EXPECT_EQ(g.accumulator, 0.0);
+}
+
+TEST_F(HintReplay, FilmFadesOutOverTheLastStretch) {
+    Game& g = start();
+    press(Key::H);
+    double last_amount = 1.0;
+    bool faded = false;
+    for (int i = 0; i < 300 && g.screen == "demo"; ++i) {
+        frame(1.0 / 60.0);
+        if (!g.official_hint.film_material()) break;
+        const double a = g.official_hint.film_amount();
+        if (g.official_hint.finish_time > 1.25 + 1e-9) {
+            EXPECT_LT(a, 1.0);
+            faded = true;
+        }
+        last_amount = a;
+    }
+    EXPECT_TRUE(faded);
+    EXPECT_LT(last_amount, 0.2);
+}
+
+TEST_F(HintReplay, EscapeClosesAndOtherInputDoesNothing) {
+    Game& g = start();
+    press(Key::H);
+    click_world(center(*g.world->entity("fin")));
+    EXPECT_FALSE(g.transfer_flight);
+    press(Key::Space);
+    EXPECT_FALSE(g.jump_queued);
+    press(Key::Escape);
+    EXPECT_EQ(g.screen, "play");
+}
+
+TEST_F(HintReplay, FocusLossFreezesTheFilm) {
+    Game& g = start();
+    press(Key::H);
+    frame(0.05);
+    const double t = g.official_hint.film_time;
+    const Vec2 p = g.world->player.pos;
+    window(InputType::FocusLost);
+    frames(10);
+    EXPECT_EQ(g.official_hint.film_time, t);
+    EXPECT_EQ(g.world->player.pos, p);
+    EXPECT_EQ(g.screen, "demo");
+    window(InputType::FocusGained);
+    frame(0.05);
+    EXPECT_GT(g.official_hint.film_time, t);
+}
+
+TEST_F(HintReplay, HintDropsAFlyingTongueWithoutEffect) {
+    Game& g = start();
+    frame();
+    click_world(center(*g.world->entity("fin")));
+    ASSERT_TRUE(g.transfer_flight);
+    press(Key::H);
+    EXPECT_FALSE(g.transfer_flight);
+    press(Key::Escape);
+    frames(30);
+    EXPECT_EQ(g.world->held, Verb::none);
+    EXPECT_EQ(g.world->entity("fin")->verbs, std::vector<Verb>{Verb::hop});
+}
+
+TEST_F(HintReplay, CompileErrorKeepsPlaying) {
+    replay_compile_error = "官方路线未能通关，请检查关卡变化";
+    Game& g = start();
+    World* own = g.world;
+    press(Key::H);
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.world, own);
+    EXPECT_EQ(g.status_text(), "演示暂不可用：官方路线未能通关，请检查关卡变化");
+}
+
+TEST_F(HintReplay, ReplayErrorClosesFirstThenSaysWhy) {
+    replay_error = "目标没有可以吸取的动作";
+    Game& g = start();
+    World* own = g.world;
+    press(Key::H);
+    for (int i = 0; i < 60 && g.screen == "demo"; ++i) frame(1.0 / 60.0);
+    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.world, own);
+    EXPECT_EQ(g.status_text(), "演示已停止：目标没有可以吸取的动作");
+}
+
+}  // namespace
+}  // namespace yw::test
