@@ -182,12 +182,14 @@ public:
         : Platform(options, std::move(fonts)),
           audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()) {
         sf::ContextSettings settings;
-        window_.create(sf::VideoMode(static_cast<unsigned>(options.window_size.x),
-                                     static_cast<unsigned>(options.window_size.y)),
-                       sf::String::fromUtf8(options.title.begin(), options.title.end()), sf::Style::Default,
-                       settings);
         {
-            ErrorCapture quiet;  // a display without vsync says so on stderr; that is not an error
+            // A display without vsync says so on stderr (also while the window is created);
+            // that is no error.
+            ErrorCapture quiet;
+            window_.create(sf::VideoMode(static_cast<unsigned>(options.window_size.x),
+                                         static_cast<unsigned>(options.window_size.y)),
+                           sf::String::fromUtf8(options.title.begin(), options.title.end()),
+                           sf::Style::Default, settings);
             window_.setVerticalSyncEnabled(options.vsync);
         }
         window_.setKeyRepeatEnabled(true);
