@@ -24,6 +24,7 @@ public:
     NullAudio& null_audio() { return audio_; }
     // There is no picture to save: always refused.
     std::string capture_png(const std::filesystem::path& path) override;
+    Picture capture_picture() override { return {}; }
 
     // --- test controls ------------------------------------------------------------------------
     // Queues an event as the window would send it (positions in window pixels).
