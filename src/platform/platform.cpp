@@ -89,6 +89,12 @@ ScreenCopy* Platform::create_screen_copy() {
     return copies_.back().get();
 }
 
+Color Picture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return TRANSPARENT;
+    std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[at] / 255.0, rgba[at + 1] / 255.0, rgba[at + 2] / 255.0, rgba[at + 3] / 255.0};
+}
+
 void Platform::request_exit(int code) {
     exit_requested_ = true;
     exit_code_ = code;

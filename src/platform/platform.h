@@ -8,6 +8,7 @@
 // A frame: poll_event() until it returns false, update the game, begin_frame(), draw on
 // canvas(), present(). Captures read the picture that the last present() showed.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,10 +34,23 @@ struct PlatformOptions {
     // The phone preview on a desktop: the mouse also acts as finger 0.
     bool mobile_preview = false;
     bool vsync = true;
+    // False: the silent device even when a sound card is there (automated runs need no sound).
+    bool audio = true;
     // Where assets/ and shaders/ are; empty: found next to the executable (resource_root()).
     std::filesystem::path resource_root;
     // The null platform only: no display font even when one is installed (fixed metrics).
     bool without_font = false;
+};
+
+// A captured window picture, top row first, four bytes (RGBA) per pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // Transparent black outside the picture.
+    Color pixel(int x, int y) const;
 };
 
 struct FrameStats {
@@ -115,6 +129,8 @@ public:
     // Saves the picture of the last presented frame, window-sized, as PNG. "" on success,
     // otherwise why not (nothing is written then; a folder is not created).
     virtual std::string capture_png(const std::filesystem::path& path) = 0;
+    // The same picture in memory; empty on the null platform.
+    virtual Picture capture_picture() = 0;
     // Ends the run after the current frame with this process exit code.
     void request_exit(int code);
     bool exit_requested() const { return exit_requested_; }
