@@ -1,0 +1,63 @@
+#pragma once
+// One input or window event, as the game sees it. Positions are canvas pixels (the backends
+// convert from the window's real pixels), so a click means the same point at any window size.
+
+#include "core/geometry.h"
+#include "platform/keys.h"
+
+namespace yw {
+
+enum class InputType {
+    KeyPressed,
+    KeyReleased,
+    TextEntered,      // `text`: one Unicode code point typed (control characters are not sent)
+    MouseMoved,
+    MouseButtonPressed,
+    MouseButtonReleased,
+    MouseWheel,       // `wheel`: +1 one step up, −1 one step down
+    TouchDown,
+    TouchUp,
+    TouchMoved,
+    FocusGained,
+    FocusLost,
+    CloseRequested,   // the window's close button; nothing closes by itself
+    BackRequested,    // a phone's back gesture
+    Resized,          // `size`: the new window size in real pixels
+};
+
+struct InputEvent {
+    InputType type = InputType::KeyPressed;
+    Key key = Key::Unknown;
+    // A key press that the system repeats while the key stays down.
+    bool repeat = false;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    char32_t text = 0;
+    MouseButton button = MouseButton::Left;
+    Vec2 position;
+    int wheel = 0;
+    int finger = 0;
+    // Made by the platform from another event: a mouse event from a touch, or (in the phone
+    // preview) a touch from the mouse.
+    bool emulated = false;
+    Vec2 size;
+
+    bool is_pointer() const {
+        return type == InputType::MouseMoved || type == InputType::MouseButtonPressed ||
+               type == InputType::MouseButtonReleased || type == InputType::MouseWheel ||
+               type == InputType::TouchDown || type == InputType::TouchUp ||
+               type == InputType::TouchMoved;
+    }
+    bool is_mouse() const {
+        return type == InputType::MouseMoved || type == InputType::MouseButtonPressed ||
+               type == InputType::MouseButtonReleased || type == InputType::MouseWheel;
+    }
+    bool is_touch() const {
+        return type == InputType::TouchDown || type == InputType::TouchUp ||
+               type == InputType::TouchMoved;
+    }
+    bool pressed(Key k) const { return type == InputType::KeyPressed && key == k; }
+};
+
+}  // namespace yw

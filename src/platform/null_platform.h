@@ -1,0 +1,59 @@
+#pragma once
+// The platform without a window or sound. The game is built on it exactly as on the real one;
+// tests push input events, step frames with a chosen frame time and read what was drawn (the
+// canvas's recorded layers and draw calls). Text is laid out with the real font's metrics when
+// the font file is there, so labels wrap as they do on screen.
+
+#include <memory>
+
+#include "platform/null_audio.h"
+#include "platform/platform.h"
+
+namespace yw {
+
+class NullPlatform final : public Platform {
+public:
+    explicit NullPlatform(const PlatformOptions& options = {});
+    ~NullPlatform() override;
+
+    bool has_window() const override { return false; }
+    Vec2 window_size() const override { return window_size_; }
+    double now() const override { return clock_; }
+    std::string check_shader(std::string_view name) override;
+    AudioDevice& audio() override { return audio_; }
+    NullAudio& null_audio() { return audio_; }
+    // There is no picture to save: always refused.
+    std::string capture_png(const std::filesystem::path& path) override;
+
+    // --- test controls ------------------------------------------------------------------------
+    // Queues an event as the window would send it (positions in window pixels).
+    void push_window_event(const InputEvent& raw) { push_raw_event(raw); }
+    // Queues an event given in canvas pixels (converted at the current window size).
+    void push_canvas_event(InputEvent e);
+    // Resizes the pretend window; a Resized event is queued.
+    void set_window_size(Vec2 size);
+    // Moves the clock on (the game's frame loop reads now()).
+    void advance_clock(double seconds) { clock_ += seconds; }
+    // How many frames were presented.
+    int frames_presented() const { return frames_; }
+    // The layers of the last presented frame (the canvas itself is cleared by begin_frame).
+    const std::map<int, std::vector<DrawCommand>>& last_frame() const { return last_frame_; }
+
+protected:
+    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override;
+    std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override;
+    void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override;
+    std::unique_ptr<ScreenCopy> make_screen_copy() override;
+    void pump_events() override {}
+    void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) override;
+    void display() override { ++frames_; }
+
+private:
+    Vec2 window_size_;
+    double clock_ = 0.0;
+    int frames_ = 0;
+    NullAudio audio_;
+    std::map<int, std::vector<DrawCommand>> last_frame_;
+};
+
+}  // namespace yw

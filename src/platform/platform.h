@@ -1,0 +1,169 @@
+#pragma once
+// The one door between the game and the machine: a window with its canvas, input, a clock,
+// pictures and shaders, sound, the captured picture and the exit code. Two implementations:
+// the SFML window (sfml_platform.h) and the null platform (null_platform.h) for tests and for
+// machines without a display; the game cannot tell them apart except that nothing is seen or
+// heard with the second.
+//
+// A frame: poll_event() until it returns false, update the game, begin_frame(), draw on
+// canvas(), present(). Captures read the picture that the last present() showed.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/geometry.h"
+#include "platform/audio_device.h"
+#include "platform/canvas.h"
+#include "platform/canvas_math.h"
+#include "platform/color.h"
+#include "platform/font_system.h"
+#include "platform/input_event.h"
+#include "platform/input_tracker.h"
+#include "platform/render_targets.h"
+#include "platform/texture.h"
+
+namespace yw {
+
+struct PlatformOptions {
+    Vec2 window_size{1280.0, 800.0};
+    std::string title = "萤苇";
+    // The phone preview on a desktop: the mouse also acts as finger 0.
+    bool mobile_preview = false;
+    bool vsync = true;
+    // Where assets/ and shaders/ are; empty: found next to the executable (resource_root()).
+    std::filesystem::path resource_root;
+    // The null platform only: no display font even when one is installed (fixed metrics).
+    bool without_font = false;
+};
+
+struct FrameStats {
+    int draw_calls = 0;       // device draw calls of the last presented frame, off-screen included
+    std::size_t vertices = 0; // vertices sent with them
+    int screen_copies = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // False for the null platform.
+    virtual bool has_window() const = 0;
+
+    // --- window and canvas ------------------------------------------------------------------
+    // The window's drawable area in real pixels.
+    virtual Vec2 window_size() const = 0;
+    // The canvas after "expand" scaling, and the real pixels per canvas pixel.
+    Vec2 canvas_size() const { return canvas_size_for(window_size()); }
+    double canvas_scale() const { return canvas_scale_for(window_size()); }
+    // (canvas − design) / 2: where the 1280 × 800 design frame sits in the canvas.
+    Vec2 ui_center_offset(bool centred = true) const { return yw::ui_center_offset(canvas_size(), centred); }
+
+    // --- events -------------------------------------------------------------------------------
+    // The next waiting event, positions in canvas pixels; false when none is left this frame.
+    bool poll_event(InputEvent& out);
+    // Held keys and buttons, the pointer, and the touch/mouse emulation switches.
+    InputTracker& input() { return input_; }
+    const InputTracker& input() const { return input_; }
+
+    // --- frame --------------------------------------------------------------------------------
+    // Starts a frame: clears the canvas (resized to the window when the window changed).
+    void begin_frame();
+    Canvas& canvas() { return *canvas_; }
+    // The colour the window is cleared to before the layers are drawn.
+    void set_clear_color(Color color) { clear_color_ = color; }
+    Color clear_color() const { return clear_color_; }
+    // Renders the canvas's layers to the window and shows them.
+    void present();
+    const FrameStats& last_frame_stats() const { return last_stats_; }
+
+    // Seconds since the platform was created: real time on a window, stepped time on the null
+    // platform.
+    virtual double now() const = 0;
+
+    // --- pictures, shaders, off-screen drawing ------------------------------------------------
+    // A picture from the resources ("assets/ui/title.png"), loaded once and kept for the whole
+    // run; null when the file is missing or not a picture. Relative paths are under the
+    // resource root.
+    const Texture* load_texture(const std::filesystem::path& path);
+    // A texture already loaded, or null.
+    const Texture* texture(const std::filesystem::path& path) const;
+
+    // "" when the shader "name" (shaders/<name>.frag, optional .vert) compiles, else why not.
+    // The null platform only checks that the file is there.
+    virtual std::string check_shader(std::string_view name) = 0;
+
+    // `canvas_size` in canvas pixels, `scale` real pixels per canvas pixel (the window's scale
+    // when 0). Owned by the platform.
+    OffscreenCanvas* create_offscreen(Vec2 canvas_size, double scale = 0.0);
+    void resize_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale = 0.0);
+    // Draws what its canvas recorded onto its texture now, then clears the canvas.
+    void render_offscreen(OffscreenCanvas* target);
+    ScreenCopy* create_screen_copy();
+
+    FontSystem& fonts() { return *fonts_; }
+    const std::filesystem::path& resource_root() const { return resource_root_; }
+
+    // --- sound --------------------------------------------------------------------------------
+    virtual AudioDevice& audio() = 0;
+
+    // --- capture and exit ---------------------------------------------------------------------
+    // Saves the picture of the last presented frame, window-sized, as PNG. "" on success,
+    // otherwise why not (nothing is written then; a folder is not created).
+    virtual std::string capture_png(const std::filesystem::path& path) = 0;
+    // Ends the run after the current frame with this process exit code.
+    void request_exit(int code);
+    bool exit_requested() const { return exit_requested_; }
+    int exit_code() const { return exit_code_; }
+
+protected:
+    Platform(const PlatformOptions& options, std::unique_ptr<FontSystem> fonts);
+
+    // Backends feed raw events (positions in window pixels) through here.
+    void push_raw_event(const InputEvent& raw);
+
+    // Backend hooks.
+    virtual std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) = 0;
+    virtual void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) = 0;
+    virtual std::unique_ptr<ScreenCopy> make_screen_copy() = 0;
+    // Reads the device's raw events into push_raw_event.
+    virtual void pump_events() = 0;
+    // Renders `canvas` on the target (the window when `target` is null), cleared to `clear`.
+    virtual void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) = 0;
+    virtual void display() = 0;
+
+private:
+    InputTracker input_;
+    std::vector<InputEvent> pending_;
+    std::size_t pending_next_ = 0;
+    Vec2 tracked_window_size_;
+    std::unique_ptr<FontSystem> fonts_;
+    std::unique_ptr<Canvas> canvas_;
+    std::filesystem::path resource_root_;
+    Color clear_color_{0.043, 0.114, 0.165, 1.0};
+    FrameStats stats_;
+    FrameStats last_stats_;
+    std::map<std::filesystem::path, std::unique_ptr<Texture>> textures_;
+    std::vector<std::unique_ptr<OffscreenCanvas>> offscreens_;
+    std::vector<std::unique_ptr<ScreenCopy>> copies_;
+    bool exit_requested_ = false;
+    int exit_code_ = 0;
+};
+
+// The folder holding assets/ and shaders/: the executable's own folder (found through
+// /proc/self/exe), or its parent when only that has them (tests and benchmarks sit one level
+// down in the build tree).
+std::filesystem::path find_resource_root();
+
+// The display font's file under a resource root, falling back to the system's copy.
+std::filesystem::path display_font_file(const std::filesystem::path& resource_root);
+
+// The SFML window when a display is available and `want_window`, else the null platform.
+std::unique_ptr<Platform> open_platform(const PlatformOptions& options, bool want_window = true);
+
+}  // namespace yw

@@ -1,0 +1,56 @@
+#pragma once
+// A picture on the drawing device: a loaded file, a page of the glyph atlas, an off-screen
+// canvas or a copy of the screen. Owned by the platform for as long as it lives; the game holds
+// plain pointers and looks them up by their asset path.
+
+#include <string>
+
+#include "core/geometry.h"
+
+namespace yw {
+
+enum class TextureKind { Picture, GlyphPage, RenderTarget, ScreenCopy };
+
+class Texture {
+public:
+    Texture(TextureKind kind, Vec2 size, std::string name);
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Unique for the run; draws are batched by it.
+    int id() const { return id_; }
+    TextureKind kind() const { return kind_; }
+    // In texture pixels. A glyph page may grow; nothing else changes size by itself.
+    Vec2 size() const { return size_; }
+    const std::string& name() const { return name_; }
+
+    // Linear filtering (the default) or nearest; mipmaps for pictures drawn much smaller than
+    // they are; repeat for coordinates outside 0 … 1.
+    bool smooth() const { return smooth_; }
+    bool mipmaps() const { return mipmaps_; }
+    bool repeat() const { return repeat_; }
+    void set_smooth(bool on);
+    void set_mipmaps(bool on);
+    void set_repeat(bool on);
+
+    // Off-screen canvases and screen copies render upside down on the device: a shader that
+    // samples one as a parameter (not as the drawn picture) reads it with y pointing up.
+    bool flipped() const { return kind_ == TextureKind::RenderTarget || kind_ == TextureKind::ScreenCopy; }
+
+protected:
+    void set_size(Vec2 size) { size_ = size; }
+    // The backend applies the filtering settings to the device texture.
+    virtual void apply_settings() {}
+
+private:
+    int id_;
+    TextureKind kind_;
+    Vec2 size_;
+    std::string name_;
+    bool smooth_ = true;
+    bool mipmaps_ = false;
+    bool repeat_ = false;
+};
+
+}  // namespace yw
