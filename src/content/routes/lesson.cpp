@@ -1,0 +1,80 @@
+// The lesson route of the six lesson rooms (catalogue 2-7) and the guides of all but learn_bite,
+// whose guide and second half live in crawl_lesson.cpp. Each room plays its own part between
+// the common opening (stage 0, land) and, for 2-5, the common walk to the door (stage 2).
+
+#include "content/routes/route_list.h"
+
+namespace yw::routes {
+namespace {
+
+bool landed(const World& w) {
+    return w.player.grounded;
+}
+
+void walk_part(OfficialDemo& demo, DemoRecorder& w) {
+    w.stage(1);
+    demo.walk(w, 900.0);
+}
+
+// TODO(route): learn_hop.
+void hop_part(OfficialDemo&, DemoRecorder&) {}
+// TODO(route): learn_chase.
+void chase_part(OfficialDemo&, DemoRecorder&) {}
+// TODO(route): practice_carrier.
+void carrier_part(OfficialDemo&, DemoRecorder&) {}
+// TODO(route): practice_exit; it ends on its own (no common walk).
+void exit_part(OfficialDemo&, DemoRecorder&) {}
+
+}  // namespace
+
+void lesson(OfficialDemo& demo, DemoRecorder& w) {
+    w.stage(0);
+    demo.wait_until(w, landed);
+    switch (w.level_index) {
+        case 2:
+            walk_part(demo, w);
+            break;
+        case 3:
+            hop_part(demo, w);
+            break;
+        case 4:
+            chase_part(demo, w);
+            break;
+        case 5:
+            carrier_part(demo, w);
+            break;
+        case 6:
+            crawl_lesson(demo, w);
+            return;
+        case 7:
+            exit_part(demo, w);
+            return;
+        default:
+            return;
+    }
+    w.stage(2);
+    demo.move(w, 1080.0);
+}
+
+Guide lesson_guide(int index) {
+    switch (index) {
+        case 2:
+            return {
+                {"看清去路", "亮着灯的门在最高一级台阶上，先落地站稳。"},
+                {"跳上台阶", "向右走，碰到台阶时跳起来，一级一级往上。"},
+                {"走进出口", "站上最高一级后继续向右，走进亮着灯的门。"},
+            };
+        case 3:
+            return unwritten_guide(3);  // TODO(route)
+        case 4:
+            return unwritten_guide(3);  // TODO(route)
+        case 5:
+            return unwritten_guide(3);  // TODO(route)
+        case 7:
+            return unwritten_guide(3);  // TODO(route)
+        default:
+            return {};
+    }
+}
+
+}  // namespace yw::routes
