@@ -5,38 +5,26 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "platform/canvas.h"
 #include "present/art_regions.h"
 #include "present/present_math.h"
 
 namespace yw::present {
 
-// Colour components are usually 0..1; the wood damage code puts 3 + fracture in red.
-struct Rgba {
-    double r = 1.0, g = 1.0, b = 1.0, a = 1.0;
-    bool operator==(const Rgba&) const = default;
-};
-inline constexpr Rgba WHITE{1.0, 1.0, 1.0, 1.0};
-
-struct MeshVertex {
-    Vec2 pos;
-    Vec2 uv;
-    Rgba color;
-};
-
 struct Mesh {
     const art::Picture* picture = nullptr;  // null: untextured
     std::vector<MeshVertex> vertices;       // triangle list
 
-    void quad(const Vec2 pos[4], const Vec2 uv[4], const Rgba color[4]) {
+    void quad(const Vec2 pos[4], const Vec2 uv[4], const Color color[4]) {
         static constexpr int ORDER[6] = {0, 1, 2, 0, 2, 3};
-        for (int i : ORDER) vertices.push_back({pos[i], uv[i], color[i]});
+        for (int i : ORDER) vertices.push_back({pos[i], color[i], uv[i]});
     }
-    void quad(const Vec2 pos[4], const Vec2 uv[4], Rgba color = WHITE) {
-        const Rgba c[4] = {color, color, color, color};
+    void quad(const Vec2 pos[4], const Vec2 uv[4], Color color = WHITE) {
+        const Color c[4] = {color, color, color, color};
         quad(pos, uv, c);
     }
     // A picture region stretched over a rectangle (mirrored across when flip_x / flip_y).
-    void rect(const Rect& dest, const Rect& source, Rgba color = WHITE, bool flip_x = false,
+    void rect(const Rect& dest, const Rect& source, Color color = WHITE, bool flip_x = false,
               bool flip_y = false) {
         const Vec2 pos[4] = {{dest.x, dest.y}, {dest.right(), dest.y},
                              {dest.right(), dest.bottom()}, {dest.x, dest.bottom()}};

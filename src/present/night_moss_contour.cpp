@@ -137,10 +137,10 @@ MossRibbon build_moss_ribbon(const std::vector<BoundaryEdge>& edges,
         auto vertex_pair = [&](std::size_t i, MeshVertex& outer, MeshVertex& inner) {
             const Placed& p = placed[i];
             const double u = (1.0 - std::abs(fposmod(distance[i] / period, 2.0) - 1.0)) * tex_w;
-            const Rgba color{0.9, 0.96, 1.0, p.visibility};
-            outer = {p.centre - p.normal * (p.width / 2.0), {u, art::RIBBON_BAND_TOP}, color};
-            inner = {p.centre + p.normal * (p.width / 2.0),
-                     {u, art::RIBBON_BAND_TOP + art::RIBBON_BAND_HEIGHT}, color};
+            const Color color{0.9, 0.96, 1.0, p.visibility};
+            outer = {p.centre - p.normal * (p.width / 2.0), color, {u, art::RIBBON_BAND_TOP}};
+            inner = {p.centre + p.normal * (p.width / 2.0), color,
+                     {u, art::RIBBON_BAND_TOP + art::RIBBON_BAND_HEIGHT}};
         };
         for (std::size_t i = 1; i < placed.size(); ++i) {
             MeshVertex o0, i0, o1, i1;

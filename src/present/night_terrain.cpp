@@ -328,7 +328,7 @@ void add_fill(Mesh& mesh, const Fill& f) {
     const double size = art::SHORE_STONE.width;
     for (std::size_t i = 1; i + 1 < f.polygon.size(); ++i)
         for (std::size_t k : {std::size_t{0}, i, i + 1})
-            mesh.vertices.push_back({f.polygon[k], f.uv[k] * size, WHITE});
+            mesh.vertices.push_back({f.polygon[k], WHITE, f.uv[k] * size});
 }
 }  // namespace
 
@@ -436,7 +436,7 @@ const PreparedGround& NightTerrain::prepare(const std::vector<Tile>& tiles) {
             if (piece.mirrored) std::swap(u0, u1);
             const Vec2 uv[4] = {{u0, piece.source.y}, {u1, piece.source.y},
                                 {u1, piece.source.bottom()}, {u0, piece.source.bottom()}};
-            Rgba color[4];
+            Color color[4];
             for (int k = 0; k < 4; ++k) {
                 if (piece.fracture > 0.0)
                     color[k] = {3.0 + piece.fracture, (pos[k].x - s0) / (12.0 * thickness),
