@@ -34,6 +34,9 @@ public:
     void set_window_size(Vec2 size);
     // Moves the clock on (the game's frame loop reads now()).
     void advance_clock(double seconds) { clock_ += seconds; }
+    // Every present() also moves the clock on by this much (1/60 s unless changed; 0 leaves
+    // the clock to advance_clock alone).
+    void set_frame_time(double seconds) { frame_time_ = seconds; }
     // How many frames were presented.
     int frames_presented() const { return frames_; }
     // The layers of the last presented frame (the canvas itself is cleared by begin_frame).
@@ -46,11 +49,15 @@ protected:
     std::unique_ptr<ScreenCopy> make_screen_copy() override;
     void pump_events() override {}
     void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) override;
-    void display() override { ++frames_; }
+    void display() override {
+        ++frames_;
+        clock_ += frame_time_;
+    }
 
 private:
     Vec2 window_size_;
     double clock_ = 0.0;
+    double frame_time_ = 1.0 / 60.0;
     int frames_ = 0;
     NullAudio audio_;
     std::map<int, std::vector<DrawCommand>> last_frame_;

@@ -33,6 +33,8 @@ struct PlatformOptions {
     // The phone preview on a desktop: the mouse also acts as finger 0.
     bool mobile_preview = false;
     bool vsync = true;
+    // False: the silent device even when a sound card is there (automated runs need no sound).
+    bool audio = true;
     // Where assets/ and shaders/ are; empty: found next to the executable (resource_root()).
     std::filesystem::path resource_root;
     // The null platform only: no display font even when one is installed (fixed metrics).
