@@ -1,0 +1,310 @@
+#include "present/night_art.h"
+
+#include "platform/platform.h"
+#include "present/art_lookup.h"
+
+namespace yw::present {
+
+Transform to_transform(const Affine& a) {
+    return {a.x_axis.x, a.x_axis.y, a.y_axis.x, a.y_axis.y, a.origin.x, a.origin.y};
+}
+
+Color fallback_color(const art::Picture& p) {
+    using namespace art;
+    if (&p == &SHORE_STONE || &p == &PILLAR || &p == &PLATFORM_STONE || &p == &SHORE_JOINS)
+        return Color::from_hex("5a6b78");
+    if (&p == &PLATFORM_WOOD || &p == &DOOR) return Color::from_hex("8a5a34");
+    if (&p == &MOSS_RIBBON) return Color::from_hex("4f7a4a");
+    if (&p == &BOX_BODY || &p == &BOX_THIGH || &p == &BOX_SHIN || &p == &BOX_FOOT)
+        return Color::from_hex("b98552");
+    if (&p == &BOX_CAVITY) return Color::from_hex("243849");
+    if (&p == &BOX_UPPER || &p == &BOX_LOWER) return Color::from_hex("f2edda");
+    if (&p == &MOONFIN_BODY || &p == &MOONFIN_TAIL || &p == &MOONFIN_DORSAL ||
+        &p == &MOONFIN_WING || &p == &MOONFIN_LEG || &p == &MOONFIN_FAR_LEG)
+        return Color(0.72, 0.74, 0.92, 1.0);
+    if (&p == &MOONFIN_FACES) return TRANSPARENT;
+    if (&p == &SNAIL_CRAWL || &p == &SNAIL) return Color::from_hex("d9a66b");
+    if (&p == &FERN || &p == &REEDS) return Color::from_hex("4f7a4a");
+    if (&p == &FLOWERS) return Color::from_hex("7fae6a");
+    if (&p == &ICON_RUN) return Color::from_hex("397bbd");
+    if (&p == &ICON_JUMP) return Color::from_hex("b28220");
+    if (&p == &ICON_BITE) return Color::from_hex("c44747");
+    if (&p == &WOOD_SPLIT_MASK) return TRANSPARENT;
+    return Color::from_hex("f2edda");
+}
+
+void NightArt::load(Platform& platform) {
+    platform_ = &platform;
+    for (const art::Picture* p : art::PICTURES) textures_[p] = platform.load_texture(p->path);
+    sprite_material_ = make_material("night_sprite");
+    wood_damage_material_ = make_material("night_sprite");
+    for (const MaterialPtr& m : {sprite_material_, wood_damage_material_}) {
+        // Neutral light until the stage sets the mood.
+        m->set("ambient_tint", Vec3{1.0, 1.0, 1.0});
+        m->set("moon_energy", 1.0);
+        m->set("lamp_alive", 0.0);
+        if (const Texture* mask = texture(art::WOOD_SPLIT_MASK)) m->set("split_mask", mask);
+    }
+    sprite_material_->set("wood_damage", 0.0);
+    wood_damage_material_->set("wood_damage", 1.0);
+}
+
+const Texture* NightArt::texture(const art::Picture& picture) const {
+    auto it = textures_.find(&picture);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void NightArt::draw_region(Canvas& canvas, const art::Picture& picture, const Rect& source,
+                           const Rect& at, Color tint) const {
+    if (const Texture* t = texture(picture)) {
+        canvas.draw_texture_region(t, at, source, tint);
+        return;
+    }
+    const Color c = fallback_color(picture) * tint;
+    if (c.a <= 0.0 || at.w <= 0.0 || at.h <= 0.0) return;
+    PlainScope plain(canvas);
+    BoxStyle style;
+    style.fill = c;
+    style.corner_radius = std::min(at.w, at.h) * 0.3;
+    canvas.draw_box(at, style);
+}
+
+void NightArt::draw_quad(Canvas& canvas, const art::Picture& picture, const Rect& source,
+                         const Vec2 corners[4], Color tint) const {
+    const Texture* t = texture(picture);
+    const Color c = t ? tint : fallback_color(picture) * tint;
+    if (c.a <= 0.0) return;
+    const Vec2 uv[4] = {{source.x, source.y}, {source.right(), source.y},
+                        {source.right(), source.bottom()}, {source.x, source.bottom()}};
+    const MeshVertex v[6] = {{corners[0], c, uv[0]}, {corners[1], c, uv[1]}, {corners[2], c, uv[2]},
+                             {corners[0], c, uv[0]}, {corners[2], c, uv[2]}, {corners[3], c, uv[3]}};
+    if (!t) {
+        PlainScope plain(canvas);
+        canvas.draw_triangles(v, nullptr);
+        return;
+    }
+    canvas.draw_triangles(v, t);
+}
+
+void NightArt::draw_mesh(Canvas& canvas, const Mesh& mesh) const {
+    if (mesh.vertices.empty()) return;
+    const Texture* t = mesh.picture ? texture(*mesh.picture) : nullptr;
+    if (t) {
+        canvas.draw_triangles(mesh.vertices, t);
+        return;
+    }
+    PlainScope plain(canvas);
+    if (!mesh.picture) {
+        canvas.draw_triangles(mesh.vertices, nullptr);
+        return;
+    }
+    std::vector<MeshVertex> flat = mesh.vertices;
+    const Color c = fallback_color(*mesh.picture);
+    for (MeshVertex& v : flat) v.color = v.color * c;
+    canvas.draw_triangles(flat, nullptr);
+}
+
+void NightArt::draw(Canvas& canvas, std::string_view key, const Rect& at, Color tint) const {
+    const art::Region* region = find_region(key);
+    if (!region) return;
+    if (key == "tongue") {
+        const Rect& r = region->rect;
+        const double width = std::min(13.0, at.w);
+        const Rect body{r.x + art::TONGUE_BODY.x, r.y + art::TONGUE_BODY.y, art::TONGUE_BODY.w,
+                        art::TONGUE_BODY.h};
+        const Rect tip{r.x + art::TONGUE_TIP.x, r.y + art::TONGUE_TIP.y, art::TONGUE_TIP.w,
+                       art::TONGUE_TIP.h};
+        if (at.w - width > 0.0)
+            draw_region(canvas, *region->picture, body, {at.x, at.y, at.w - width, at.h}, tint);
+        draw_region(canvas, *region->picture, tip,
+                    {at.right() - width, at.y - 2.0, width, at.h + 4.0}, tint);
+        return;
+    }
+    draw_region(canvas, *region->picture, region->rect, at, tint);
+}
+
+void NightArt::module(Canvas& canvas, std::string_view key, const Rect& at) const {
+    if (key == "feet_step") {
+        draw(canvas, "feet", {at.x + 2.0, at.y - 1.0, at.w, at.h});
+    } else if (key == "spring_long") {
+        draw(canvas, "spring", at);
+    } else {
+        draw(canvas, key, at);
+    }
+}
+
+BoxStyle NightArt::skin(std::string_view key, Color tint) const {
+    BoxStyle s;
+    if (key == "green" || key == "primary") {
+        s.fill = Color::from_hex("ffe49a") * tint;
+        s.border = Color::from_hex("8c7136") * tint;
+        s.border_width = 2.0;
+        s.corner_radius = 24.0;
+    } else if (key == "panel") {
+        s.fill = Color::from_hex("fff8df") * tint;
+        s.corner_radius = 18.0;
+    } else {
+        s.fill = Color::from_hex("fffdf3") * tint;
+        s.border = Color::from_hex("8c968b") * tint;
+        s.border_width = 2.0;
+        s.corner_radius = 24.0;
+    }
+    return s;
+}
+
+void NightArt::panel(Canvas& canvas, std::string_view key, const Rect& at, Color tint) const {
+    std::string_view style = "button";
+    if (key == "panel" && at.h > 110.0) style = "panel";
+    else if (key == "primary") style = "primary";
+    canvas.draw_box(at, skin(style, tint));
+}
+
+void NightArt::configure_scene(const World& world) {
+    place_mushrooms(world);
+    undergrowth.configure(world, decorations);
+    foliage_fx.configure(world, undergrowth, decorations);
+}
+
+void NightArt::pond_plants(Canvas& canvas) const {
+    for (const FoliagePlant& p : foliage_fx.plants) {
+        const double opacity = NightFoliageFx::opacity(p);
+        if (opacity <= 0.0 || !p.picture) continue;
+        const auto m = NightFoliageFx::mesh(p);
+        if (!texture(*p.picture)) {
+            draw_region(canvas, *p.picture, p.region, p.rect, WHITE.with_alpha(opacity));
+            continue;
+        }
+        std::vector<MeshVertex> v;
+        const Color c = WHITE.with_alpha(opacity);
+        for (int band = 0; band < 4; ++band) {
+            const auto& a = m[band * 2];
+            const auto& b = m[band * 2 + 1];
+            const auto& d = m[band * 2 + 2];
+            const auto& e = m[band * 2 + 3];
+            for (const auto* q : {&a, &b, &e, &a, &e, &d}) v.push_back({q->pos, c, q->uv});
+        }
+        canvas.draw_triangles(v, texture(*p.picture));
+    }
+    for (const LeafFragment& f : foliage_fx.fragments) {
+        if (!f.picture) continue;
+        const double w = f.size, h = f.size * f.source.h / std::max(1.0, f.source.w);
+        Affine t = Affine::rotation(f.angle);
+        t.origin = f.pos;
+        const Vec2 corners[4] = {t.apply({-w / 2, -h / 2}), t.apply({w / 2, -h / 2}),
+                                 t.apply({w / 2, h / 2}), t.apply({-w / 2, h / 2})};
+        draw_quad(canvas, *f.picture, f.source, corners,
+                  WHITE.with_alpha(smoothstep(0.0, 0.22, f.life)));
+    }
+}
+
+Mesh encode_wood_damage(const Mesh& beams, Mesh& plain) {
+    Mesh damaged{beams.picture, {}};
+    plain = Mesh{beams.picture, {}};
+    // Quads arrive as six vertices (0 1 2 0 2 3) with corners 0/3 at the start of the grain
+    // and 1/2 at its end.
+    for (std::size_t q = 0; q + 6 <= beams.vertices.size(); q += 6) {
+        const MeshVertex* v = &beams.vertices[q];
+        if (v[0].color.r <= 1.0) {
+            plain.vertices.insert(plain.vertices.end(), v, v + 6);
+            continue;
+        }
+        const MeshVertex c0 = v[0], c1 = v[1], c2 = v[2], c3 = v[5];
+        const double fracture = c0.color.r - 3.0;
+        const double g0 = c0.color.g, g1 = c1.color.g;
+        auto at = [&](const MeshVertex& a, const MeshVertex& b, double t) {
+            return MeshVertex{a.pos + (b.pos - a.pos) * t, a.color, a.uv + (b.uv - a.uv) * t};
+        };
+        double from = g0;
+        while (from < g1 - 1e-9) {
+            const double to = std::min(g1, std::floor(from + 1e-9) + 1.0);
+            const double t0 = (from - g0) / (g1 - g0), t1 = (to - g0) / (g1 - g0);
+            const double base = std::floor(from + 1e-9);
+            MeshVertex a = at(c0, c1, t0), b = at(c0, c1, t1), c = at(c3, c2, t1), d = at(c3, c2, t0);
+            a.color = {fracture, from - base, c0.color.b, 1.0};
+            b.color = {fracture, to - base, c1.color.b, 1.0};
+            c.color = {fracture, to - base, c2.color.b, 1.0};
+            d.color = {fracture, from - base, c3.color.b, 1.0};
+            damaged.vertices.insert(damaged.vertices.end(), {a, b, c, a, c, d});
+            from = to;
+        }
+    }
+    return damaged;
+}
+
+void NightArt::terrain_group(Canvas& canvas, const std::vector<Tile>& tiles) {
+    const PreparedGround& g = terrain_renderer.prepare(tiles);
+    const MaterialPtr previous = canvas.material();
+    for (const Mesh& run : g.beam_runs) {
+        Mesh plain;
+        const Mesh damaged = encode_wood_damage(run, plain);
+        draw_mesh(canvas, plain);
+        if (!damaged.vertices.empty()) {
+            if (wood_damage_material_ && texture(*run.picture)) canvas.set_material(wood_damage_material_);
+            Mesh shown = damaged;
+            if (!wood_damage_material_)  // no shader: plain wood
+                for (MeshVertex& v : shown.vertices) v.color = WHITE;
+            draw_mesh(canvas, shown);
+            canvas.set_material(previous);
+        }
+    }
+    draw_mesh(canvas, g.stone);
+    draw_mesh(canvas, g.pillars);
+    for (const Mesh& m : g.moss.meshes) draw_mesh(canvas, m);
+}
+
+void NightArt::draw_wet_rocks(Canvas& canvas, const std::vector<Tile>& tiles,
+                              const Rect& bounds) const {
+    const Rect view = NightTerrain::view_rect(bounds);
+    const double water_y = view.y + 0.875 * view.h;
+    const auto visual = NightTerrain::visual_tiles(tiles, bounds);
+    for (const Span& s : NightTerrain::shore_spans(visual, water_y)) {
+        const double width = std::min(120.0, 0.34 * (s.end - s.start));
+        const Color tint{0.8, 0.95, 1.0, 0.34};
+        draw(canvas, "wet_rock", {s.start + 12.0, water_y - 9.0, width, 33.0}, tint);
+        draw(canvas, "wet_rock", {s.end - width - 8.0, water_y - 9.0, width, 33.0}, tint);
+    }
+}
+
+void NightArt::action_parts(Canvas& canvas, const Actor& e, const Rect& r, double time,
+                            bool behind) const {
+    for (const ActionPart& p : action_visuals(e, r, time))
+        if ((p.verb != Verb::bite) == behind) module(canvas, p.key, p.rect);
+}
+
+void NightArt::draw_door(Canvas& canvas, const Actor& e, double time) const {
+    const Rect r = rect(e);
+    action_parts(canvas, e, r, time, true);
+    draw(canvas, "door", body_rect(e, r));
+    action_parts(canvas, e, r, time, false);
+}
+
+void NightArt::draw_tongue(Canvas& canvas, Vec2 mouth, Vec2 tip) const {
+    const Vec2 d = tip - mouth;
+    const double length = d.length();
+    if (length <= 1.0) return;
+    const Vec2 x = d / length;
+    TransformScope frame(canvas, to_transform({x, {-x.y, x.x}, mouth}));
+    draw(canvas, "tongue", {0.0, -4.0, length, 8.0});
+}
+
+void NightArt::draw_verb_icon(Canvas& canvas, Verb verb, const Rect& at, Color tint) const {
+    const art::Picture* p = verb == Verb::chase ? &art::ICON_RUN
+                            : verb == Verb::hop ? &art::ICON_JUMP
+                            : verb == Verb::bite ? &art::ICON_BITE
+                                                 : nullptr;
+    if (!p) return;
+    draw_region(canvas, *p, {0.0, 0.0, p->width, p->height}, at, tint);
+}
+
+void NightArt::draw_actor(Canvas& canvas, const Actor& e, double time) const {
+    if (!e.alive) return;
+    switch (e.kind) {
+        case Kind::mob: draw_moonfin(canvas, e, rect(e)); break;
+        case Kind::snail: draw_snail(canvas, e); break;
+        case Kind::box: draw_box(canvas, e, rect(e)); break;
+        case Kind::player: break;  // drawn from its visual record
+        default: draw_door(canvas, e, time); break;
+    }
+}
+
+}  // namespace yw::present
