@@ -88,7 +88,7 @@ inline constexpr Picture BOX_PIN{YW_NF "box_leg_rig_v1/pin.png", 48, 48};
 inline constexpr Picture SNAIL_CRAWL{YW_NF "snail_crawl_v1/registered.png", 1024, 384};
 
 // Undergrowth, one sheet per kind.
-inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1420, 900};
+inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1440, 900};
 inline constexpr Picture FLOWERS{YW_NF "undergrowth_v1/flowers.png", 1000, 1320};
 inline constexpr Picture REEDS{YW_NF "undergrowth_v1/reeds.png", 940, 1440};
 
