@@ -38,7 +38,6 @@ void Game::read_command_line() {
     qa = command_line.qa;
     render_all = command_line.render_all;
     capture_path = command_line.capture_path;
-    capture = std::make_unique<AutoCapture>(command_line, static_cast<int>(catalog.levels.size()));
 }
 
 void Game::enter() {
@@ -225,31 +224,9 @@ void Game::run_frame(double delta) {
     InputEvent event;
     while (platform.poll_event(event)) input(event);
     update(delta);
-    // Counted on every frame, whatever the screen: a capture asked for on a screen that runs
-    // itself would otherwise never come, and the automated run would never end.
-    if (capture) capture->count_frame();
     platform.begin_frame();
     draw(platform.canvas());
     platform.present();
-    if (capture && capture->pending()) run_capture();
-}
-
-void Game::run_capture() {
-    const int level = world->level_index;
-    const std::string path = capture->path(level);
-    if (render_all) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    }
-    const bool saved = platform.capture_png(path).empty();
-    const AutoCapture::Outcome outcome = capture->finish(level, saved);
-    std::printf("%s\n", outcome.line.c_str());
-    std::fflush(stdout);
-    if (outcome.next_level) {
-        start_level(*outcome.next_level);
-    } else if (outcome.exit_code) {
-        quit(*outcome.exit_code);
-    }
 }
 
 void Game::read_progress() { progress = files::read_progress(progress_file_); }

@@ -27,7 +27,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/world.h"
-#include "shell/auto_capture.h"
 #include "shell/command_line.h"
 #include "shell/hint_screen.h"
 #include "shell/leaf_curtain.h"
@@ -156,7 +155,6 @@ public:
     bool render_all = false;
     std::string capture_path;
     CommandLine command_line;
-    std::unique_ptr<AutoCapture> capture;  // the automated run's pictures
     double accumulator = 0.0;
     double clock = 0.0;
     double play_elapsed = 0.0;
@@ -207,8 +205,8 @@ public:
     bool quitting() const { return quitting_; }
 
     // ---- the frame ----------------------------------------------------------------------------
-    // Everything the engine does once a frame: drain the platform's events into `input`, run
-    // `update`, draw, present, then a scheduled capture.
+    // One frame as the program's loop runs it (without its automated capture): the platform's
+    // events into `input`, `update`, draw, present.
     void run_frame(double delta);
     void input(const InputEvent& event);
     void update(double delta);
@@ -312,7 +310,6 @@ private:
     void window_event(const InputEvent& event);
     // The interface root's turn at an event; true when a widget used it.
     bool widgets_input(const InputEvent& event);
-    void run_capture();
     void build_fallback_levels();
     void after_chapter();
     void start_shot(TransferCommand command, Verb verb, std::string_view error,

@@ -167,8 +167,10 @@ void Game::key_input(const InputEvent& e, bool& handled) {
 }
 
 void Game::window_event(const InputEvent& e) {
-    const bool lost = e.type == InputType::FocusLost;
-    const bool gained = e.type == InputType::FocusGained;
+    // An unattended run never has a player at the window: whatever focus the display gives it
+    // must not change what it captures.
+    const bool lost = e.type == InputType::FocusLost && !qa;
+    const bool gained = e.type == InputType::FocusGained && !qa;
     if (leaf_transition) {
         if (lost) leaf_transition->set_focused(false);
         if (gained) leaf_transition->set_focused(true);

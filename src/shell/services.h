@@ -63,6 +63,9 @@ public:
     // After each advance of the flight: the flight before, the transfer count and slot before.
     virtual void observe_transfer(Game& /*game*/, const std::optional<TransferFlight>& /*before*/,
                                   int /*transfers_before*/, Verb /*held_before*/, double /*dt*/) {}
+    // A take or give landed on `id`: its verb parts grow (give) or shrink (take).
+    virtual void transfer_landed(Game& /*game*/, const std::string& /*id*/, bool /*giving*/,
+                                 Verb /*verb*/) {}
     // Bodies change shape in the same frame as their verbs.
     virtual void refresh_poses(Game& /*game*/) {}
 

@@ -275,6 +275,7 @@ void Game::set_growth(const TransferFlight& f) {
         g.removed_verb = f.verb;
         g.remove_left = REMOVE_TIME;
     }
+    presenter->transfer_landed(*this, f.id, f.command == TransferCommand::give, f.verb);
 }
 
 void Game::finish_token_pickup(const Token& token, std::string_view refusal) {

@@ -196,26 +196,5 @@ TEST_F(GameLoop, QaRunNeitherReadsNorWritesProgress) {
     EXPECT_EQ(files::read_file(progress_file).value_or(""), R"({"lv0": true})");
 }
 
-TEST_F(GameLoop, QaCaptureAfterThirtyFramesEndsTheRun) {
-    // The null platform saves no pictures: the run reports the failure and exits with 1.
-    start({"--qa", "--level", "2", "--capture", (dir / "shot.png").string()});
-    testing::internal::CaptureStdout();
-    frames(29);
-    EXPECT_FALSE(platform.exit_requested());
-    frame();
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("CAPTURE " + (dir / "shot.png").string() + " result=1"), std::string::npos);
-    EXPECT_TRUE(platform.exit_requested());
-    EXPECT_EQ(platform.exit_code(), 1);
-}
-
-TEST_F(GameLoop, CaptureWithoutQaCapturesNothing) {
-    start({"--level", "0", "--capture", (dir / "shot.png").string()});
-    testing::internal::CaptureStdout();
-    frames(40);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_FALSE(platform.exit_requested());
-}
-
 }  // namespace
 }  // namespace yw::test
