@@ -24,6 +24,7 @@ public:
     NullAudio& null_audio() { return audio_; }
     // There is no picture to save: always refused.
     std::string capture_png(const std::filesystem::path& path) override;
+    Picture capture_picture() override { return {}; }
 
     // --- test controls ------------------------------------------------------------------------
     // Queues an event as the window would send it (positions in window pixels).
@@ -34,6 +35,9 @@ public:
     void set_window_size(Vec2 size);
     // Moves the clock on (the game's frame loop reads now()).
     void advance_clock(double seconds) { clock_ += seconds; }
+    // Every present() also moves the clock on by this much (1/60 s unless changed; 0 leaves
+    // the clock to advance_clock alone).
+    void set_frame_time(double seconds) { frame_time_ = seconds; }
     // How many frames were presented.
     int frames_presented() const { return frames_; }
     // The layers of the last presented frame (the canvas itself is cleared by begin_frame).
@@ -41,16 +45,22 @@ public:
 
 protected:
     std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override;
+    std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                          std::string name) override;
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override;
     void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override;
     std::unique_ptr<ScreenCopy> make_screen_copy() override;
     void pump_events() override {}
     void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) override;
-    void display() override { ++frames_; }
+    void display() override {
+        ++frames_;
+        clock_ += frame_time_;
+    }
 
 private:
     Vec2 window_size_;
     double clock_ = 0.0;
+    double frame_time_ = 1.0 / 60.0;
     int frames_ = 0;
     NullAudio audio_;
     std::map<int, std::vector<DrawCommand>> last_frame_;

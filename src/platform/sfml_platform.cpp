@@ -1,0 +1,531 @@
+#include "platform/sfml_platform.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <SFML/Graphics.hpp>
+#include <SFML/OpenGL.hpp>
+#include <GL/glext.h>
+#include <X11/Xlib.h>
+
+#include <cstring>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <system_error>
+#include <unordered_map>
+
+#include "platform/null_audio.h"
+#include "platform/sfml_keys.h"
+
+namespace yw {
+
+namespace {
+
+// sf::err() goes to stderr; while it is held, SFML's complaints are collected instead, so a
+// refusal can be returned as text (and the automated run's output stays clean).
+class ErrorCapture {
+public:
+    ErrorCapture() : old_(sf::err().rdbuf(buffer_.rdbuf())) {}
+    ~ErrorCapture() { sf::err().rdbuf(old_); }
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
+    std::string text() const {
+        std::string s = buffer_.str();
+        while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+        return s;
+    }
+
+private:
+    std::ostringstream buffer_;
+    std::streambuf* old_;
+};
+
+// A device texture: a loaded picture (owned) or a glyph page (owned by the font).
+class SfmlTexture final : public Texture {
+public:
+    SfmlTexture(TextureKind kind, std::string name, std::unique_ptr<sf::Texture> owned, const sf::Texture* page)
+        : Texture(kind, size_of(owned ? *owned : *page), std::move(name)),
+          owned_(std::move(owned)),
+          device_(owned_ ? owned_.get() : page) {}
+
+    const sf::Texture& device() const { return *device_; }
+    // Glyph pages grow as glyphs are added.
+    void refresh_size() { set_size(size_of(*device_)); }
+
+    static Vec2 size_of(const sf::Texture& t) {
+        return {static_cast<double>(t.getSize().x), static_cast<double>(t.getSize().y)};
+    }
+
+protected:
+    void apply_settings() override {
+        if (!owned_) return;
+        owned_->setSmooth(smooth());
+        owned_->setRepeated(repeat());
+        if (mipmaps()) owned_->generateMipmap();
+    }
+
+private:
+    std::unique_ptr<sf::Texture> owned_;
+    const sf::Texture* device_;
+};
+
+class SfmlOffscreen final : public OffscreenCanvas {
+public:
+    SfmlOffscreen(FontSystem& fonts, Vec2 canvas_size, double scale) : OffscreenCanvas(fonts, canvas_size, scale) {
+        create();
+    }
+    void resize(Vec2 canvas_size, double scale) {
+        resized(canvas_size, scale);
+        create();
+    }
+    sf::RenderTexture& target() { return target_; }
+    const sf::Texture& device() const { return target_.getTexture(); }
+
+protected:
+    void apply_settings() override {
+        target_.setSmooth(smooth());
+        target_.setRepeated(repeat());
+    }
+
+private:
+    void create() {
+        target_.create(static_cast<unsigned>(size().x), static_cast<unsigned>(size().y));
+        apply_settings();
+    }
+    sf::RenderTexture target_;
+};
+
+class SfmlScreenCopy final : public ScreenCopy {
+public:
+    SfmlScreenCopy() : ScreenCopy({1.0, 1.0}) {}
+    sf::Texture& device() { return texture_; }
+    const sf::Texture& device() const { return texture_; }
+    // Grows or shrinks to the target it copies from.
+    void fit(Vec2 target_size) {
+        if (target_size == size() && texture_.getNativeHandle() != 0) return;
+        texture_.create(static_cast<unsigned>(target_size.x), static_cast<unsigned>(target_size.y));
+        texture_.setSmooth(smooth());
+        set_size(target_size);
+    }
+
+protected:
+    void apply_settings() override { texture_.setSmooth(smooth()); }
+
+private:
+    sf::Texture texture_;
+};
+
+const sf::Texture* device_of(const Texture* t) {
+    if (!t) return nullptr;
+    switch (t->kind()) {
+        case TextureKind::Picture:
+        case TextureKind::GlyphPage: return &static_cast<const SfmlTexture*>(t)->device();
+        case TextureKind::RenderTarget: return &static_cast<const SfmlOffscreen*>(t)->device();
+        case TextureKind::ScreenCopy: return &static_cast<const SfmlScreenCopy*>(t)->device();
+    }
+    return nullptr;
+}
+
+class SfmlGlyphs final : public GlyphSource {
+public:
+    explicit SfmlGlyphs(const std::filesystem::path& font_file) {
+        ErrorCapture quiet;
+        loaded_ = font_.loadFromFile(font_file.string());
+    }
+    bool loaded() const { return loaded_; }
+
+    Glyph glyph(char32_t code_point, unsigned pixel_size) override {
+        Glyph out;
+        if (!loaded_) return out;
+        const sf::Glyph& g = font_.getGlyph(code_point, pixel_size, false);
+        auto it = pages_.find(pixel_size);
+        if (it == pages_.end()) {
+            auto page = std::make_unique<SfmlTexture>(TextureKind::GlyphPage, "glyphs", nullptr,
+                                                      &font_.getTexture(pixel_size));
+            it = pages_.emplace(pixel_size, std::move(page)).first;
+        }
+        it->second->refresh_size();
+        out.page = it->second.get();
+        if (g.bounds.width <= 0.0f || g.bounds.height <= 0.0f) return out;
+        // The atlas leaves a pixel of room around each glyph; taking it in keeps the glyph's
+        // antialiased edge whole.
+        constexpr double PAD = 1.0;
+        out.bounds = {g.bounds.left - PAD, g.bounds.top - PAD, g.bounds.width + 2 * PAD, g.bounds.height + 2 * PAD};
+        out.uv = {g.textureRect.left - PAD, g.textureRect.top - PAD, g.textureRect.width + 2 * PAD,
+                  g.textureRect.height + 2 * PAD};
+        return out;
+    }
+
+private:
+    sf::Font font_;
+    bool loaded_ = false;
+    std::map<unsigned, std::unique_ptr<SfmlTexture>> pages_;
+};
+
+sf::BlendMode blend_of(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Alpha: return sf::BlendAlpha;
+        case BlendMode::Add: return sf::BlendAdd;
+        case BlendMode::Multiply: return sf::BlendMultiply;
+        case BlendMode::Replace: return sf::BlendNone;
+        case BlendMode::Premultiplied: return sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+    }
+    return sf::BlendAlpha;
+}
+
+sf::Color color_of(Color c) {
+    auto b = c.to_bytes();
+    return {b[0], b[1], b[2], b[3]};
+}
+
+class SfmlPlatform final : public Platform {
+public:
+    SfmlPlatform(const PlatformOptions& options, std::unique_ptr<FontSystem> fonts)
+        : Platform(options, std::move(fonts)),
+          audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()) {
+        sf::ContextSettings settings;
+        {
+            // A display without vsync says so on stderr (also while the window is created);
+            // that is no error.
+            ErrorCapture quiet;
+            window_.create(sf::VideoMode(static_cast<unsigned>(options.window_size.x),
+                                         static_cast<unsigned>(options.window_size.y)),
+                           sf::String::fromUtf8(options.title.begin(), options.title.end()),
+                           sf::Style::Default, settings);
+            window_.setVerticalSyncEnabled(options.vsync);
+        }
+        window_.setKeyRepeatEnabled(true);
+        shaders_available_ = sf::Shader::isAvailable();
+    }
+
+    bool has_window() const override { return true; }
+    Vec2 window_size() const override {
+        sf::Vector2u s = window_.getSize();
+        return {static_cast<double>(s.x), static_cast<double>(s.y)};
+    }
+    double now() const override { return clock_.getElapsedTime().asMicroseconds() / 1e6; }
+    AudioDevice& audio() override { return *audio_; }
+
+    std::string check_shader(std::string_view name) override {
+        std::string why;
+        shader(std::string(name), &why);
+        return why;
+    }
+
+    // The picture is drawn again off-screen from what the last frame recorded: the window's own
+    // buffer is not reliably readable once it has been shown.
+    std::optional<sf::Image> render_picture() {
+        Vec2 size = window_size();
+        sf::RenderTexture picture;
+        ErrorCapture quiet;
+        if (!picture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y))) return std::nullopt;
+        draw_canvas(picture, canvas(), clear_color());
+        picture.display();
+        return picture.getTexture().copyToImage();
+    }
+
+    Picture capture_picture() override {
+        std::optional<sf::Image> image = render_picture();
+        Picture out;
+        if (!image) return out;
+        out.width = static_cast<int>(image->getSize().x);
+        out.height = static_cast<int>(image->getSize().y);
+        const sf::Uint8* px = image->getPixelsPtr();
+        out.rgba.assign(px, px + static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+        return out;
+    }
+
+    std::string capture_png(const std::filesystem::path& path) override {
+        std::optional<sf::Image> picture = render_picture();
+        if (!picture) return "could not draw the picture to capture";
+        sf::Image& image = *picture;
+        // SFML picks the format by extension, so the picture is written under a .png name next
+        // to the destination and then renamed into place (which also never leaves half a file).
+        std::filesystem::path temp = path;
+        temp += ".capture-tmp.png";
+        ErrorCapture errors;
+        if (!image.saveToFile(temp.string())) {
+            std::string why = errors.text();
+            return why.empty() ? "could not write " + path.string() : why;
+        }
+        std::error_code ec;
+        std::filesystem::rename(temp, path, ec);
+        if (ec) {
+            std::filesystem::remove(temp, ec);
+            return "could not write " + path.string();
+        }
+        return "";
+    }
+
+protected:
+    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+        auto texture = std::make_unique<sf::Texture>();
+        ErrorCapture quiet;
+        if (!texture->loadFromFile(file.string())) return nullptr;
+        texture->setSmooth(true);
+        return std::make_unique<SfmlTexture>(TextureKind::Picture, file.string(), std::move(texture), nullptr);
+    }
+
+    std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                          std::string name) override {
+        auto texture = std::make_unique<sf::Texture>();
+        if (!texture->create(static_cast<unsigned>(width), static_cast<unsigned>(height))) return nullptr;
+        texture->update(rgba.data());
+        texture->setSmooth(true);
+        return std::make_unique<SfmlTexture>(TextureKind::Picture, std::move(name), std::move(texture), nullptr);
+    }
+
+    std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override {
+        return std::make_unique<SfmlOffscreen>(fonts(), canvas_size, scale);
+    }
+
+    void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override {
+        static_cast<SfmlOffscreen&>(target).resize(canvas_size, scale);
+    }
+
+    std::unique_ptr<ScreenCopy> make_screen_copy() override { return std::make_unique<SfmlScreenCopy>(); }
+
+    void pump_events() override {
+        sf::Event e;
+        while (window_.pollEvent(e)) translate(e);
+    }
+
+    void render(const Canvas& c, OffscreenCanvas* target, Color clear) override {
+        if (target) {
+            sf::RenderTexture& rt = static_cast<SfmlOffscreen*>(target)->target();
+            draw_canvas(rt, c, clear);
+            rt.display();
+        } else {
+            draw_canvas(window_, c, clear);
+        }
+    }
+
+    void display() override { window_.display(); }
+
+private:
+    void translate(const sf::Event& e) {
+        InputEvent out;
+        switch (e.type) {
+            case sf::Event::Closed: out.type = InputType::CloseRequested; break;
+            case sf::Event::Resized:
+                out.type = InputType::Resized;
+                out.size = {static_cast<double>(e.size.width), static_cast<double>(e.size.height)};
+                break;
+            case sf::Event::LostFocus: out.type = InputType::FocusLost; break;
+            case sf::Event::GainedFocus: out.type = InputType::FocusGained; break;
+            case sf::Event::TextEntered:
+                if (e.text.unicode < 32 || e.text.unicode == 127) return;
+                out.type = InputType::TextEntered;
+                out.text = static_cast<char32_t>(e.text.unicode);
+                break;
+            case sf::Event::KeyPressed:
+            case sf::Event::KeyReleased:
+                out.type = e.type == sf::Event::KeyPressed ? InputType::KeyPressed : InputType::KeyReleased;
+                out.key = key_from_sfml(e.key.code);
+                break;
+            case sf::Event::MouseMoved:
+                out.type = InputType::MouseMoved;
+                out.position = {static_cast<double>(e.mouseMove.x), static_cast<double>(e.mouseMove.y)};
+                break;
+            case sf::Event::MouseButtonPressed:
+            case sf::Event::MouseButtonReleased:
+                out.button = button_from_sfml(e.mouseButton.button);
+                if (out.button == MouseButton::Count) return;
+                out.type = e.type == sf::Event::MouseButtonPressed ? InputType::MouseButtonPressed
+                                                                   : InputType::MouseButtonReleased;
+                out.position = {static_cast<double>(e.mouseButton.x), static_cast<double>(e.mouseButton.y)};
+                break;
+            case sf::Event::MouseWheelScrolled:
+                if (e.mouseWheelScroll.wheel != sf::Mouse::VerticalWheel || e.mouseWheelScroll.delta == 0.0f) return;
+                out.type = InputType::MouseWheel;
+                out.wheel = e.mouseWheelScroll.delta > 0.0f ? 1 : -1;
+                out.position = {static_cast<double>(e.mouseWheelScroll.x), static_cast<double>(e.mouseWheelScroll.y)};
+                break;
+            case sf::Event::TouchBegan:
+            case sf::Event::TouchMoved:
+            case sf::Event::TouchEnded:
+                out.type = e.type == sf::Event::TouchBegan  ? InputType::TouchDown
+                           : e.type == sf::Event::TouchMoved ? InputType::TouchMoved
+                                                             : InputType::TouchUp;
+                out.finger = static_cast<int>(e.touch.finger);
+                out.position = {static_cast<double>(e.touch.x), static_cast<double>(e.touch.y)};
+                break;
+            default: return;
+        }
+        push_raw_event(out);
+    }
+
+    struct ShaderEntry {
+        std::unique_ptr<sf::Shader> shader;  // null when it failed
+        std::string error;
+        std::unordered_map<std::string, bool> has_uniform;
+    };
+
+    sf::Shader* shader(const std::string& name, std::string* why = nullptr) {
+        auto it = shaders_.find(name);
+        if (it == shaders_.end()) it = shaders_.emplace(name, load_shader(name)).first;
+        if (why) *why = it->second.error;
+        return it->second.shader.get();
+    }
+
+    ShaderEntry load_shader(const std::string& name) {
+        ShaderEntry entry;
+        if (!shaders_available_) {
+            entry.error = "shaders are not available on this display";
+            return entry;
+        }
+        std::error_code ec;
+        std::filesystem::path dir = resource_root() / "shaders";
+        std::filesystem::path frag = dir / (name + ".frag");
+        std::filesystem::path vert = dir / (name + ".vert");
+        if (!std::filesystem::is_regular_file(frag, ec)) {
+            entry.error = "missing shader " + frag.string();
+            return entry;
+        }
+        auto shader = std::make_unique<sf::Shader>();
+        ErrorCapture errors;
+        bool ok = std::filesystem::is_regular_file(vert, ec)
+                      ? shader->loadFromFile(vert.string(), frag.string())
+                      : shader->loadFromFile(frag.string(), sf::Shader::Fragment);
+        if (!ok) {
+            entry.error = errors.text();
+            if (entry.error.empty()) entry.error = "shader " + name + " did not compile";
+            return entry;
+        }
+        entry.shader = std::move(shader);
+        return entry;
+    }
+
+    // SFML complains on stderr about every uniform a program does not use, so the program is
+    // asked first (once per name).
+    bool has_uniform(ShaderEntry& entry, const std::string& name) {
+        auto it = entry.has_uniform.find(name);
+        if (it != entry.has_uniform.end()) return it->second;
+        GLhandleARB program = static_cast<GLhandleARB>(entry.shader->getNativeHandle());
+        sf::Shader::bind(entry.shader.get());
+        bool found = glGetUniformLocationARB(program, name.c_str()) != -1;
+        sf::Shader::bind(nullptr);
+        entry.has_uniform.emplace(name, found);
+        return found;
+    }
+
+    sf::Shader* prepare_material(const Material& material, const Canvas& c, Vec2 target_size) {
+        auto it = shaders_.find(material.shader());
+        if (it == shaders_.end()) it = shaders_.emplace(material.shader(), load_shader(material.shader())).first;
+        ShaderEntry& entry = it->second;
+        if (!entry.shader) return nullptr;
+        sf::Shader& s = *entry.shader;
+        auto set = [&](const std::string& name, auto&& value) {
+            if (has_uniform(entry, name)) s.setUniform(name, value);
+        };
+        if (has_uniform(entry, "texture")) s.setUniform("texture", sf::Shader::CurrentTexture);
+        set("window_size", sf::Glsl::Vec2(static_cast<float>(target_size.x), static_cast<float>(target_size.y)));
+        set("canvas_size", sf::Glsl::Vec2(static_cast<float>(c.size().x), static_cast<float>(c.size().y)));
+        set("canvas_scale", static_cast<float>(c.scale()));
+        for (const auto& [name, value] : material.params()) {
+            if (name == "texture") continue;
+            if (!has_uniform(entry, name)) continue;
+            if (const double* f = std::get_if<double>(&value)) {
+                s.setUniform(name, static_cast<float>(*f));
+            } else if (const Vec2* v2 = std::get_if<Vec2>(&value)) {
+                s.setUniform(name, sf::Glsl::Vec2(static_cast<float>(v2->x), static_cast<float>(v2->y)));
+            } else if (const Vec3* v3 = std::get_if<Vec3>(&value)) {
+                s.setUniform(name, sf::Glsl::Vec3(static_cast<float>(v3->x), static_cast<float>(v3->y),
+                                                  static_cast<float>(v3->z)));
+            } else if (const Color* col = std::get_if<Color>(&value)) {
+                s.setUniform(name, sf::Glsl::Vec4(static_cast<float>(col->r), static_cast<float>(col->g),
+                                                  static_cast<float>(col->b), static_cast<float>(col->a)));
+            } else if (const Texture* const* tex = std::get_if<const Texture*>(&value)) {
+                if (const sf::Texture* device = device_of(*tex)) s.setUniform(name, *device);
+            }
+        }
+        return &s;
+    }
+
+    void copy_into(sf::RenderTarget& target, SfmlScreenCopy& copy, const ClipRect& rect, Vec2 target_size) {
+        copy.fit(target_size);
+        int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+        int x1 = std::min(rect.x + rect.w, static_cast<int>(target_size.x));
+        int y1 = std::min(rect.y + rect.h, static_cast<int>(target_size.y));
+        if (x1 <= x0 || y1 <= y0) return;
+        target.setActive(true);
+        sf::Texture::bind(&copy.device());
+        // Device rows run bottom-up; the copy keeps the device's orientation, so a shader reads
+        // it at gl_FragCoord.xy / window_size.
+        int gy = static_cast<int>(target_size.y) - y1;
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x0, gy, x0, gy, x1 - x0, y1 - y0);
+        sf::Texture::bind(nullptr);
+        // SFML caches which texture is bound; it must not trust that cache now.
+        target.resetGLStates();
+    }
+
+    void draw_canvas(sf::RenderTarget& target, const Canvas& c, Color clear) {
+        sf::Vector2u ts = target.getSize();
+        Vec2 target_size{static_cast<double>(ts.x), static_cast<double>(ts.y)};
+        target.setView(sf::View(sf::FloatRect(0.0f, 0.0f, static_cast<float>(ts.x), static_cast<float>(ts.y))));
+        target.clear(color_of(clear));
+        for (const auto& [layer, list] : c.layers()) {
+            for (const DrawCommand& cmd : list) {
+                if (cmd.copy) {
+                    copy_into(target, static_cast<SfmlScreenCopy&>(*cmd.copy), cmd.copy_rect, target_size);
+                    continue;
+                }
+                if (cmd.vertices.empty()) continue;
+                if (cmd.clip.active && (cmd.clip.w <= 0 || cmd.clip.h <= 0)) continue;
+                sf::RenderStates states;
+                states.blendMode = blend_of(cmd.blend);
+                states.texture = device_of(cmd.texture);
+                if (cmd.material) states.shader = prepare_material(*cmd.material, c, target_size);
+                scratch_.resize(cmd.vertices.size());
+                static_assert(sizeof(DrawVertex) == sizeof(sf::Vertex));
+                std::memcpy(static_cast<void*>(scratch_.data()), cmd.vertices.data(),
+                            cmd.vertices.size() * sizeof(DrawVertex));
+                if (cmd.clip.active) {
+                    target.setActive(true);
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(cmd.clip.x, static_cast<GLint>(ts.y) - cmd.clip.y - cmd.clip.h, cmd.clip.w, cmd.clip.h);
+                }
+                target.draw(scratch_.data(), scratch_.size(), sf::Triangles, states);
+                if (cmd.clip.active) {
+                    target.setActive(true);
+                    glDisable(GL_SCISSOR_TEST);
+                }
+            }
+        }
+    }
+
+    sf::RenderWindow window_;
+    sf::Clock clock_;
+    std::unique_ptr<AudioDevice> audio_;
+    bool shaders_available_ = false;
+    std::map<std::string, ShaderEntry> shaders_;
+    std::vector<sf::Vertex> scratch_;
+};
+
+// The vertex layout the canvas records must be the device's, field for field.
+static_assert(offsetof(DrawVertex, r) == offsetof(sf::Vertex, color));
+static_assert(offsetof(DrawVertex, u) == offsetof(sf::Vertex, texCoords));
+
+}  // namespace
+
+bool display_available() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+std::unique_ptr<Platform> open_sfml_platform(const PlatformOptions& options) {
+    if (!display_available()) return nullptr;
+    std::filesystem::path root = options.resource_root.empty() ? find_resource_root() : options.resource_root;
+    std::filesystem::path font_file = display_font_file(root);
+    auto glyphs = std::make_unique<SfmlGlyphs>(font_file);
+    std::unique_ptr<TextMetrics> metrics = glyphs->loaded() ? load_font_metrics(font_file) : nullptr;
+    auto fonts = std::make_unique<FontSystem>(std::move(metrics), std::move(glyphs));
+    PlatformOptions opts = options;
+    opts.resource_root = root;
+    return std::make_unique<SfmlPlatform>(opts, std::move(fonts));
+}
+
+}  // namespace yw

@@ -1,0 +1,55 @@
+#include "shell/command_line.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace yw {
+
+int read_whole_number(std::string_view text) {
+    long long value = 0;
+    bool negative = false;
+    bool any_digit = false;
+    for (char c : text) {
+        if (c == '.') break;
+        if (c >= '0' && c <= '9') {
+            any_digit = true;
+            value = std::min<long long>(value * 10 + (c - '0'), static_cast<long long>(INT_MAX) + 1);
+        } else if (c == '-' && !any_digit) {
+            negative = true;
+        }
+    }
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+CommandLine parse_command_line(std::span<const std::string_view> args) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view a = args[i];
+        bool has_next = i + 1 < args.size();
+        if (a == "--qa") line.qa = true;
+        else if (a == "--render-all") line.render_all = true;
+        else if (a == "--edit") line.edit = true;
+        else if (a == "--mobile-preview") line.mobile_preview = true;
+        else if (a == "--intro-preview") line.intro_preview = true;
+        else if (a == "--level" && has_next) line.level = read_whole_number(args[i + 1]);
+        else if (a == "--capture" && has_next) line.capture_path = std::string(args[i + 1]);
+    }
+    return line;
+}
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return parse_command_line(args);
+}
+
+FirstScreen first_screen(const CommandLine& line) {
+    if (line.edit) return FirstScreen::Workshop;
+    if (line.level >= 0 || line.render_all) return FirstScreen::Level;
+    return FirstScreen::Menu;
+}
+
+int first_level(const CommandLine& line) { return std::max(line.level, 0); }
+
+}  // namespace yw

@@ -1,0 +1,41 @@
+#pragma once
+// The game's own arguments. Every flag is looked for anywhere on the line; "--level" and
+// "--capture" read the argument after them (which is still looked at as a flag in its own
+// right), the last of each wins, and either one as the very last argument is ignored.
+// Arguments the game does not know are ignored.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yw {
+
+struct CommandLine {
+    bool qa = false;              // "--qa": automated run, no per-user files
+    int level = -1;               // "--level" N; negative: no level (the menu)
+    std::string capture_path;     // "--capture" PATH
+    bool render_all = false;      // "--render-all"
+    bool edit = false;            // "--edit"
+    bool mobile_preview = false;  // "--mobile-preview"
+    bool intro_preview = false;   // "--intro-preview"
+};
+
+CommandLine parse_command_line(std::span<const std::string_view> args);
+// argv as main() receives it; argv[0] (the program) is skipped.
+CommandLine parse_command_line(int argc, const char* const* argv);
+
+// A whole number from a text the way "--level" reads it: its digits in order (up to a '.'),
+// negative when a '-' comes before the first digit; 0 when there are no digits. Values past
+// the int range are clamped.
+int read_whole_number(std::string_view text);
+
+enum class FirstScreen { Workshop, Level, Menu };
+
+// "--edit" wins over everything; then a level of 0 or more, or "--render-all", starts a level;
+// otherwise the menu.
+FirstScreen first_screen(const CommandLine& line);
+// The level to start when first_screen() is Level: max(N, 0).
+int first_level(const CommandLine& line);
+
+}  // namespace yw

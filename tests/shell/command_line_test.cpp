@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string_view>
+#include <vector>
+
+#include "shell/command_line.h"
+
+namespace yw {
+namespace {
+
+CommandLine parse(std::vector<std::string_view> args) { return parse_command_line(args); }
+
+TEST(CommandLine, NothingGivenMeansTheMenu) {
+    CommandLine line = parse({});
+    EXPECT_FALSE(line.qa);
+    EXPECT_EQ(line.level, -1);
+    EXPECT_EQ(line.capture_path, "");
+    EXPECT_EQ(first_screen(line), FirstScreen::Menu);
+}
+
+TEST(CommandLine, EveryFlagIsRecognised) {
+    CommandLine line = parse({"--qa", "--render-all", "--edit", "--mobile-preview", "--intro-preview",
+                              "--unknown", "stray"});
+    EXPECT_TRUE(line.qa);
+    EXPECT_TRUE(line.render_all);
+    EXPECT_TRUE(line.edit);
+    EXPECT_TRUE(line.mobile_preview);
+    EXPECT_TRUE(line.intro_preview);
+}
+
+TEST(CommandLine, LevelArgument) {
+    struct Case {
+        std::vector<std::string_view> args;
+        int level;
+    };
+    const Case cases[] = {
+        {{"--level", "3"}, 3},
+        {{"--level", "3", "--level", "7"}, 7},     // the last one wins
+        {{"--level", "abc"}, 0},                   // no digits reads 0
+        {{"--level", "-2"}, -2},                   // negative: the menu
+        {{"--level", "5", "--level"}, 5},          // as the last argument it is ignored
+        {{"--level"}, -1},
+        {{"--level", "12x"}, 12},
+        {{"--level", "99999999999999"}, INT_MAX},  // clamped, never wrapped round
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.args.size() << " args, expecting " << c.level);
+        EXPECT_EQ(parse(c.args).level, c.level);
+    }
+}
+
+TEST(CommandLine, CapturePathLastWinsAndTrailingCaptureIsIgnored) {
+    EXPECT_EQ(parse({"--capture", "/tmp/a.png", "--capture", "/tmp/b.png"}).capture_path, "/tmp/b.png");
+    EXPECT_EQ(parse({"--capture", "/tmp/a.png", "--capture"}).capture_path, "/tmp/a.png");
+}
+
+TEST(CommandLine, FirstScreen) {
+    struct Case {
+        std::vector<std::string_view> args;
+        FirstScreen screen;
+        int level;
+    };
+    const Case cases[] = {
+        {{"--level", "3"}, FirstScreen::Level, 3},
+        {{"--level", "0"}, FirstScreen::Level, 0},
+        {{"--level", "-1"}, FirstScreen::Menu, 0},
+        {{"--render-all"}, FirstScreen::Level, 0},
+        {{"--render-all", "--level", "-4"}, FirstScreen::Level, 0},
+        {{"--render-all", "--level", "6"}, FirstScreen::Level, 6},
+        {{"--edit", "--level", "5"}, FirstScreen::Workshop, 5},
+        {{"--edit", "--render-all"}, FirstScreen::Workshop, 0},
+    };
+    for (const Case& c : cases) {
+        CommandLine line = parse(c.args);
+        EXPECT_EQ(first_screen(line), c.screen);
+        EXPECT_EQ(first_level(line), c.level);
+    }
+}
+
+TEST(CommandLine, ArgvSkipsTheProgramName) {
+    const char* argv[] = {"--qa", "--level", "2"};
+    CommandLine line = parse_command_line(3, argv);
+    EXPECT_FALSE(line.qa);
+    EXPECT_EQ(line.level, 2);
+}
+
+}  // namespace
+}  // namespace yw
