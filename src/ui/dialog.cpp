@@ -44,6 +44,7 @@ Button& Dialog::add_button(std::string text, std::function<void()> action, bool 
 
 Button& Dialog::add_cancel_button(std::string text) {
     Button& b = add_button(std::move(text), {}, false, false);
+    b.set_name("Cancel");
     b.on_pressed = [this] { cancel(); };
     cancel_ = &b;
     return b;
