@@ -45,6 +45,8 @@ public:
 
 protected:
     std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override;
+    std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                          std::string name) override;
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override;
     void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override;
     std::unique_ptr<ScreenCopy> make_screen_copy() override;

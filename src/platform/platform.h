@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,10 @@ public:
     // run; null when the file is missing or not a picture. Relative paths are under the
     // resource root.
     const Texture* load_texture(const std::filesystem::path& path);
+    // A picture made from pixels (RGBA, top row first, width × height × 4 bytes), owned by the
+    // platform; null when the size is not positive or the bytes are too few.
+    const Texture* create_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                  std::string name = "generated");
     // A texture already loaded, or null.
     const Texture* texture(const std::filesystem::path& path) const;
 
@@ -144,6 +149,8 @@ protected:
 
     // Backend hooks.
     virtual std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                                  std::string name) = 0;
     virtual std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) = 0;
     virtual void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) = 0;
     virtual std::unique_ptr<ScreenCopy> make_screen_copy() = 0;
@@ -165,6 +172,7 @@ private:
     FrameStats stats_;
     FrameStats last_stats_;
     std::map<std::filesystem::path, std::unique_ptr<Texture>> textures_;
+    std::vector<std::unique_ptr<Texture>> generated_;
     std::vector<std::unique_ptr<OffscreenCanvas>> offscreens_;
     std::vector<std::unique_ptr<ScreenCopy>> copies_;
     bool exit_requested_ = false;

@@ -267,6 +267,15 @@ protected:
         return std::make_unique<SfmlTexture>(TextureKind::Picture, file.string(), std::move(texture), nullptr);
     }
 
+    std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                          std::string name) override {
+        auto texture = std::make_unique<sf::Texture>();
+        if (!texture->create(static_cast<unsigned>(width), static_cast<unsigned>(height))) return nullptr;
+        texture->update(rgba.data());
+        texture->setSmooth(true);
+        return std::make_unique<SfmlTexture>(TextureKind::Picture, std::move(name), std::move(texture), nullptr);
+    }
+
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override {
         return std::make_unique<SfmlOffscreen>(fonts(), canvas_size, scale);
     }

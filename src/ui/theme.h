@@ -18,6 +18,17 @@ struct Margins {
     static Margins hv(double h, double v) { return {h, v, h, v}; }
 };
 
+// A plain rounded box for widgets' own parts (knobs, tracks) outside the theme.
+inline BoxStyle rounded_box(Color fill, Color border = TRANSPARENT, double border_width = 0.0,
+                            double radius = 0.0) {
+    BoxStyle b;
+    b.fill = fill;
+    b.border = border;
+    b.border_width = border_width;
+    b.corner_radius = radius;
+    return b;
+}
+
 class StyleBox {
 public:
     virtual ~StyleBox() = default;

@@ -15,7 +15,9 @@ constexpr double BACK_C3 = BACK_C1 + 1.0;
 }  // namespace
 
 double ease(Ease e, double t) {
-    t = std::clamp(t, 0.0, 1.0);
+    // Exact ends: a tween must land on its target, whatever rounding the curve has.
+    if (t <= 0.0) return 0.0;
+    if (t >= 1.0) return 1.0;
     switch (e) {
         case Ease::Linear: return t;
         case Ease::QuadIn: return t * t;
@@ -115,13 +117,14 @@ Tween& Tween::call(std::function<void()> fn) {
 }
 
 Tween& Tween::bind(const Control& c) {
-    bound_.push_back(c.life_token());
+    bound_.push_back({c.life_token(), &c});
     return *this;
 }
 
 bool Tween::bound_alive() const {
-    for (const auto& w : bound_)
-        if (w.expired()) return false;
+    // A control queued for freeing counts as gone: its tweens stop at once.
+    for (const auto& [life, c] : bound_)
+        if (life.expired() || c->is_dying()) return false;
     return true;
 }
 

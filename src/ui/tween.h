@@ -91,7 +91,7 @@ private:
     bool run_group(Group& g, double t);
 
     std::vector<Group> groups_;
-    std::vector<std::weak_ptr<const void>> bound_;
+    std::vector<std::pair<std::weak_ptr<const void>, const Control*>> bound_;
     size_t current_ = 0;
     double group_time_ = 0.0;
     bool join_next_ = false;

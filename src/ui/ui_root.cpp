@@ -135,6 +135,10 @@ Control* UiRoot::control_at(Vec2 global) const {
 
 bool UiRoot::deliver(Control* target, const InputEvent& e, bool pointer, Control** taker) {
     Control* modal = top_modal();
+    // The wheel goes on past controls that stop the pointer but do not scroll, so a list
+    // scrolls with the pointer over one of its buttons; it still counts as the interface's.
+    const bool wheel = e.type == InputType::MouseWheel;
+    Control* stopped_at = nullptr;
     for (Control* c = target; c; c = c->parent_) {
         if (c->queued_free_) break;
         if (pointer && c->mouse_filter_ == MouseFilter::Ignore) {
@@ -146,13 +150,17 @@ bool UiRoot::deliver(Control* target, const InputEvent& e, bool pointer, Control
             return true;
         }
         if (pointer && c->mouse_filter_ == MouseFilter::Stop) {
-            if (taker) *taker = c;
-            return true;
+            if (!wheel) {
+                if (taker) *taker = c;
+                return true;
+            }
+            if (!stopped_at) stopped_at = c;
         }
         // Nothing leaks out of a modal to the widgets behind it.
         if (c == modal) break;
     }
-    return false;
+    if (stopped_at && taker) *taker = stopped_at;
+    return stopped_at != nullptr;
 }
 
 void UiRoot::set_hover(Control* target) {

@@ -1,0 +1,109 @@
+#include "ui/scroll_list.h"
+
+#include <algorithm>
+
+#include "ui/theme.h"
+
+namespace yw::ui {
+
+ScrollList::ScrollList(std::string name) : Control(std::move(name)) {
+    set_clip_children(true);
+    content_ = &add<Control>("Content");
+    content_->set_mouse_filter(MouseFilter::Pass);
+}
+
+double ScrollList::max_scroll() const {
+    return std::max(0.0, content_height_ - size().y);
+}
+
+void ScrollList::set_scroll(double y) {
+    scroll_ = std::clamp(y, 0.0, max_scroll());
+    content_->set_position({0, -scroll_});
+}
+
+void ScrollList::layout() {
+    const double sep = get_constant("separation", 8.0);
+    const double w = size().x - BAR_WIDTH - 2 * padding_;
+    double y = padding_;
+    for (Control* c : content_->children()) {
+        if (!c->visible()) continue;
+        c->set_position({padding_, y});
+        c->set_size({w, c->size().y});
+        y += c->size().y + sep;
+    }
+    content_height_ = y - sep + padding_;
+    content_->set_size({size().x, std::max(size().y, content_height_)});
+    set_scroll(scroll_);
+}
+
+void ScrollList::ensure_visible(const Control& c) {
+    const Vec2 top = content_->from_global(c.to_global({0, 0}));
+    const Vec2 bottom = content_->from_global(c.to_global({0, c.size().y}));
+    if (top.y - padding_ < scroll_) set_scroll(top.y - padding_);
+    else if (bottom.y + padding_ > scroll_ + size().y) set_scroll(bottom.y + padding_ - size().y);
+}
+
+Rect ScrollList::bar_rect() const { return {size().x - BAR_WIDTH - 4, 6, BAR_WIDTH, size().y - 12}; }
+
+Rect ScrollList::grabber_rect() const {
+    const Rect bar = bar_rect();
+    if (content_height_ <= size().y) return bar;
+    const double h = std::max(28.0, bar.h * size().y / content_height_);
+    const double t = max_scroll() > 0 ? scroll_ / max_scroll() : 0.0;
+    return {bar.x, bar.y + (bar.h - h) * t, bar.w, h};
+}
+
+bool ScrollList::gui_input(const InputEvent& e) {
+    if (e.type == InputType::MouseWheel) {
+        const double before = scroll_;
+        set_scroll(scroll_ - e.wheel * WHEEL_STEP);
+        return scroll_ != before || max_scroll() > 0;
+    }
+    const bool press = (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
+                       e.type == InputType::TouchDown;
+    if (press && max_scroll() > 0 && e.position.x >= bar_rect().x - 4) {
+        const Rect g = grabber_rect();
+        if (e.position.y < g.y || e.position.y >= g.bottom()) {
+            // A click on the track jumps there, then drags.
+            const Rect bar = bar_rect();
+            const double t = (e.position.y - bar.y - g.h / 2) / std::max(1.0, bar.h - g.h);
+            set_scroll(t * max_scroll());
+        }
+        dragging_bar_ = true;
+        drag_from_ = e.position.y;
+        drag_scroll_ = scroll_;
+        return true;
+    }
+    if ((e.type == InputType::MouseMoved || e.type == InputType::TouchMoved) && dragging_bar_) {
+        const Rect bar = bar_rect();
+        const double track = std::max(1.0, bar.h - grabber_rect().h);
+        set_scroll(drag_scroll_ + (e.position.y - drag_from_) / track * max_scroll());
+        return true;
+    }
+    if ((e.type == InputType::MouseButtonReleased || e.type == InputType::TouchUp) && dragging_bar_) {
+        dragging_bar_ = false;
+        return true;
+    }
+    if (e.type == InputType::KeyPressed && (e.key == Key::PageDown || e.key == Key::PageUp)) {
+        set_scroll(scroll_ + (e.key == Key::PageDown ? 1 : -1) * size().y * 0.85);
+        return true;
+    }
+    return false;
+}
+
+void ScrollList::draw(Canvas& canvas) {
+    if (auto p = get_style("panel")) p->draw(canvas, {{0, 0}, size()}, draw_modulate());
+}
+
+void ScrollList::draw_over(Canvas& canvas) {
+    if (max_scroll() <= 0) return;
+    const Color mod = draw_modulate();
+    const Rect bar = bar_rect();
+    if (auto s = get_style("scroll")) s->draw(canvas, bar, mod);
+    else canvas.draw_box(bar, rounded_box(tint(Color::from_hex("ead9ad")), TRANSPARENT, 0, BAR_WIDTH / 2));
+    auto g = (dragging_bar_ || is_hovered()) ? get_style("grabber_highlight") : get_style("grabber");
+    if (g) g->draw(canvas, grabber_rect(), mod);
+    else canvas.draw_box(grabber_rect(), rounded_box(tint(Color::from_hex("fffdf3")), tint(Color::from_hex("8c968b")), 1.5, BAR_WIDTH / 2));
+}
+
+}  // namespace yw::ui
