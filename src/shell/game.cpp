@@ -6,6 +6,7 @@
 
 #include "files/progress.h"
 #include "platform/platform.h"
+#include "ui/night_skin.h"
 
 namespace yw {
 
@@ -27,6 +28,7 @@ Game::Game(Platform& platform_, GameOptions options)
     const auto& args = options_.args;
     mobile_runtime = options_.android ||
                      std::find(args.begin(), args.end(), "--mobile-preview") != args.end();
+    ui_root.attach(platform);
     progress_file_ = options_.progress_file.empty() ? files::progress_path() : options_.progress_file;
 }
 
@@ -132,7 +134,10 @@ void Game::resume_game() {
     build_hud();
 }
 
-void Game::use_night_art() { night_mode = true; }
+void Game::use_night_art() {
+    night_mode = true;
+    ui_root.set_theme(ui::night::make_theme());
+}
 
 bool Game::key_held(Key key) const { return held_keys_.count(key) > 0; }
 
@@ -160,6 +165,8 @@ void Game::play_transfer_audio_now() {
 
 void Game::update(double delta) {
     layout_mobile_ui();
+    // Widgets keep their own time (tweens, press effects, tooltips), also under panels.
+    ui_root.update(delta);
     if (leaf_transition && leaf_transition->active()) {
         leaf_transition->advance(std::min(delta, CURTAIN_FRAME_CAP));
         return;

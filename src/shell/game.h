@@ -62,12 +62,6 @@ inline constexpr double CONFIRM_TOAST_TIME = 1.8;
 inline constexpr std::string_view TITLE_POND_ID = "title_pond";
 inline constexpr Vec2 DESIGN_FRAME{1280.0, 800.0};
 
-// Colours shared by the interface helpers (hex RGB).
-inline constexpr std::string_view INK = "30452f";
-inline constexpr std::string_view FADED = "69745b";
-inline constexpr std::string_view TEAL = "526f3c";
-inline constexpr std::string_view CORAL = "c44747";
-inline constexpr std::string_view CREAM_WHITE = "ffffff";
 
 enum class TransferCommand { take, give };
 enum class FlightKind { aimed, free_shot, rejected };
@@ -291,10 +285,10 @@ public:
                        bool primary = false, bool small = false);
     // A wrapped label in `ui`, at least 16 px, its colour moved to the night palette.
     ui::Label& text_label(std::string_view text, const Rect& rect, int size = 20,
-                          std::string_view colour = INK, bool strong = false);
+                          Color colour = Color(0x30 / 255.0, 0x45 / 255.0, 0x2f / 255.0),
+                          bool strong = false);
     void hud_icon(std::string_view symbol, std::string_view tooltip, double x,
                   std::function<void()> action);
-    std::string button_text(std::string_view text) const;
     // The status message as the player would read it ("" when it has run out).
     std::string_view status_text() const { return toast_left > 0.0 ? std::string_view(toast) : ""; }
 

@@ -7,9 +7,12 @@
 
 #include "platform/platform.h"
 #include "shell/game.h"
-#include "shell/widgets.h"
 #include "ui/button.h"
+#include "ui/difficulty_moon.h"
+#include "ui/hud_icon_button.h"
 #include "ui/label.h"
+#include "ui/night_skin.h"
+#include "ui/night_widgets.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
 
@@ -38,10 +41,7 @@ public:
     void draw(Canvas& canvas) override {
         game_.presenter->draw_hud(game_, canvas);
         if (game_.screen != "demo" || !game_.official_hint.is_open()) return;
-        auto panel = std::make_shared<ui::FlatStyleBox>();
-        panel->bg_color = Color::from_hex("fff8df");
-        panel->corner_radius = 18;
-        panel->draw(canvas, {24, 727, 850, 57});
+        ui::night::panel(canvas, {24, 727, 850, 57});
         TextStyle line;
         line.size = 18;
         line.color = Color::from_hex("183047");
@@ -59,53 +59,43 @@ private:
     Game& game_;
 };
 
+// The pause panel: the skin's panel with a heavier border and a soft shadow.
+void add_pause_panel(ui::Control& parent, const Rect& r) {
+    auto& p = parent.add<ui::Panel>("PausePanel");
+    p.set_rect(r);
+    p.set_mouse_filter(ui::MouseFilter::Ignore);
+    auto style = std::make_shared<ui::FlatStyleBox>(*ui::night::skin("panel"));
+    style->corner_radius = 30;
+    style->border_width = 3;
+    style->border_color = Color::from_hex("a6ac93");
+    style->shadow_color = Color(0.01, 0.025, 0.04, 0.35);
+    style->shadow_size = 18;
+    style->shadow_offset = {0, 8};
+    p.set_style(style);
+}
+
 }  // namespace
 
 ui::Control& Game::ui_node() { return ui_root.root(); }
 
 void Game::clear_ui() {
     ui_layout_signature.clear();
-    ui_root.root().clear_children();
+    hud_drawing = nullptr;
+    ui::night::clear_ui(ui_node(), ui_center_offset());
     ui_root.flush_frees();
-    ui_root.root().set_position(ui_center_offset());
-}
-
-std::string Game::button_text(std::string_view text) const {
-    std::string out(text);
-    if (!is_mobile()) return out;
-    for (std::string_view suffix : {" F2", " F5", " Esc", " R", " H"}) {
-        for (auto at = out.find(suffix); at != std::string::npos; at = out.find(suffix)) {
-            out.erase(at, suffix.size());
-        }
-    }
-    return out;
 }
 
 ui::Button& Game::button(std::string_view text, const Rect& r, std::function<void()> action,
                          bool primary, bool small) {
-    auto& b = ui_node().add<ui::Button>(button_text(text));
-    b.set_rect(r);
-    b.set_cursor(ui::Cursor::PointingHand);
-    b.on_pressed = std::move(action);
-    if (screen == "play" || screen == "editor" || screen == "demo") {
-        b.set_focus_mode(ui::FocusMode::None);
-    } else {
-        b.set_focus_mode(ui::FocusMode::Click);
-    }
-    style_button(b, primary, small);
-    return b;
+    const ui::night::BuildContext ctx{&ui_node(), is_mobile(),
+                                      !(screen == "play" || screen == "editor" || screen == "demo")};
+    return ui::night::button(ctx, std::string(text), r, std::move(action), primary, small);
 }
 
-ui::Label& Game::text_label(std::string_view text, const Rect& r, int size,
-                            std::string_view colour, bool strong) {
-    (void)strong;  // the display face serves as its own bold
-    auto& l = ui_node().add<ui::Label>(std::string(text));
-    l.set_rect(r);
-    l.set_font_size(std::max(16, size));
-    l.set_color(Color::from_hex(night_text_colour(colour)));
-    l.set_autowrap(true);
-    l.set_mouse_filter(ui::MouseFilter::Ignore);
-    return l;
+ui::Label& Game::text_label(std::string_view text, const Rect& r, int size, Color colour,
+                            bool strong) {
+    const ui::night::BuildContext ctx{&ui_node(), is_mobile(), true};
+    return ui::night::text_label(ctx, std::string(text), r, size, colour, strong);
 }
 
 void Game::notify(std::string_view message, double seconds) {
@@ -128,10 +118,11 @@ void Game::build_hud() {
     }
     if (editor_test) {
         button("返回编辑 F2", {850, 30, 165, 42}, [this] { enter_editor(); }, false, true);
-        text_label("自制关卡试跑", {40, 32, 400, 38}, 22, INK, true);
+        text_label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::INK, true);
     } else {
         const int rating = catalog.stars ? catalog.stars(world->level.id) : 1;
-        auto& moon = add_difficulty_moon(ui_node(), rating, true);
+        auto& moon = ui_node().add<ui::DifficultyMoon>(rating, "DifficultyMoon");
+        moon.set_on_dark(true);
         moon.set_rect({32, 24, 64, 64});
         hud_icon("hint", "提示 · H\n观看完整解法演示", 1032, [this] { show_hint(); });
     }
@@ -141,8 +132,8 @@ void Game::build_hud() {
 
 void Game::hud_icon(std::string_view symbol, std::string_view tooltip, double x,
                     std::function<void()> action) {
-    auto& b = add_hud_icon_button(ui_node(), symbol);
-    b.set_name(std::string(HUD_PREFIX) + std::string(symbol));
+    auto& b = ui_node().add<ui::HudIconButton>(std::string(symbol),
+                                               std::string(HUD_PREFIX) + std::string(symbol));
     b.on_pressed = std::move(action);
     if (is_mobile()) {
         b.set_rect({x, 22, 76, 76});
@@ -163,11 +154,11 @@ void Game::show_overlay(std::vector<OverlayChoice> choices) {
 
     if (screen == "won" || screen == "dead") {
         const bool won = screen == "won";
-        add_dialog_card(ui_node(), {340, 145, 600, 510}, "ResultPanel");
-        add_dialog_frog(ui_node(), {583, 180, 114, 98});
+        ui::night::card(ui_node(), {340, 145, 600, 510}, "ResultPanel");
+        ui::night::frog(ui_node(), {583, 180, 114, 98});
         if (won) {
             const int rating = editor_test ? 1 : (catalog.stars ? catalog.stars(world->level.id) : 1);
-            add_difficulty_moon(ui_node(), rating, false).set_rect({714, 187, 56, 56});
+            ui_node().add<ui::DifficultyMoon>(rating, "ResultMoon").set_rect({714, 187, 56, 56});
         }
         std::string heading = "再试一次";
         if (won && editor_test) {
@@ -175,7 +166,7 @@ void Game::show_overlay(std::vector<OverlayChoice> choices) {
         } else if (won) {
             heading = next_campaign_level(world->level_index) >= 0 ? "过关啦！" : "全部通关！";
         }
-        auto& h = text_label(heading, {396, 290, 488, 60}, 38, INK, true);
+        auto& h = text_label(heading, {396, 290, 488, 60}, 38, ui::night::INK, true);
         h.set_align(TextAlign::Center);
         h.set_name("ResultHeading");
         if (!won) {
@@ -184,7 +175,7 @@ void Game::show_overlay(std::vector<OverlayChoice> choices) {
             if (const auto at = reason.find(fell); at != std::string::npos) {
                 reason.replace(at, fell.size(), "掉下去了。");
             }
-            auto& r = text_label(reason, {396, 354, 488, 52}, 18, FADED, false);
+            auto& r = text_label(reason, {396, 354, 488, 52}, 18, ui::night::FADED, false);
             r.set_align(TextAlign::Center);
             r.set_name("ResultReason");
         }
@@ -200,12 +191,12 @@ void Game::show_overlay(std::vector<OverlayChoice> choices) {
             b.add_font_size_override("font_size", 22);
             b.set_name("ResultChoice" + std::to_string(i + 1));
         }
-        reveal_dialog(ui_node(), ui_root, /*skip_shade=*/false);
+        ui::night::reveal(ui_node());
         return;
     }
 
     add_pause_panel(ui_node(), {420, 170, 440, 460});
-    auto& h = text_label(editor_test ? "暂停试跑" : "暂停", {464, 209, 352, 58}, 36, INK, true);
+    auto& h = text_label(editor_test ? "暂停试跑" : "暂停", {464, 209, 352, 58}, 36, ui::night::INK, true);
     h.set_align(TextAlign::Center);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const std::string label = i == 0 ? "继续游戏" : choices[i].label;
@@ -221,8 +212,8 @@ void Game::build_fallback_levels() {
     auto& shade = ui_node().add<ui::ColorRect>(Color(0.015, 0.035, 0.065, 0.86), "OverlayShade");
     shade.set_position(-ui_center_offset());
     shade.set_size(canvas_size());
-    add_dialog_card(ui_node(), {90, 60, 1100, 680}, "LevelMap");
-    auto& title = text_label("选择关卡", {130, 84, 600, 50}, 32, INK, true);
+    ui::night::card(ui_node(), {90, 60, 1100, 680}, "LevelMap");
+    auto& title = text_label("选择关卡", {130, 84, 600, 50}, 32, ui::night::INK, true);
     title.set_name("LevelMapTitle");
     const int columns = 4;
     for (std::size_t pos = 0; pos < catalog.campaign.size(); ++pos) {
