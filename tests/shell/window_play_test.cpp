@@ -1,0 +1,99 @@
+// The game in a real window under the X server: the first campaign level played with keys,
+// its result card's button clicked with the mouse, the next level reached through the leaf
+// curtain. Input goes to the window as X events, the way a keyboard and mouse deliver it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "content/levels.h"
+#include "platform/platform.h"
+#include "shell/content_replay.h"
+#include "shell/game.h"
+#include "shell/night_presenter.h"
+#include "ui/button.h"
+#include "x_input.h"
+
+namespace yw::test {
+namespace {
+
+TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
+    PlatformOptions options;
+    options.audio = false;
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+
+    const auto dir = std::filesystem::temp_directory_path() / ("yw_window_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    GameOptions o;
+    o.catalog = builtin_catalog();
+    o.make_replay = make_official_replay;
+    o.presenter = std::make_unique<NightPresenter>(*platform);
+    o.progress_file = dir / "mothwick_challenges.json";
+    Game game(*platform, std::move(o));
+    game.enter();  // no pond menu yet: the menu goes straight into the campaign
+    const int first = levels::campaign_order()[0];
+    const int second = levels::campaign_order()[1];
+    ASSERT_EQ(game.screen, "play");
+    ASSERT_EQ(game.world->level_index, first);
+
+    XInput x;
+    for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
+    ASSERT_TRUE(x.find_window(1280, 800));
+
+    // Pause and resume with Escape.
+    x.key(XKey::escape, true);
+    x.key(XKey::escape, false);
+    for (int i = 0; i < 10 && game.screen == "play"; ++i) game.run_frame(1.0 / 60.0);
+    ASSERT_EQ(game.screen, "pause");
+    x.key(XKey::escape, true);
+    x.key(XKey::escape, false);
+    for (int i = 0; i < 10 && game.screen == "pause"; ++i) game.run_frame(1.0 / 60.0);
+    ASSERT_EQ(game.screen, "play");
+
+    // Walk right, hopping up the steps, until the door is reached.
+    x.key(XKey::d, true);
+    for (int i = 0; i < 900 && game.screen == "play"; ++i) {
+        if (i % 20 == 0) x.key(XKey::space, true);
+        if (i % 20 == 2) x.key(XKey::space, false);
+        game.run_frame(1.0 / 60.0);
+    }
+    x.key(XKey::d, false);
+    ASSERT_EQ(game.screen, "won");
+    EXPECT_EQ(game.progress[game.world->level.id], true);
+
+    // Click "下一关" on the card.
+    for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
+    auto* next = game.ui_node().find_as<ui::Button>("ResultPrimary");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), "下一关");
+    const Vec2 at = next->global_rect().center();
+    x.move(static_cast<int>(at.x), static_cast<int>(at.y));
+    game.run_frame(1.0 / 60.0);
+    x.button(static_cast<int>(at.x), static_cast<int>(at.y), true);
+    game.run_frame(1.0 / 60.0);
+    x.button(static_cast<int>(at.x), static_cast<int>(at.y), false);
+    for (int i = 0; i < 10 && !game.transition_active(); ++i) game.run_frame(1.0 / 60.0);
+    ASSERT_TRUE(game.transition_active());
+    for (int i = 0; i < 200 && game.transition_active(); ++i) game.run_frame(1.0 / 60.0);
+    EXPECT_EQ(game.screen, "play");
+    EXPECT_EQ(game.world->level_index, second);
+
+    // A click in the play view fires the tongue.
+    const Vec2 aim = game.world_to_screen(center(game.world->player) + Vec2{120.0, -40.0});
+    x.move(static_cast<int>(aim.x), static_cast<int>(aim.y));
+    game.run_frame(1.0 / 60.0);
+    x.button(static_cast<int>(aim.x), static_cast<int>(aim.y), true);
+    bool flew = false;
+    for (int i = 0; i < 5 && !flew; ++i) {
+        game.run_frame(1.0 / 60.0);
+        flew = game.transfer_flight.has_value();
+    }
+    x.button(static_cast<int>(aim.x), static_cast<int>(aim.y), false);
+    EXPECT_TRUE(flew);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace yw::test

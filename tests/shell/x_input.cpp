@@ -1,0 +1,93 @@
+#include "x_input.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+namespace yw::test {
+
+struct XInput::State {
+    State() : display_(XOpenDisplay(nullptr)) {}
+    ~State() {
+        if (display_) XCloseDisplay(display_);
+    }
+    bool find_window(int width, int height) {
+        if (!display_) return false;
+        window_ = search(DefaultRootWindow(display_), width, height);
+        return window_ != 0;
+    }
+    void key(KeySym sym, bool down) {
+        XEvent e{};
+        e.xkey.type = down ? KeyPress : KeyRelease;
+        fill(e.xkey);
+        e.xkey.keycode = XKeysymToKeycode(display_, sym);
+        send(e, down ? KeyPressMask : KeyReleaseMask);
+    }
+    void move(int x, int y) {
+        XEvent e{};
+        e.xmotion.type = MotionNotify;
+        e.xmotion.display = display_;
+        e.xmotion.window = window_;
+        e.xmotion.root = DefaultRootWindow(display_);
+        e.xmotion.time = CurrentTime;
+        e.xmotion.x = x;
+        e.xmotion.y = y;
+        e.xmotion.same_screen = True;
+        send(e, PointerMotionMask);
+    }
+    void button(int x, int y, bool down) {
+        XEvent e{};
+        e.xbutton.type = down ? ButtonPress : ButtonRelease;
+        e.xbutton.display = display_;
+        e.xbutton.window = window_;
+        e.xbutton.root = DefaultRootWindow(display_);
+        e.xbutton.time = CurrentTime;
+        e.xbutton.x = x;
+        e.xbutton.y = y;
+        e.xbutton.button = Button1;
+        e.xbutton.same_screen = True;
+        send(e, down ? ButtonPressMask : ButtonReleaseMask);
+    }
+
+    Window search(Window w, int width, int height) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable && a.width == width &&
+            a.height == height) {
+            return w;
+        }
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int n = 0;
+        Window found = 0;
+        if (XQueryTree(display_, w, &root, &parent, &children, &n)) {
+            for (unsigned int i = 0; i < n && !found; ++i) found = search(children[i], width, height);
+            if (children) XFree(children);
+        }
+        return found;
+    }
+    void fill(XKeyEvent& k) {
+        k.display = display_;
+        k.window = window_;
+        k.root = DefaultRootWindow(display_);
+        k.time = CurrentTime;
+        k.same_screen = True;
+    }
+    void send(XEvent& e, long mask) {
+        XSendEvent(display_, window_, True, mask, &e);
+        XFlush(display_);
+    }
+    Display* display_ = nullptr;
+    Window window_ = 0;
+};
+
+
+XInput::XInput() : s_(std::make_unique<State>()) {}
+XInput::~XInput() = default;
+bool XInput::find_window(int width, int height) { return s_->find_window(width, height); }
+void XInput::key(XKey key, bool down) {
+    const KeySym sym = key == XKey::escape ? XK_Escape : key == XKey::d ? XK_d : XK_space;
+    s_->key(sym, down);
+}
+void XInput::move(int x, int y) { s_->move(x, y); }
+void XInput::button(int x, int y, bool down) { s_->button(x, y, down); }
+
+}  // namespace yw::test
