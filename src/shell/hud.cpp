@@ -109,6 +109,7 @@ void Game::build_hud() {
     hud.set_position(-ui_center_offset());
     hud.set_size(canvas_size());
     hud_drawing = &hud;
+    if (auto outline = presenter->make_target_outline(*this)) ui_node().add_child(std::move(outline));
 
     if (screen == "demo") {
         if (is_mobile()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rect_rules.h"
+#include "present/target_outline.h"
 #include "shell/game.h"
 
 namespace yw {
@@ -34,7 +35,41 @@ std::optional<present::TongueView> view_of(const std::optional<TransferFlight>& 
 
 }  // namespace
 
-NightPresenter::NightPresenter(Platform& platform) : scene_(art_, &platform) { art_.load(platform); }
+NightPresenter::NightPresenter(Platform& platform) : platform_(platform), scene_(art_, &platform) {
+    art_.load(platform);
+}
+
+namespace {
+
+// Keeps the outline at the canvas origin and follows the target every frame.
+class TargetOutlineWidget : public ui::Control {
+public:
+    TargetOutlineWidget(Game& game, const NightPresenter& presenter, const present::PlayScene& scene,
+                        Platform& platform)
+        : Control(present::TargetOutline::NAME), game_(game), presenter_(presenter), scene_(scene),
+          outline_(&platform) {
+        set_mouse_filter(ui::MouseFilter::Ignore);
+    }
+    void process(double) override {
+        set_position(-game_.ui_center_offset());
+        outline_.update(scene_, *game_.world, presenter_.inputs(game_));
+    }
+    void draw(Canvas& canvas) override {
+        if (outline_.visible()) outline_.draw(canvas);
+    }
+
+private:
+    Game& game_;
+    const NightPresenter& presenter_;
+    const present::PlayScene& scene_;
+    present::TargetOutline outline_;
+};
+
+}  // namespace
+
+std::unique_ptr<ui::Control> NightPresenter::make_target_outline(Game& g) {
+    return std::make_unique<TargetOutlineWidget>(g, *this, scene_, platform_);
+}
 
 present::SceneInputs NightPresenter::inputs(const Game& g) const {
     present::SceneInputs in;

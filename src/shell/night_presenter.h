@@ -29,10 +29,12 @@ public:
     void reset_effects(Game& game) override;
     void draw_scene(Game& game, Canvas& canvas) override;
     void draw_hud(Game& game, Canvas& canvas) override;
+    std::unique_ptr<ui::Control> make_target_outline(Game& game) override;
 
     present::SceneInputs inputs(const Game& game) const;
 
 private:
+    Platform& platform_;
     present::NightArt art_;
     mutable present::PlayScene scene_;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "ui/control.h"
 #include "core/world.h"
 
 namespace yw {
@@ -77,6 +78,8 @@ public:
 
     // World drawing under the camera, before the interface layer.
     virtual void draw_scene(Game& /*game*/, Canvas& /*canvas*/) {}
+    // The widget that outlines what a click would reach; null when there is none.
+    virtual std::unique_ptr<ui::Control> make_target_outline(Game& /*game*/) { return nullptr; }
     // Verb icons, held verb and tokens; drawn on the HUD canvas in canvas pixels.
     virtual void draw_hud(Game& /*game*/, Canvas& /*canvas*/) {}
 };
