@@ -142,19 +142,15 @@ public:
     void frames(int n, double delta = 1.0 / 60.0) {
         for (int i = 0; i < n; ++i) frame(delta);
     }
-    void press(Key key, bool repeat = false) {
+    void key_event(InputType type, Key key, bool repeat) {
         InputEvent e;
-        e.type = InputType::KeyPressed;
+        e.type = type;
         e.key = key;
         e.repeat = repeat;
         game->input(e);
     }
-    void release(Key key) {
-        InputEvent e;
-        e.type = InputType::KeyReleased;
-        e.key = key;
-        game->input(e);
-    }
+    void press(Key key, bool repeat = false) { key_event(InputType::KeyPressed, key, repeat); }
+    void release(Key key) { key_event(InputType::KeyReleased, key, false); }
     void window(InputType type) {
         InputEvent e;
         e.type = type;

@@ -23,30 +23,23 @@ struct XInput::State {
         e.xkey.keycode = XKeysymToKeycode(display_, sym);
         send(e, down ? KeyPressMask : KeyReleaseMask);
     }
-    void move(int x, int y) {
+    // Motion and button events share their leading fields, so one filling serves both.
+    void pointer(int type, int x, int y, long mask) {
         XEvent e{};
-        e.xmotion.type = MotionNotify;
-        e.xmotion.display = display_;
-        e.xmotion.window = window_;
-        e.xmotion.root = DefaultRootWindow(display_);
-        e.xmotion.time = CurrentTime;
-        e.xmotion.x = x;
-        e.xmotion.y = y;
-        e.xmotion.same_screen = True;
-        send(e, PointerMotionMask);
-    }
-    void button(int x, int y, bool down) {
-        XEvent e{};
-        e.xbutton.type = down ? ButtonPress : ButtonRelease;
+        e.xbutton.type = type;
         e.xbutton.display = display_;
         e.xbutton.window = window_;
         e.xbutton.root = DefaultRootWindow(display_);
         e.xbutton.time = CurrentTime;
         e.xbutton.x = x;
         e.xbutton.y = y;
-        e.xbutton.button = Button1;
         e.xbutton.same_screen = True;
-        send(e, down ? ButtonPressMask : ButtonReleaseMask);
+        if (type != MotionNotify) e.xbutton.button = Button1;
+        send(e, mask);
+    }
+    void move(int x, int y) { pointer(MotionNotify, x, y, PointerMotionMask); }
+    void button(int x, int y, bool down) {
+        pointer(down ? ButtonPress : ButtonRelease, x, y, down ? ButtonPressMask : ButtonReleaseMask);
     }
 
     Window search(Window w, int width, int height) {
