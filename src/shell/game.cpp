@@ -45,7 +45,9 @@ void Game::read_command_line() {
 void Game::enter() {
     read_command_line();
     if (!qa) read_progress();
-    const FirstScreen first = first_screen(command_line);
+    FirstScreen first = first_screen(command_line);
+    // A build without the workshop opens on the menu instead of an empty screen.
+    if (first == FirstScreen::Workshop && !find_screen("editor")) first = FirstScreen::Menu;
     if (first == FirstScreen::Workshop) {
         screen = "editor";
         enter_editor();

@@ -6,7 +6,7 @@
 // directly; none of them owns it.
 //
 // Where each part lives:
-//   game.cpp          start-up, level start, the frame, capture, quit
+//   game.cpp          start-up, level start, the frame, progress, screens, quit
 //   game_input.cpp    pointer, key and window event routing
 //   tongue.cpp        target choice and the tongue's flights
 //   camera.cpp        camera, play view, waterline, interface layout
