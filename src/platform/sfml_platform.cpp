@@ -285,6 +285,7 @@ protected:
     }
 
     std::unique_ptr<ScreenCopy> make_screen_copy() override { return std::make_unique<SfmlScreenCopy>(); }
+    void fit_screen_copy(ScreenCopy& copy, Vec2 size) override { static_cast<SfmlScreenCopy&>(copy).fit(size); }
 
     void pump_events() override {
         sf::Event e;
