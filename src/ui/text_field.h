@@ -8,6 +8,7 @@
 // (a dialog cancels on it).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/control.h"
@@ -92,6 +93,8 @@ public:
 private:
     double clean(double v) const;
     TextField* field_;
+    std::shared_ptr<const StyleBox> field_style_;  // the field's own: margins, no box
+    std::shared_ptr<const StyleBox> box_style_;    // the box around field and arrows
     double value_ = 0.0, min_ = 0.0, max_ = 100.0, step_ = 1.0;
     bool rounded_ = false;
     int arrow_down_ = 0;  // +1 up arrow held, −1 down arrow held
