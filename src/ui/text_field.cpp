@@ -214,16 +214,9 @@ NumberField::NumberField(std::string name) : Control(std::move(name)) {
     field_->set_text(format(value_));
 }
 
-double NumberField::clean(double v) const {
-    v = std::clamp(v, min_, max_);
-    if (step_ > 0.0) v = min_ + std::round((v - min_) / step_) * step_;
-    if (rounded_) v = std::round(v);
-    return std::clamp(v, min_, max_);
-}
-
 std::string NumberField::format(double v) const {
     char buf[64];
-    if (rounded_ || std::abs(v - std::round(v)) < 1e-9) {
+    if (range_.rounded || std::abs(v - std::round(v)) < 1e-9) {
         std::snprintf(buf, sizeof buf, "%.0f", v);
     } else {
         std::snprintf(buf, sizeof buf, "%.3f", v);
@@ -237,7 +230,7 @@ std::string NumberField::format(double v) const {
 }
 
 void NumberField::set_value(double v, bool notify) {
-    v = clean(v);
+    v = range_.clean(v);
     const bool change = v != value_;
     value_ = v;
     field_->set_text(format(value_));
@@ -245,8 +238,7 @@ void NumberField::set_value(double v, bool notify) {
 }
 
 void NumberField::set_range(double mn, double mx) {
-    min_ = mn;
-    max_ = std::max(mn, mx);
+    range_.set(mn, mx);
     set_value(value_, false);
 }
 
@@ -286,7 +278,7 @@ bool NumberField::gui_input(const InputEvent& e) {
     if (press && e.position.x >= arrows_x) {
         field_->release_focus();
         arrow_down_ = e.position.y < size().y / 2.0 ? 1 : -1;
-        set_value(value_ + arrow_down_ * step_);
+        set_value(value_ + arrow_down_ * range_.step);
         return true;
     }
     if (e.type == InputType::MouseButtonReleased || e.type == InputType::TouchUp) {
@@ -295,12 +287,12 @@ bool NumberField::gui_input(const InputEvent& e) {
     }
     if (e.type == InputType::MouseWheel) {
         commit();
-        set_value(value_ + e.wheel * step_);
+        set_value(value_ + e.wheel * range_.step);
         return true;
     }
     if (e.type == InputType::KeyPressed && (e.key == Key::Up || e.key == Key::Down)) {
         commit();
-        set_value(value_ + (e.key == Key::Up ? step_ : -step_));
+        set_value(value_ + (e.key == Key::Up ? range_.step : -range_.step));
         return true;
     }
     return false;
