@@ -171,7 +171,7 @@ void Button::draw(Canvas& canvas) {
 }
 
 void Button::draw_face(Canvas& canvas, const Rect& content) {
-    const int fs = get_font_size("font_size", 18);
+    const int fs = get_font_size("font_size");
     const Color text_color = tint(state_text_color());
     const Color icon_color = tint(draw_mode() == DrawMode::Disabled
                                       ? get_color("icon_disabled_color", state_text_color())

@@ -58,10 +58,9 @@ bool Slider::gui_input(const InputEvent& e) {
     }
     if (e.type == InputType::KeyPressed && has_focus()) {
         switch (e.key) {
-            case Key::Left:
-            case Key::Down: set_value(value_ - key_step()); return true;
-            case Key::Right:
-            case Key::Up: set_value(value_ + key_step()); return true;
+            // Up and Down are left to walking between the page's controls.
+            case Key::Left: set_value(value_ - key_step()); return true;
+            case Key::Right: set_value(value_ + key_step()); return true;
             case Key::Home: set_value(range_.min); return true;
             case Key::End: set_value(range_.max); return true;
             default: break;

@@ -33,7 +33,7 @@ void TextField::set_text(std::string_view t) {
     scroll_ = 0.0;
 }
 
-int TextField::font_size() const { return get_font_size("font_size", 18); }
+int TextField::font_size() const { return get_font_size("font_size"); }
 
 Rect TextField::content_rect() const {
     const Rect box{{0, 0}, size()};

@@ -1,5 +1,6 @@
 // Every widget in the night skin on one page, drawn by the real window and saved as
-// artifacts-ui/gallery.png in the build tree: the picture to look at when the skin changes.
+// artifacts-ui/gallery.png in the build tree (and once more under a dialog, gallery_dialog.png):
+// the pictures to look at when the skin changes.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "platform/sfml_platform.h"
 #include "ui/action_icons.h"
+#include "ui/dialog.h"
 #include "ui/difficulty_moon.h"
 #include "ui/hud_icon_button.h"
 #include "ui/menu_button.h"
@@ -219,6 +221,21 @@ TEST(Gallery, EveryWidgetInTheNightSkin) {
     EXPECT_NEAR(butter.g, 0xe4 / 255.0, 0.03);
     EXPECT_NEAR(butter.b, 0x9a / 255.0, 0.03);
     EXPECT_LT(platform->last_frame_stats().draw_calls, 200);
+
+    // The same page under a system dialog, the way the workshop asks before losing work.
+    auto& dialog = root.add<Dialog>("离开工坊？", "还有没保存的改动。现在离开，这些改动就会丢掉。");
+    dialog.add_cancel_button("Cancel");
+    dialog.add_button("不保存离开", {});
+    dialog.add_button("保存并离开", {}, true);
+    dialog.set_card_size({560, 0});
+    night::apply_ui_theme(dialog);
+    dialog.popup();
+    for (int i = 0; i < 20; ++i) ui.update(1.0 / 60.0);
+    platform->begin_frame();
+    draw_backdrop(canvas, platform->canvas_size());
+    ui.draw(canvas, LAYER_UI);
+    platform->present();
+    EXPECT_EQ(platform->capture_png(dir / "gallery_dialog.png"), "");
 }
 
 }  // namespace
