@@ -7,4 +7,6 @@ source "$ROOT/scripts/setup.sh"
 yw_install_missing
 yw_build "$ROOT/build"
 cd "$ROOT/build"
-ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" "$@"
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 8 ] && jobs=8
+ctest --output-on-failure -j"$jobs" "$@"

@@ -6,6 +6,7 @@ set -euo pipefail
 YW_PACKAGES=(
   g++ cmake make pkg-config
   libsfml-dev nlohmann-json3-dev libsimpleini-dev libcairo2-dev
+  libfreetype-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-lxgw-wenkai
   xvfb xauth libgl1-mesa-dri
@@ -36,6 +37,8 @@ yw_build() {
   local build_dir="$1"; shift
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
+  # The machine is shared: never more than eight jobs.
+  [ "$jobs" -gt 8 ] && jobs=8
   cmake -S "$ROOT" -B "$build_dir" "$@" >/dev/null
   cmake --build "$build_dir" -j"$jobs"
 }

@@ -56,7 +56,9 @@ std::vector<Vec2> rounded_outline(const Rect& r, double radius, int segments) {
 
 }  // namespace
 
-Canvas::Canvas(FontSystem& fonts, Vec2 size, double scale) : fonts_(fonts), size_(size), scale_(scale) {}
+Canvas::Canvas(FontSystem& fonts, Vec2 size, double scale) : fonts_(fonts), size_(size), scale_(scale) {
+    update_device();
+}
 
 Vec2 Canvas::target_size() const {
     return {std::max(1.0, std::round(size_.x * scale_)), std::max(1.0, std::round(size_.y * scale_))};
@@ -69,25 +71,32 @@ void Canvas::clear() {
     clips_.clear();
     material_.reset();
     blend_ = BlendMode::Alpha;
+    update_device();
 }
 
 void Canvas::resize(Vec2 size, double scale) {
     size_ = size;
     scale_ = scale;
+    update_device();
 }
 
 void Canvas::set_layer(int layer) { layer_ = std::clamp(layer, LAYER_MIN, LAYER_MAX); }
 
-void Canvas::push_transform(const Transform& t) { transforms_.push_back(transforms_.back() * t); }
+void Canvas::push_transform(const Transform& t) {
+    transforms_.push_back(transforms_.back() * t);
+    update_device();
+}
 
 void Canvas::pop_transform() {
     // The bottom of the stack is the canvas itself; an extra pop must not remove it.
     if (transforms_.size() > 1) transforms_.pop_back();
+    update_device();
 }
 
-void Canvas::set_transform(const Transform& t) { transforms_.back() = t; }
-
-Transform Canvas::device_transform() const { return Transform::scaling(scale_) * transforms_.back(); }
+void Canvas::set_transform(const Transform& t) {
+    transforms_.back() = t;
+    update_device();
+}
 
 double Canvas::raster_scale() const { return scale_ * transforms_.back().scale_factor(); }
 
@@ -180,8 +189,13 @@ void Canvas::draw_texture_region(const Texture* texture, const Rect& dest, const
     if (!texture) return;
     const Vec2 corners[4] = {dest.position(), {dest.right(), dest.y}, {dest.right(), dest.bottom()},
                              {dest.x, dest.bottom()}};
-    const Vec2 uvs[4] = {src.position(), {src.right(), src.y}, {src.right(), src.bottom()},
-                         {src.x, src.bottom()}};
+    Rect s = src;
+    if (texture->kind() == TextureKind::ScreenCopy) {
+        // A copy holds its rows as the device does, bottom row first; drawn as a picture it
+        // must come out the right way up.
+        s = {src.x, texture->size().y - src.y, src.w, -src.h};
+    }
+    const Vec2 uvs[4] = {s.position(), {s.right(), s.y}, {s.right(), s.bottom()}, {s.x, s.bottom()}};
     const Color colors[4] = {tint, tint, tint, tint};
     add_quad(texture, corners, uvs, colors);
 }

@@ -170,13 +170,15 @@ private:
     void stroke(std::span<const Vec2> points, std::span<const Color> colors, double width,
                 bool closed);
     ClipRect current_clip() const { return clips_.empty() ? ClipRect{} : clips_.back(); }
-    Transform device_transform() const;
+    Transform device_transform() const { return device_; }
+    void update_device() { device_ = Transform::scaling(scale_) * transforms_.back(); }
 
     FontSystem& fonts_;
     Vec2 size_;
     double scale_;
     int layer_ = LAYER_WORLD;
     std::vector<Transform> transforms_{Transform::identity()};
+    Transform device_;  // canvas scale × the top of the stack: what every vertex goes through
     std::vector<ClipRect> clips_;
     MaterialPtr material_;
     BlendMode blend_ = BlendMode::Alpha;

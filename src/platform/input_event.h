@@ -23,6 +23,8 @@ enum class InputType {
     CloseRequested,   // the window's close button; nothing closes by itself
     BackRequested,    // a phone's back gesture
     Resized,          // `size`: the new window size in real pixels
+    AppPaused,        // a phone sent the game to the background
+    AppResumed,
 };
 
 struct InputEvent {

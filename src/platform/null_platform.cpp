@@ -143,6 +143,10 @@ std::unique_ptr<ScreenCopy> NullPlatform::make_screen_copy() {
     return std::make_unique<NullScreenCopy>(window_size_);
 }
 
+void NullPlatform::fit_screen_copy(ScreenCopy& copy, Vec2 window_size) {
+    static_cast<NullScreenCopy&>(copy).resize(window_size);
+}
+
 void NullPlatform::render(const Canvas& canvas, OffscreenCanvas* target, Color) {
     if (target == nullptr) last_frame_ = canvas.layers();
 }

@@ -36,6 +36,7 @@ void Platform::begin_frame() {
     double scale = canvas_scale();
     if (canvas_->size() != size || canvas_->scale() != scale) canvas_->resize(size, scale);
     canvas_->clear();
+    for (const auto& copy : copies_) fit_screen_copy(*copy, window_size());
 }
 
 void Platform::present() {
@@ -96,6 +97,7 @@ void Platform::render_offscreen(OffscreenCanvas* target) {
 
 ScreenCopy* Platform::create_screen_copy() {
     copies_.push_back(make_screen_copy());
+    fit_screen_copy(*copies_.back(), window_size());
     return copies_.back().get();
 }
 

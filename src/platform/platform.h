@@ -78,6 +78,10 @@ public:
     // (canvas − design) / 2: where the 1280 × 800 design frame sits in the canvas.
     Vec2 ui_center_offset(bool centred = true) const { return yw::ui_center_offset(canvas_size(), centred); }
 
+    // The part of the canvas no notch or rounded corner covers (canvas pixels). The whole
+    // canvas on desktop.
+    virtual Rect safe_area() const { return Rect({0.0, 0.0}, canvas_size()); }
+
     // --- events -------------------------------------------------------------------------------
     // The next waiting event, positions in canvas pixels; false when none is left this frame.
     bool poll_event(InputEvent& out);
@@ -154,6 +158,8 @@ protected:
     virtual std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) = 0;
     virtual void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) = 0;
     virtual std::unique_ptr<ScreenCopy> make_screen_copy() = 0;
+    // Makes a screen copy as large as the window, before a frame records uvs against its size.
+    virtual void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) = 0;
     // Reads the device's raw events into push_raw_event.
     virtual void pump_events() = 0;
     // Renders `canvas` on the target (the window when `target` is null), cleared to `clear`.

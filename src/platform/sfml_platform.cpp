@@ -285,6 +285,7 @@ protected:
     }
 
     std::unique_ptr<ScreenCopy> make_screen_copy() override { return std::make_unique<SfmlScreenCopy>(); }
+    void fit_screen_copy(ScreenCopy& copy, Vec2 size) override { static_cast<SfmlScreenCopy&>(copy).fit(size); }
 
     void pump_events() override {
         sf::Event e;
@@ -517,7 +518,15 @@ bool display_available() {
 }
 
 std::unique_ptr<Platform> open_sfml_platform(const PlatformOptions& options) {
-    if (!display_available()) return nullptr;
+    // The probe connection stays open until SFML has its own: an X server whose last client
+    // leaves resets itself and refuses connections for a moment, and SFML aborts the process
+    // when it cannot connect.
+    Display* probe = XOpenDisplay(nullptr);
+    if (!probe) return nullptr;
+    struct CloseLater {
+        Display* display;
+        ~CloseLater() { XCloseDisplay(display); }
+    } close_later{probe};
     std::filesystem::path root = options.resource_root.empty() ? find_resource_root() : options.resource_root;
     std::filesystem::path font_file = display_font_file(root);
     auto glyphs = std::make_unique<SfmlGlyphs>(font_file);

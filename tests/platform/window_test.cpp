@@ -141,7 +141,7 @@ TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
     const Color green = Color::from_hex("526f3c");
     OffscreenCanvas* off = platform->create_offscreen({200, 100});
     off->set_clear_color(green);
-    off->canvas().draw_rect({0, 0, 100, 100}, Color::from_hex("ffffff"));
+    off->canvas().draw_rect({0, 0, 100, 50}, Color::from_hex("ffffff"));
     platform->render_offscreen(off);
     ScreenCopy* copy = platform->create_screen_copy();
 
@@ -161,12 +161,56 @@ TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
     EXPECT_EQ(platform->last_frame_stats().screen_copies, 1);
 
     Picture picture = platform->capture_picture();
-    // The off-screen picture keeps its orientation: white on the left, green on the right.
-    expect_color(picture, 50, 50, WHITE);
-    expect_color(picture, 150, 50, green);
-    expect_color(picture, 450, 50, WHITE);
-    expect_color(picture, 550, 50, green);
+    // The off-screen picture keeps its orientation: white in the top-left quarter only.
+    for (int x : {0, 400}) {
+        expect_color(picture, x + 50, 25, WHITE);
+        expect_color(picture, x + 50, 75, green);
+        expect_color(picture, x + 150, 25, green);
+    }
     expect_color(picture, 700, 50, BLACK);
+}
+
+TEST_F(WindowTest, AScreenCopyIsSampledAtTheFragmentsOwnPosition) {
+    // A program that shows what lies `shift` real pixels to its left in the copy.
+    std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "yw_copy_probe";
+    std::filesystem::create_directories(root / "shaders");
+    std::ofstream(root / "shaders" / "copy_probe.frag") << R"(#version 120
+uniform sampler2D copy;
+uniform vec2 window_size;
+uniform float shift;
+void main() { gl_FragColor = texture2D(copy, (gl_FragCoord.xy - vec2(shift, 0.0)) / window_size); }
+)";
+    PlatformOptions options;
+    options.window_size = {1280, 800};
+    options.resource_root = root;
+    options.audio = false;
+    auto platform = open_sfml_platform(options);
+    ASSERT_TRUE(platform);
+    ASSERT_EQ(platform->check_shader("copy_probe"), "");
+    const Color red = Color::from_hex("c44747");
+    const Color teal = Color::from_hex("526f3c");
+    ScreenCopy* copy = platform->create_screen_copy();
+    platform->set_clear_color(BLACK);
+    platform->begin_frame();
+    Canvas& canvas = platform->canvas();
+    canvas.draw_rect({0, 0, 100, 100}, red);
+    canvas.draw_rect({0, 700, 100, 100}, teal);
+    canvas.copy_screen(copy, {0, 0, 1280, 800});
+    MaterialPtr probe = make_material("copy_probe");
+    probe->set("copy", copy);
+    probe->set("shift", 300.0);
+    canvas.set_material(probe);
+    canvas.draw_rect({300, 0, 100, 800}, WHITE);
+    // Drawn as a picture, the copy is the right way up.
+    canvas.set_material(nullptr);
+    canvas.draw_texture_region(copy, {600, 0, 100, 800}, {0, 0, 100, 800});
+    platform->present();
+    Picture picture = platform->capture_picture();
+    expect_color(picture, 350, 50, red);
+    expect_color(picture, 350, 750, teal);
+    expect_color(picture, 350, 400, BLACK);
+    expect_color(picture, 650, 50, red);
+    expect_color(picture, 650, 750, teal);
 }
 
 TEST_F(WindowTest, ClipLimitsDrawing) {
