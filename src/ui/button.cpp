@@ -171,7 +171,7 @@ void Button::draw(Canvas& canvas) {
 }
 
 void Button::draw_face(Canvas& canvas, const Rect& content) {
-    const int fs = get_font_size("font_size", 18);
+    const int fs = get_font_size("font_size");
     const Color text_color = tint(state_text_color());
     const Color icon_color = tint(draw_mode() == DrawMode::Disabled
                                       ? get_color("icon_disabled_color", state_text_color())
@@ -204,7 +204,20 @@ void Button::draw_face(Canvas& canvas, const Rect& content) {
 
 void Button::draw_over(Canvas& canvas) {
     if (!has_focus() || disabled()) return;
-    if (auto f = get_style("focus")) f->draw(canvas, {{0, 0}, size()}, draw_modulate());
+    auto f = get_style("focus");
+    if (!f) return;
+    // A ring hugs the box it surrounds: on a rounded button a square-cornered ring looks like
+    // a mistake, so it takes the box's roundness and sits just outside it.
+    auto ring = std::dynamic_pointer_cast<const FlatStyleBox>(f);
+    auto face = std::dynamic_pointer_cast<const FlatStyleBox>(state_style());
+    if (ring && face) {
+        FlatStyleBox hug = *ring;
+        hug.expand = Margins::all(FOCUS_GAP);
+        hug.corner_radius = std::max(ring->corner_radius, face->corner_radius + FOCUS_GAP);
+        hug.draw(canvas, {{0, 0}, size()}, draw_modulate());
+        return;
+    }
+    f->draw(canvas, {{0, 0}, size()}, draw_modulate());
 }
 
 // ---------------------------------------------------------------------------------------------

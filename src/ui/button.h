@@ -73,6 +73,8 @@ private:
 // font_disabled_color, font_focus_color, icon_color, icon_disabled_color; font size font_size.
 class Button : public BaseButton {
 public:
+    static constexpr double FOCUS_GAP = 3.0;
+
     explicit Button(std::string text = "", std::string name = "");
 
     const std::string& text() const { return text_; }

@@ -285,16 +285,15 @@ Color Control::get_color(const std::string& key, Color fallback) const {
 
 int Control::get_font_size(const std::string& key, int fallback) const {
     if (auto it = font_size_overrides_.find(key); it != font_size_overrides_.end()) return it->second;
-    int out = fallback;
-    const bool found = search_themes(*this, type_variation_, theme_type(),
-                  [&](const Theme& th, const std::string& t) { return th.font_size(t, key, out); });
-    if (!found) {
-        // The nearest theme's default size stands in for a missing entry.
-        for (const Control* at = this; at; at = at->parent())
-            if (at->theme()) return at->theme()->default_font_size;
-        if (const UiRoot* r = ui_root(); r && r->theme()) return r->theme()->default_font_size;
-    }
-    return out;
+    int out = 0;
+    if (search_themes(*this, type_variation_, theme_type(),
+                      [&](const Theme& th, const std::string& t) { return th.font_size(t, key, out); }))
+        return out;
+    if (fallback > 0) return fallback;
+    for (const Control* at = this; at; at = at->parent())
+        if (at->theme()) return at->theme()->default_font_size;
+    if (const UiRoot* r = ui_root(); r && r->theme()) return r->theme()->default_font_size;
+    return 18;
 }
 
 double Control::get_constant(const std::string& key, double fallback) const {

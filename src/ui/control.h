@@ -187,7 +187,8 @@ public:
     // root's theme; a missing entry gives null / the fallback.
     std::shared_ptr<const StyleBox> get_style(const std::string& key) const;
     Color get_color(const std::string& key, Color fallback = {}) const;
-    int get_font_size(const std::string& key, int fallback = 18) const;
+    // A missing size is `fallback`, or with none given the nearest theme's default size.
+    int get_font_size(const std::string& key, int fallback = 0) const;
     double get_constant(const std::string& key, double fallback = 0.0) const;
 
     // ---- drawing helpers

@@ -137,7 +137,7 @@ void Dialog::layout() {
     double total = 0.0;
     std::vector<double> widths;
     for (Button* b : buttons_) {
-        const double tw = measure_text(*b, b->text(), text_style(b->get_font_size("font_size", 18), WHITE)).size.x;
+        const double tw = measure_text(*b, b->text(), text_style(b->get_font_size("font_size"), WHITE)).size.x;
         widths.push_back(std::max(min_button_.x, tw + 48));
         total += widths.back();
     }

@@ -10,7 +10,7 @@ Label::Label(std::string text, std::string name) : Control(std::move(name)), tex
 
 void Label::set_text(std::string t) { text_ = std::move(t); }
 
-int Label::font_size() const { return font_size_ > 0 ? font_size_ : get_font_size("font_size", 18); }
+int Label::font_size() const { return font_size_ > 0 ? font_size_ : get_font_size("font_size"); }
 
 Color Label::color() const { return get_color("font_color", Color::from_hex("183047")); }
 

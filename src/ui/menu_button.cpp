@@ -40,7 +40,7 @@ int PopupList::item_at(Vec2 p) const {
 
 void PopupList::open(Vec2 global, double min_width) {
     UiRoot* r = ui_root();
-    const int fs = get_font_size("font_size", 18);
+    const int fs = get_font_size("font_size");
     double w = min_width;
     for (const MenuItem& it : items_)
         w = std::max(w, measure_text(*this, it.text, text_style(fs, WHITE)).size.x + 2 * PADDING + 28);
@@ -103,7 +103,7 @@ bool PopupList::gui_input(const InputEvent& e) {
 void PopupList::draw(Canvas& canvas) {
     const Color mod = draw_modulate();
     if (auto p = get_style("panel")) p->draw(canvas, {{0, 0}, size()}, mod);
-    const int fs = get_font_size("font_size", 18);
+    const int fs = get_font_size("font_size");
     const auto hover = get_style("hover");
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
         const MenuItem& it = items_[i];

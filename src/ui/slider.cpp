@@ -13,27 +13,25 @@ Slider::Slider(std::string name) : Control(std::move(name)) {
 }
 
 void Slider::set_range(double mn, double mx) {
-    min_ = mn;
-    max_ = std::max(mn, mx);
+    range_.set(mn, mx);
     set_value(value_, false);
 }
 
 void Slider::set_value(double v, bool notify) {
-    v = std::clamp(v, min_, max_);
-    if (step_ > 0.0) v = std::clamp(min_ + std::round((v - min_) / step_) * step_, min_, max_);
+    v = range_.clean(v);
     if (v == value_) return;
     value_ = v;
     if (notify && on_value_changed) on_value_changed(value_);
 }
 
-double Slider::ratio() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0.0; }
+double Slider::ratio() const { return range_.max > range_.min ? (value_ - range_.min) / (range_.max - range_.min) : 0.0; }
 
 double Slider::value_at(double x) const {
     const double span = std::max(1.0, size().x - 2 * KNOB_RADIUS);
-    return min_ + std::clamp((x - KNOB_RADIUS) / span, 0.0, 1.0) * (max_ - min_);
+    return range_.min + std::clamp((x - KNOB_RADIUS) / span, 0.0, 1.0) * (range_.max - range_.min);
 }
 
-double Slider::key_step() const { return step_ > 0.0 ? step_ : (max_ - min_) / 20.0; }
+double Slider::key_step() const { return range_.step > 0.0 ? range_.step : (range_.max - range_.min) / 20.0; }
 
 bool Slider::gui_input(const InputEvent& e) {
     const bool press = (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
@@ -60,12 +58,11 @@ bool Slider::gui_input(const InputEvent& e) {
     }
     if (e.type == InputType::KeyPressed && has_focus()) {
         switch (e.key) {
-            case Key::Left:
-            case Key::Down: set_value(value_ - key_step()); return true;
-            case Key::Right:
-            case Key::Up: set_value(value_ + key_step()); return true;
-            case Key::Home: set_value(min_); return true;
-            case Key::End: set_value(max_); return true;
+            // Up and Down are left to walking between the page's controls.
+            case Key::Left: set_value(value_ - key_step()); return true;
+            case Key::Right: set_value(value_ + key_step()); return true;
+            case Key::Home: set_value(range_.min); return true;
+            case Key::End: set_value(range_.max); return true;
             default: break;
         }
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ui/control.h"
+#include "ui/value_range.h"
 
 namespace yw::ui {
 
@@ -20,11 +21,11 @@ public:
     // Clamped to the range and snapped to the step; `notify` runs on_value_changed on a change.
     void set_value(double v, bool notify = true);
     void set_range(double min, double max);
-    double min() const { return min_; }
-    double max() const { return max_; }
+    double min() const { return range_.min; }
+    double max() const { return range_.max; }
     // 0: continuous.
-    void set_step(double s) { step_ = s; }
-    double step() const { return step_; }
+    void set_step(double s) { range_.step = s; }
+    double step() const { return range_.step; }
     // Where the value sits, 0 … 1.
     double ratio() const;
     // The value a pointer at local x asks for.
@@ -41,7 +42,8 @@ public:
 
 private:
     double key_step() const;
-    double value_ = 0.0, min_ = 0.0, max_ = 1.0, step_ = 0.0;
+    double value_ = 0.0;
+    ValueRange range_;
     bool dragging_ = false;
 };
 

@@ -33,7 +33,7 @@ void TextField::set_text(std::string_view t) {
     scroll_ = 0.0;
 }
 
-int TextField::font_size() const { return get_font_size("font_size", 18); }
+int TextField::font_size() const { return get_font_size("font_size"); }
 
 Rect TextField::content_rect() const {
     const Rect box{{0, 0}, size()};
@@ -214,16 +214,9 @@ NumberField::NumberField(std::string name) : Control(std::move(name)) {
     field_->set_text(format(value_));
 }
 
-double NumberField::clean(double v) const {
-    v = std::clamp(v, min_, max_);
-    if (step_ > 0.0) v = min_ + std::round((v - min_) / step_) * step_;
-    if (rounded_) v = std::round(v);
-    return std::clamp(v, min_, max_);
-}
-
 std::string NumberField::format(double v) const {
     char buf[64];
-    if (rounded_ || std::abs(v - std::round(v)) < 1e-9) {
+    if (range_.rounded || std::abs(v - std::round(v)) < 1e-9) {
         std::snprintf(buf, sizeof buf, "%.0f", v);
     } else {
         std::snprintf(buf, sizeof buf, "%.3f", v);
@@ -237,7 +230,7 @@ std::string NumberField::format(double v) const {
 }
 
 void NumberField::set_value(double v, bool notify) {
-    v = clean(v);
+    v = range_.clean(v);
     const bool change = v != value_;
     value_ = v;
     field_->set_text(format(value_));
@@ -245,8 +238,7 @@ void NumberField::set_value(double v, bool notify) {
 }
 
 void NumberField::set_range(double mn, double mx) {
-    min_ = mn;
-    max_ = std::max(mn, mx);
+    range_.set(mn, mx);
     set_value(value_, false);
 }
 
@@ -286,7 +278,7 @@ bool NumberField::gui_input(const InputEvent& e) {
     if (press && e.position.x >= arrows_x) {
         field_->release_focus();
         arrow_down_ = e.position.y < size().y / 2.0 ? 1 : -1;
-        set_value(value_ + arrow_down_ * step_);
+        set_value(value_ + arrow_down_ * range_.step);
         return true;
     }
     if (e.type == InputType::MouseButtonReleased || e.type == InputType::TouchUp) {
@@ -295,34 +287,45 @@ bool NumberField::gui_input(const InputEvent& e) {
     }
     if (e.type == InputType::MouseWheel) {
         commit();
-        set_value(value_ + e.wheel * step_);
+        set_value(value_ + e.wheel * range_.step);
         return true;
     }
     if (e.type == InputType::KeyPressed && (e.key == Key::Up || e.key == Key::Down)) {
         commit();
-        set_value(value_ + (e.key == Key::Up ? step_ : -step_));
+        set_value(value_ + (e.key == Key::Up ? range_.step : -range_.step));
         return true;
     }
     return false;
 }
 
-void NumberField::layout() { field_->set_rect({0, 0, size().x - ARROWS_WIDTH + 6, size().y}); }
+void NumberField::layout() {
+    // The field and its arrows share one box; the field itself draws no box of its own.
+    auto box = field_->get_style("normal");
+    if (box && !field_style_) {
+        box_style_ = box;
+        auto bare = std::make_shared<EmptyStyleBox>();
+        bare->content_margin = box->content_margin;
+        field_style_ = bare;
+        field_->add_style_override("normal", field_style_);
+        field_->add_style_override("read_only", field_style_);
+    }
+    field_->set_rect({0, 0, size().x - ARROWS_WIDTH, size().y});
+}
 
 void NumberField::draw(Canvas& canvas) {
+    const Rect box{{0, 0}, size()};
+    if (box_style_) box_style_->draw(canvas, box, draw_modulate());
+    else canvas.draw_box(box, rounded_box(tint(Color::from_hex("ead9ad")), tint(Color::from_hex("8c7136")), 2, 10));
     const double x = size().x - ARROWS_WIDTH;
-    BoxStyle back;
-    back.fill = tint(Color::from_hex("fff8df"));
-    back.border = tint(Color::from_hex("8c968b"));
-    back.border_width = 1.5;
-    back.corner_radius = 8.0;
-    canvas.draw_box({x, 0, ARROWS_WIDTH, size().y}, back);
     const Color ic = tint(get_color("icon_color", Color::from_hex("183047")));
-    const double cx = x + ARROWS_WIDTH / 2.0 + 2.0;
+    canvas.draw_rect({x, 7, 1.5, size().y - 14}, ic.with_alpha(ic.a * 0.35));
+    const double cx = x + ARROWS_WIDTH / 2.0 - 1.0;
     const double h = size().y;
-    const Vec2 up[3] = {{cx - 5, h * 0.36}, {cx + 5, h * 0.36}, {cx, h * 0.36 - 6}};
-    const Vec2 dn[3] = {{cx - 5, h * 0.64}, {cx + 5, h * 0.64}, {cx, h * 0.64 + 6}};
-    canvas.draw_colored_polygon(up, arrow_down_ == 1 ? tint(Color::from_hex("735a22")) : ic);
-    canvas.draw_colored_polygon(dn, arrow_down_ == -1 ? tint(Color::from_hex("735a22")) : ic);
+    const Vec2 up[3] = {{cx - 5, h * 0.42}, {cx + 5, h * 0.42}, {cx, h * 0.42 - 6}};
+    const Vec2 dn[3] = {{cx - 5, h * 0.58}, {cx + 5, h * 0.58}, {cx, h * 0.58 + 6}};
+    const Color held = tint(Color::from_hex("735a22"));
+    canvas.draw_colored_polygon(up, arrow_down_ == 1 ? held : ic);
+    canvas.draw_colored_polygon(dn, arrow_down_ == -1 ? held : ic);
 }
 
 }  // namespace yw::ui

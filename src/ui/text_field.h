@@ -8,10 +8,12 @@
 // (a dialog cancels on it).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/control.h"
 #include "ui/text_edit_model.h"
+#include "ui/value_range.h"
 
 namespace yw::ui {
 
@@ -72,11 +74,11 @@ public:
     // Clamped, snapped to the step, shown; `notify` runs on_value_changed on a change.
     void set_value(double v, bool notify = true);
     void set_range(double min, double max);
-    double min() const { return min_; }
-    double max() const { return max_; }
-    void set_step(double s) { step_ = s; }
+    double min() const { return range_.min; }
+    double max() const { return range_.max; }
+    void set_step(double s) { range_.step = s; }
     // Whole numbers only (the workshop's pixel boxes).
-    void set_rounded(bool r) { rounded_ = r; }
+    void set_rounded(bool r) { range_.rounded = r; }
     TextField& field() { return *field_; }
     // Reads what is typed.
     void commit();
@@ -90,10 +92,11 @@ public:
     void draw(Canvas& canvas) override;
 
 private:
-    double clean(double v) const;
     TextField* field_;
-    double value_ = 0.0, min_ = 0.0, max_ = 100.0, step_ = 1.0;
-    bool rounded_ = false;
+    std::shared_ptr<const StyleBox> field_style_;  // the field's own: margins, no box
+    std::shared_ptr<const StyleBox> box_style_;    // the box around field and arrows
+    double value_ = 0.0;
+    ValueRange range_{0.0, 100.0, 1.0, false};
     int arrow_down_ = 0;  // +1 up arrow held, −1 down arrow held
 };
 

@@ -45,8 +45,19 @@ void Tooltip::draw(Canvas& canvas) {
         r->theme()->color("TooltipLabel", "font_color", text);
     }
     const Rect box{{0, 0}, size()};
+    // A tooltip floats over cards of the same cream: a soft shadow and a hairline keep it apart.
+    BoxStyle lift;
+    lift.fill = tint(Color(0.015, 0.04, 0.055, 0.18));
+    lift.corner_radius = 14.0;
+    canvas.draw_box({box.x + 1, box.y + 4, box.w, box.h}, lift);
     if (panel) {
         panel->draw(canvas, box, draw_modulate());
+        BoxStyle hair;
+        hair.fill = TRANSPARENT;
+        hair.border = tint(Color::from_hex("c6bf98"));
+        hair.border_width = 1.0;
+        hair.corner_radius = 18.0;
+        canvas.draw_box(box, hair);
     } else {
         BoxStyle b;
         b.fill = Color::from_hex("fff8df");

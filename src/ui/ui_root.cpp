@@ -281,6 +281,15 @@ bool UiRoot::route_key(const InputEvent& e) {
         focus_next(e.shift);
         if (focus_.get() != before) return true;
     }
+    // Arrows walk between the focusable controls of a menu once something has the focus.
+    if (e.type == InputType::KeyPressed && focus_ && !e.ctrl && !e.alt) {
+        Vec2 dir;
+        if (e.key == Key::Up) dir = {0, -1};
+        if (e.key == Key::Down) dir = {0, 1};
+        if (e.key == Key::Left) dir = {-1, 0};
+        if (e.key == Key::Right) dir = {1, 0};
+        if (dir != Vec2{} && focus_toward(dir)) return true;
+    }
     // Keys stay with a modal; otherwise the game may have them.
     return modal != nullptr;
 }
@@ -293,7 +302,7 @@ void UiRoot::set_focus(Control* c) {
     if (c && focus_.get() == c) c->focus_entered();
 }
 
-void UiRoot::focus_next(bool backwards) {
+std::vector<Control*> UiRoot::focus_order() const {
     Control* scope = top_modal();
     if (!scope) scope = root_.get();
     std::vector<Control*> order;
@@ -307,6 +316,35 @@ void UiRoot::focus_next(bool backwards) {
         for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it)
             stack.push_back(it->get());
     }
+    return order;
+}
+
+bool UiRoot::focus_toward(Vec2 dir) {
+    Control* from = focus_.get();
+    if (!from) return false;
+    const Vec2 a = from->global_rect().center();
+    Control* best = nullptr;
+    double best_score = 1e18;
+    for (Control* c : focus_order()) {
+        if (c == from) continue;
+        const Vec2 d = c->global_rect().center() - a;
+        const double along = d.x * dir.x + d.y * dir.y;
+        if (along <= 1.0) continue;
+        // Straight ahead beats off to the side: sideways distance counts double.
+        const double across = std::abs(d.x * dir.y - d.y * dir.x);
+        const double score = along + 2.0 * across;
+        if (score < best_score) {
+            best_score = score;
+            best = c;
+        }
+    }
+    if (!best) return false;
+    set_focus(best);
+    return true;
+}
+
+void UiRoot::focus_next(bool backwards) {
+    const std::vector<Control*> order = focus_order();
     if (order.empty()) return;
     auto it = std::find(order.begin(), order.end(), focus_.get());
     size_t i;
@@ -326,6 +364,11 @@ void UiRoot::push_modal(Control& c, bool popup, std::function<void()> on_close) 
     pop_modal(c);
     modals_.push_back({Ref<Control>(&c), popup, std::move(on_close)});
     if (Control* f = focus_.get(); f && !in_subtree(f, c)) set_focus(nullptr);
+    // What the pointer rested on behind the modal is no longer hovered.
+    tooltip_->hide();
+    tooltip_source_ = nullptr;
+    tooltip_timer_ = 0.0;
+    if (!capture_) set_hover(control_at(pointer_));
 }
 
 void UiRoot::pop_modal(Control& c) {

@@ -8,7 +8,8 @@
 // button is up, so it sees the release even outside its rectangle. Touch is the pointer: the
 // first finger down drives it, others are left to whoever listens after the interface.
 //
-// Keys go to the focus owner and up its parents; Tab / Shift+Tab walk the focusable controls.
+// Keys go to the focus owner and up its parents; what they leave, Tab / Shift+Tab and the
+// arrows use to walk the focusable controls.
 // While a modal (dialog, popup) is open, input reaches only its subtree; a click outside a
 // popup closes it.
 //
@@ -78,6 +79,8 @@ public:
     Control* control_at(Vec2 global) const;
     // Tab order: focusable (All), visible, in tree order.
     void focus_next(bool backwards);
+    // The nearest focusable control from the focus owner in a direction (arrow keys).
+    bool focus_toward(Vec2 dir);
 
     // ---- modals
     // `popup`: a click outside closes it (through `on_close`) and is eaten.
@@ -104,6 +107,7 @@ private:
     bool route_pointer(const InputEvent& e);
     void focus_lost();
     bool route_key(const InputEvent& e);
+    std::vector<Control*> focus_order() const;
     bool deliver(Control* target, const InputEvent& e, bool pointer, Control** taker);
     Control* hit(Control& c, Vec2 parent_point) const;
     void set_hover(Control* c);

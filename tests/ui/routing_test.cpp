@@ -268,6 +268,31 @@ TEST(Focus, TabWalksFocusableControlsAndKeysActivate) {
     EXPECT_EQ(pressed, expect);
 }
 
+TEST(Focus, ArrowsWalkToTheNearestControlInThatDirection) {
+    UiRoot ui;
+    // A menu column with a pair of small buttons under it.
+    auto place = [&](const char* n, Rect r) -> Button& {
+        auto& b = ui.root().add<Button>(n, n);
+        b.set_rect(r);
+        return b;
+    };
+    Button& play = place("play", {100, 100, 200, 44});
+    Button& map = place("map", {100, 160, 200, 44});
+    Button& back = place("back", {100, 220, 95, 44});
+    Button& ok = place("ok", {205, 220, 95, 44});
+    map.grab_focus();
+    struct Step {
+        Key key;
+        Button* expect;
+    };
+    const Step steps[] = {{Key::Up, &play}, {Key::Up, &play}, {Key::Down, &map},
+                          {Key::Down, &back}, {Key::Right, &ok}, {Key::Up, &map}};
+    for (const Step& s : steps) {
+        ui.input(key(s.key));
+        EXPECT_EQ(ui.focus_owner(), s.expect) << s.expect->text();
+    }
+}
+
 TEST(Focus, ClickFocusesAndEmptyClickClears) {
     UiRoot ui;
     auto& a = ui.root().add<Button>("a", "a");
