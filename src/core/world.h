@@ -89,10 +89,10 @@ public:
 
     // ---- state ----
     int level_index = 0;
-    LevelLayout level;  // deep copy of the loaded layout; its tiles live in `terrain` (below)
+    LevelLayout level;  // deep copy of the loaded layout, never changed by play
     Actor player;
     std::vector<Actor> actors;  // dead ones stay, with alive false
-    std::vector<Tile> terrain;  // the world's own tiles: bites write here, never into a layout
+    std::vector<Tile> terrain;  // the live tiles: bites write here, never into `level`
     std::vector<Token> tokens;
     Verb held = Verb::none;
     PlayState state = PlayState::playing;
