@@ -50,5 +50,4 @@ int next_level(int index) {
     return *(at + 1);
 }
 
-
 }  // namespace yw::levels
