@@ -65,4 +65,10 @@ void provisional_room(LevelLayout& level, int tile_count,
     }
 }
 
+std::vector<std::string> unwritten_hints(int count) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i) out.push_back("（提示 " + std::to_string(i) + " 待写）");
+    return out;
+}
+
 }  // namespace yw::levels
