@@ -16,11 +16,7 @@ LevelLayout build_learn_bite() {
     level.title = "开路后，先收牙";
     level.subtitle = "06 · 啃咬与钻缝";
     level.note = "（布局未完成）开路后，先收牙。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(3);               // TODO(layout)
     level.spawn = {120.0, 540.0};
     provisional_room(level, 9,
                      {{"friend", Kind::mob, {Verb::chase}},

@@ -13,10 +13,7 @@ LevelLayout build_learn_chase() {
     level.title = "跟我到这里";
     level.subtitle = "03 · 新动作 / 追逐";
     level.note = "（布局未完成）跟我到这里。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(2);           // TODO(layout)
     level.spawn = {140.0, 660.0};
     provisional_room(
         level, 5,

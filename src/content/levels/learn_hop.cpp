@@ -15,10 +15,7 @@ LevelLayout build_learn_hop() {
     level.title = "借一个跳跃";
     level.subtitle = "02 · 新动作 / 跳跃";
     level.note = "（布局未完成）借一个跳跃。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(2);           // TODO(layout)
     level.spawn = {140.0, 660.0};
     provisional_room(
         level, 2,

@@ -13,11 +13,7 @@ LevelLayout build_medium_return_verb() {
     level.title = "借完还要还";
     level.subtitle = "05 · 中等谜题 / 追逐与跳跃";
     level.note = "（布局未完成）借完还要还。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(3);           // TODO(layout)
     level.spawn = {700.0, 660.0};
     provisional_room(level, 14,
                      {{"friend", Kind::mob, {Verb::chase}},

@@ -13,10 +13,7 @@ LevelLayout build_practice_carrier() {
     level.title = "一起上台";
     level.subtitle = "04 · 组合练习 / 追逐 + 跳跃";
     level.note = "（布局未完成）一起上台。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(2);         // TODO(layout)
     level.spawn = {90.0, 660.0};
     provisional_room(level, 2,
                      {{"friend", Kind::mob, {Verb::chase}},

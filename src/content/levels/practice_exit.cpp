@@ -13,11 +13,7 @@ LevelLayout build_practice_exit() {
     level.title = "请门过来";
     level.subtitle = "07 · 综合练习 / 换动作，换用途";
     level.note = "（布局未完成）请门过来。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(3);         // TODO(layout)
     level.spawn = {120.0, 660.0};
     provisional_room(level, 6,
                      {{"biter", Kind::mob, {Verb::bite}},
