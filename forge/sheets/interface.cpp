@@ -104,17 +104,23 @@ void draw_atmosphere(cairo_t* cr) {
 void draw_icon_run(cairo_t* cr) {
     icon_disc(cr, pal::CHASE);
     Style g = glyph(pal::CHASE);
-    // A running foot, toes forward, the heel kicked up, with speed lines behind it.
+    // A foot caught mid-stride, tipped forward onto its toes, with speed lines behind it.
+    cairo_save(cr);
+    cairo_translate(cr, 70, 66);
+    cairo_rotate(cr, -0.32);
+    cairo_translate(cr, -70, -66);
     shape(cr, [](cairo_t* c) {
-        smooth_closed(c, {{52, 32}, {66, 30}, {70, 50}, {88, 62}, {100, 72}, {98, 86}, {74, 88},
-                          {52, 86}, {40, 80}, {44, 62}}, 0.85);
+        smooth_closed(c, {{54, 30}, {68, 30}, {70, 52}, {84, 60}, {96, 66}, {100, 78}, {90, 86},
+                          {64, 86}, {46, 84}, {42, 70}, {48, 56}}, 0.85);
     }, g);
+    for (auto [x, y, r] : {std::tuple{95.0, 70.0, 7.0}, {98.0, 81.0, 6.5}, {90.0, 89.0, 6.0}})
+        shape(cr, [&](cairo_t* c) { ellipse(c, x, y, r, r * 0.9); }, g);
+    cairo_restore(cr);
     for (int i = 0; i < 3; ++i) {
-        double y = 52 + i * 14, x0 = 20 + i * 3, x1 = 34 + i * 2;
+        double y = 50 + i * 15, x0 = 16 + i * 4, x1 = 32 + i * 2;
         line(cr, {{x0, y}, {x1, y}}, 10, outline_of(pal::CHASE));
         line(cr, {{x0, y}, {x1, y}}, 5, pal::CREAM);
     }
-    for (double x : {80.0, 89.0}) line(cr, {{x, 76}, {x + 2, 86}}, 3.5, outline_of(pal::CHASE));
 }
 
 void draw_icon_jump(cairo_t* cr) {
@@ -229,7 +235,7 @@ void draw_level_map(cairo_t* cr) {
     });
     // Trees round the edges, darker behind.
     Rng rng(1403);
-    for (int i = 0; i < 46; ++i) {
+    for (int i = 0; i < 220; ++i) {
         double x = rng.uniform(0, p.width), y = rng.uniform(0, p.height);
         bool edge = x < 140 || x > p.width - 140 || y < 150 || (y > p.height - 120 && x > p.width * 0.75);
         bool near_path = false;
