@@ -177,7 +177,7 @@ void draw_characters(cairo_t* cr) {
     FrogPose open = idle;
     open.mouth_open = true;
     frog_in(cr, "frog_open", open);
-    frog_in(cr, "frog_jump", frog_leap_pose(0.8, 0.1));
+    frog_in(cr, "frog_jump", frog_leap_pose(0.8, 0.3));
     frog_in(cr, "frog_blink", frog_frame_pose(21), 1.08);
     // The moonfin leaping, nose up: the square region holds the long fish on its diagonal.
     fit(cr, region("mob"), [](cairo_t* c) {
@@ -218,8 +218,8 @@ void draw_characters(cairo_t* cr) {
 void draw_motion(cairo_t* cr) {
     // The poses the walk and the air share: 1 standing, 2 and 0 the two strides, 3 the push-off;
     // 5 the stretched rise, 6 the fall, 4 the landing squash, 7 the blink.
-    FrogPose poses[8] = {frog_leap_pose(0.62, 0.05), frog_frame_pose(0), frog_frame_pose(10),
-                         frog_leap_pose(0.4, 0.2),  frog_frame_pose(19), frog_leap_pose(1.0, 0.12),
+    FrogPose poses[8] = {frog_leap_pose(0.62, 0.25), frog_frame_pose(0), frog_frame_pose(10),
+                         frog_leap_pose(0.4, 0.3),  frog_frame_pose(19), frog_leap_pose(1.0, 0.4),
                          frog_frame_pose(18),       frog_frame_pose(21)};
     poses[3].lift = 4;
     for (int i = 0; i < 8; ++i) {
