@@ -9,11 +9,6 @@ namespace yw::forge {
 
 namespace {
 
-double smoothstep(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 Rgb stone_impl(double x, double y, double block, uint32_t seed, int period_x) {
     // Periods are in lattice cells of each noise, so the tiling width must be a whole number of
     // them: the caller passes a block that divides the period.

@@ -21,20 +21,15 @@ namespace yw::forge {
 
 namespace {
 
-double smooth(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // Night air: deep at the top, a paler band of mist over the far shore, the moon's haze upper
 // right, a few faint stars.
 Rgba night_air(double x, double y, double w, double h, uint32_t seed) {
     double v = y / h;
-    Rgb c = v < 0.62 ? mix(pal::NIGHT0, pal::NIGHT3, smooth(0.0, 0.62, v))
-                     : mix(pal::NIGHT3, pal::NIGHT1, smooth(0.62, 1.0, v));
+    Rgb c = v < 0.62 ? mix(pal::NIGHT0, pal::NIGHT3, smoothstep(0.0, 0.62, v))
+                     : mix(pal::NIGHT3, pal::NIGHT1, smoothstep(0.62, 1.0, v));
     double mist = fbm(x / 260, y / 70, seed, 5);
     double band = std::exp(-std::pow((v - 0.6) / 0.14, 2));
-    c = mix(c, pal::NIGHT4, 0.45 * band * smooth(0.35, 0.75, mist));
+    c = mix(c, pal::NIGHT4, 0.45 * band * smoothstep(0.35, 0.75, mist));
     double mx = (x - w * 0.78) / w, my = (y - h * 0.16) / h;
     double haze = std::exp(-(mx * mx + my * my) / 0.06);
     c = mix(c, mix(pal::NIGHT4, pal::CREAM, 0.35), 0.55 * haze);
@@ -221,11 +216,11 @@ void draw_level_map(cairo_t* cr) {
         double pond = std::exp(-(std::pow((u - 0.42) / 0.3, 2) + std::pow((v - 0.93) / 0.2, 2))) +
                       0.8 * std::exp(-(std::pow((u - 0.78) / 0.12, 2) + std::pow((v - 0.62) / 0.09, 2))) +
                       0.7 * std::exp(-(std::pow((u - 0.15) / 0.1, 2) + std::pow((v - 0.35) / 0.12, 2)));
-        double water = smooth(0.48, 0.52, pond + (n - 0.5) * 0.5);
-        Rgb land = mix(hex(0x1b3b3a), mix(pal::MOSS0, pal::NIGHT3, 0.5), smooth(0.3, 0.8, n));
+        double water = smoothstep(0.48, 0.52, pond + (n - 0.5) * 0.5);
+        Rgb land = mix(hex(0x1b3b3a), mix(pal::MOSS0, pal::NIGHT3, 0.5), smoothstep(0.3, 0.8, n));
         land = mix(land, pal::NIGHT1, 0.35 * (1 - v));
         double rip = 0.5 + 0.5 * std::sin((y + 30 * fbm(x / 120, y / 60, 1402, 3)) / 9);
-        Rgb wat = mix(pal::NIGHT2, pal::NIGHT4, 0.25 + 0.2 * rip * smooth(0.5, 0.7, pond));
+        Rgb wat = mix(pal::NIGHT2, pal::NIGHT4, 0.25 + 0.2 * rip * smoothstep(0.5, 0.7, pond));
         Rgb c = mix(land, wat, water);
         double shore = std::exp(-std::pow((pond + (n - 0.5) * 0.5 - 0.5) / 0.03, 2));
         c = mix(c, pal::STONE1, 0.5 * shore);
@@ -406,12 +401,12 @@ void draw_lily_leaf(cairo_t* cr) {
             double a = std::atan2(dy, dx);
             double n = fbm(x / 60, y / 60, 1701, 4);
             Rgb col = mix(pal::MOSS0, pal::MOSS1, 0.45 + 0.4 * n);
-            col = mix(col, mix(pal::MOSS1, pal::MOSS2, 0.5), 0.4 * smooth(0.2, 1.0, -(dx - dy) / r));
+            col = mix(col, mix(pal::MOSS1, pal::MOSS2, 0.5), 0.4 * smoothstep(0.2, 1.0, -(dx - dy) / r));
             // Veins radiating from the centre.
             double vein = std::abs(std::sin(a * 11 + 0.4 * fbm(d * 3, a, 1702, 2)));
-            col = mix(col, darker(col, 0.35), 0.5 * (1 - smooth(0.0, 0.08, vein)) * smooth(0.08, 0.2, d));
+            col = mix(col, darker(col, 0.35), 0.5 * (1 - smoothstep(0.0, 0.08, vein)) * smoothstep(0.08, 0.2, d));
             // The rim curls up, lighter.
-            col = mix(col, lighter(col, 0.3), smooth(0.9, 1.0, d));
+            col = mix(col, lighter(col, 0.3), smoothstep(0.9, 1.0, d));
             return rgba(col);
         });
         glow(cr, c + r * 0.4, c - r * 0.4, r * 0.7, pal::MINT, 0.18);
