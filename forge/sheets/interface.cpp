@@ -104,12 +104,24 @@ void draw_icon_run(cairo_t* cr) {
     cairo_translate(cr, 70, 66);
     cairo_rotate(cr, -0.32);
     cairo_translate(cr, -70, -66);
-    shape(cr, [](cairo_t* c) {
+    // Sole and toes as one silhouette: every part's ink edge first, then every part's fill.
+    auto foot = [](cairo_t* c) {
         smooth_closed(c, {{54, 30}, {68, 30}, {70, 52}, {84, 60}, {96, 66}, {100, 78}, {90, 86},
                           {64, 86}, {46, 84}, {42, 70}, {48, 56}}, 0.85);
-    }, g);
-    for (auto [x, y, r] : {std::tuple{95.0, 70.0, 7.0}, {98.0, 81.0, 6.5}, {90.0, 89.0, 6.0}})
-        shape(cr, [&](cairo_t* c) { ellipse(c, x, y, r, r * 0.9); }, g);
+        for (auto [x, y, r] : {std::tuple{95.0, 70.0, 7.0}, {98.0, 81.0, 6.5}, {90.0, 89.0, 6.0}}) {
+            cairo_new_sub_path(c);
+            ellipse(c, x, y, r, r * 0.9);
+        }
+    };
+    cairo_new_path(cr);
+    foot(cr);
+    cairo_set_line_width(cr, 2 * g.line_width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set(cr, g.line);
+    cairo_stroke(cr);
+    Style fill = g;
+    fill.line_width = 0;
+    shape(cr, foot, fill);
     cairo_restore(cr);
     for (int i = 0; i < 3; ++i) {
         double y = 50 + i * 15, x0 = 16 + i * 4, x1 = 32 + i * 2;

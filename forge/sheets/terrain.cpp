@@ -453,7 +453,7 @@ void draw_shore_joins(cairo_t* cr) {
         line(cr, pts, 9 - 4.0 * (i % 3) / 2, outline_of(pal::WOOD0), 1.0, true);
         line(cr, pts, 5 - 2.0 * (i % 3) / 2, mix(pal::WOOD0, pal::WOOD1, 0.5), 1.0, true);
     }
-    moss_band(cr, rf.x + 10, rf.right() - 10, rf.y + 10, 0.1, 26, 70);
+    moss_band(cr, rf.x + 10, rf.right() - 10, rf.y + 16, 14, 26, 70);
     // A low wet rock at the waterline: shiny on top.
     Rect wr = at("wet_rock");
     auto wet = blob_points(wr.x + wr.w / 2, wr.y + wr.h * 0.55, wr.w * 0.48, wr.h * 0.42, 0.05, 71, 12);
