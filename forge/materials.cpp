@@ -9,11 +9,6 @@ namespace yw::forge {
 
 namespace {
 
-double smoothstep(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 Rgb stone_impl(double x, double y, double block, uint32_t seed, int period_x) {
     // Periods are in lattice cells of each noise, so the tiling width must be a whole number of
     // them: the caller passes a block that divides the period.
@@ -154,7 +149,7 @@ void mushroom(cairo_t* cr, double x, double y, double r, double lean, uint32_t s
     cairo_rotate(cr, lean);
     Rng rng(seed);
     double stem_h = r * rng.uniform(1.2, 1.6) * tall;
-    glow(cr, 0, -stem_h, r * 3.2, pal::MINT, 0.22);
+    glow(cr, 0, -stem_h - r * 0.3, r * 1.9, pal::MINT, 0.2);
     Rgb stem_c = mix(pal::PAPER2, pal::MINT, 0.25);
     Style stem{stem_c, outline_of(pal::MOSS0), r * 0.09};
     stem.light = 0.2;

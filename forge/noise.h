@@ -18,6 +18,9 @@ private:
     uint64_t state_;
 };
 
+// The cubic ease between a and b: 0 at or before a, 1 at or after b.
+double smoothstep(double a, double b, double x);
+
 // Hash of a lattice point to [0, 1).
 double lattice(int x, int y, uint32_t seed);
 

@@ -63,7 +63,6 @@ void moonfin_dorsal(cairo_t* cr) {
         smooth_closed(c, {{0.6, -32.2}, {-4, -39}, {-11, -44}, {-19.5, -46.6}, {-24.6, -45.8},
                           {-19, -43.2}, {-13, -39.5}, {-8.5, -35}, {-6, -32}}, 0.8);
     };
-    glow(cr, -10, -39, 11, pal::BUTTER, 0.25);
     Style s{mix(pal::BUTTER, pal::CREAM, 0.5), FIN_LINE, FIN_LW};
     s.light = 0.3;
     s.shade = 0.25;

@@ -16,14 +16,8 @@ namespace yw::forge {
 
 namespace {
 
-Rect region(std::string_view key) {
-    for (const auto& r : art::TEXTURES)
-        if (key == r.key) return r.rect;
-    return {};
-}
-
 void frog_in(cairo_t* cr, std::string_view key, FrogPose pose, double stretch = 1.0) {
-    fit(cr, region(key), [&](cairo_t* c) { draw_frog(c, pose); }, 0.02, stretch);
+    fit(cr, texture_region(key), [&](cairo_t* c) { draw_frog(c, pose); }, 0.02, stretch);
 }
 
 // A chubby little foot, toes forward (+x), in (0, 0)–(24, 18).
@@ -177,23 +171,23 @@ void draw_characters(cairo_t* cr) {
     FrogPose open = idle;
     open.mouth_open = true;
     frog_in(cr, "frog_open", open);
-    frog_in(cr, "frog_jump", frog_leap_pose(0.8, 0.1));
+    frog_in(cr, "frog_jump", frog_leap_pose(0.8, 0.3));
     frog_in(cr, "frog_blink", frog_frame_pose(21), 1.08);
     // The moonfin leaping, nose up: the square region holds the long fish on its diagonal.
-    fit(cr, region("mob"), [](cairo_t* c) {
+    fit(cr, texture_region("mob"), [](cairo_t* c) {
         cairo_rotate(c, -0.62);
         moonfin_whole(c);
     }, 0.02);
-    fit(cr, region("plants"), [](cairo_t* c) {
+    fit(cr, texture_region("plants"), [](cairo_t* c) {
         mushroom(c, 0, 0, 11, -0.1, 3, 2.0);
         mushroom(c, 15, 1, 8, 0.2, 5, 1.7);
         mushroom(c, -13, 1.5, 6, -0.3, 8, 1.5);
         moss_tufts(c, -21, 24, 2.5, 4.5, 12);
     }, 0.02);
-    fit(cr, region("foot_l"), verb_foot, 0.03);
-    fit(cr, region("foot_r"), verb_foot, 0.03);
-    fit(cr, region("spring"), verb_spring, 0.03);
-    Rect mc = region("mouth_closed"), mo = region("mouth_open");
+    fit(cr, texture_region("foot_l"), verb_foot, 0.03);
+    fit(cr, texture_region("foot_r"), verb_foot, 0.03);
+    fit(cr, texture_region("spring"), verb_spring, 0.03);
+    Rect mc = texture_region("mouth_closed"), mo = texture_region("mouth_open");
     cairo_save(cr);
     cairo_translate(cr, mc.x + 3, mc.y + 3);
     bite_teeth(cr, mc.w - 6, mc.h - 6, false);
@@ -202,11 +196,11 @@ void draw_characters(cairo_t* cr) {
     cairo_translate(cr, mo.x + 3, mo.y + 3);
     bite_teeth(cr, mo.w - 6, mo.h - 6, true);
     cairo_restore(cr);
-    Rect p = region("panel"), b = region("button");
+    Rect p = texture_region("panel"), b = texture_region("button");
     ui_box(cr, {p.x + 4, p.y + 3, p.w - 8, p.h - 10}, false);
     ui_box(cr, {b.x + 4, b.y + 3, b.w - 8, b.h - 10}, true);
-    tongue(cr, region("tongue"));
-    fit(cr, region("lilies"), [](cairo_t* c) {
+    tongue(cr, texture_region("tongue"));
+    fit(cr, texture_region("lilies"), [](cairo_t* c) {
         lily_pad(c, 12, -14, 25, 11, 0.9, 4);
         lily_pad(c, 0, 0, 30, 13, 0.6, 1);
         lily_pad(c, 44, 3, 22, 10, 2.4, 2);
@@ -218,8 +212,8 @@ void draw_characters(cairo_t* cr) {
 void draw_motion(cairo_t* cr) {
     // The poses the walk and the air share: 1 standing, 2 and 0 the two strides, 3 the push-off;
     // 5 the stretched rise, 6 the fall, 4 the landing squash, 7 the blink.
-    FrogPose poses[8] = {frog_leap_pose(0.62, 0.05), frog_frame_pose(0), frog_frame_pose(10),
-                         frog_leap_pose(0.4, 0.2),  frog_frame_pose(19), frog_leap_pose(1.0, 0.12),
+    FrogPose poses[8] = {frog_leap_pose(0.62, 0.25), frog_frame_pose(0), frog_frame_pose(10),
+                         frog_leap_pose(0.4, 0.3),  frog_frame_pose(19), frog_leap_pose(1.0, 0.4),
                          frog_frame_pose(18),       frog_frame_pose(21)};
     poses[3].lift = 4;
     for (int i = 0; i < 8; ++i) {

@@ -76,10 +76,7 @@ void draw_snail_crawl(cairo_t* cr) {
 }
 
 void draw_snail(cairo_t* cr) {
-    Rect region{};
-    for (const auto& r : art::TEXTURES)
-        if (std::string_view(r.key) == "snail") region = r.rect;
-    fit(cr, region, [](cairo_t* c) { snail(c, 0.0); }, 0.01);
+    fit(cr, texture_region("snail"), [](cairo_t* c) { snail(c, 0.0); }, 0.01);
 }
 
 }  // namespace yw::forge

@@ -12,9 +12,7 @@
 namespace yw::forge {
 
 void draw_door(cairo_t* cr) {
-    Rect r{};
-    for (const auto& t : art::TEXTURES)
-        if (std::string_view(t.key) == "door") r = t.rect;
+    Rect r = texture_region("door");
     cairo_save(cr);
     cairo_translate(cr, r.x, r.y);
     const double W = r.w, H = r.h;

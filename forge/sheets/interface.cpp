@@ -21,20 +21,15 @@ namespace yw::forge {
 
 namespace {
 
-double smooth(double a, double b, double x) {
-    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
-
 // Night air: deep at the top, a paler band of mist over the far shore, the moon's haze upper
 // right, a few faint stars.
 Rgba night_air(double x, double y, double w, double h, uint32_t seed) {
     double v = y / h;
-    Rgb c = v < 0.62 ? mix(pal::NIGHT0, pal::NIGHT3, smooth(0.0, 0.62, v))
-                     : mix(pal::NIGHT3, pal::NIGHT1, smooth(0.62, 1.0, v));
+    Rgb c = v < 0.62 ? mix(pal::NIGHT0, pal::NIGHT3, smoothstep(0.0, 0.62, v))
+                     : mix(pal::NIGHT3, pal::NIGHT1, smoothstep(0.62, 1.0, v));
     double mist = fbm(x / 260, y / 70, seed, 5);
     double band = std::exp(-std::pow((v - 0.6) / 0.14, 2));
-    c = mix(c, pal::NIGHT4, 0.45 * band * smooth(0.35, 0.75, mist));
+    c = mix(c, pal::NIGHT4, 0.45 * band * smoothstep(0.35, 0.75, mist));
     double mx = (x - w * 0.78) / w, my = (y - h * 0.16) / h;
     double haze = std::exp(-(mx * mx + my * my) / 0.06);
     c = mix(c, mix(pal::NIGHT4, pal::CREAM, 0.35), 0.55 * haze);
@@ -104,17 +99,35 @@ void draw_atmosphere(cairo_t* cr) {
 void draw_icon_run(cairo_t* cr) {
     icon_disc(cr, pal::CHASE);
     Style g = glyph(pal::CHASE);
-    // A running foot, toes forward, the heel kicked up, with speed lines behind it.
-    shape(cr, [](cairo_t* c) {
-        smooth_closed(c, {{52, 32}, {66, 30}, {70, 50}, {88, 62}, {100, 72}, {98, 86}, {74, 88},
-                          {52, 86}, {40, 80}, {44, 62}}, 0.85);
-    }, g);
+    // A foot caught mid-stride, tipped forward onto its toes, with speed lines behind it.
+    cairo_save(cr);
+    cairo_translate(cr, 70, 66);
+    cairo_rotate(cr, -0.32);
+    cairo_translate(cr, -70, -66);
+    // Sole and toes as one silhouette: every part's ink edge first, then every part's fill.
+    auto foot = [](cairo_t* c) {
+        smooth_closed(c, {{54, 30}, {68, 30}, {70, 52}, {84, 60}, {96, 66}, {100, 78}, {90, 86},
+                          {64, 86}, {46, 84}, {42, 70}, {48, 56}}, 0.85);
+        for (auto [x, y, r] : {std::tuple{95.0, 70.0, 7.0}, {98.0, 81.0, 6.5}, {90.0, 89.0, 6.0}}) {
+            cairo_new_sub_path(c);
+            ellipse(c, x, y, r, r * 0.9);
+        }
+    };
+    cairo_new_path(cr);
+    foot(cr);
+    cairo_set_line_width(cr, 2 * g.line_width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set(cr, g.line);
+    cairo_stroke(cr);
+    Style fill = g;
+    fill.line_width = 0;
+    shape(cr, foot, fill);
+    cairo_restore(cr);
     for (int i = 0; i < 3; ++i) {
-        double y = 52 + i * 14, x0 = 20 + i * 3, x1 = 34 + i * 2;
+        double y = 50 + i * 15, x0 = 16 + i * 4, x1 = 32 + i * 2;
         line(cr, {{x0, y}, {x1, y}}, 10, outline_of(pal::CHASE));
         line(cr, {{x0, y}, {x1, y}}, 5, pal::CREAM);
     }
-    for (double x : {80.0, 89.0}) line(cr, {{x, 76}, {x + 2, 86}}, 3.5, outline_of(pal::CHASE));
 }
 
 void draw_icon_jump(cairo_t* cr) {
@@ -215,11 +228,11 @@ void draw_level_map(cairo_t* cr) {
         double pond = std::exp(-(std::pow((u - 0.42) / 0.3, 2) + std::pow((v - 0.93) / 0.2, 2))) +
                       0.8 * std::exp(-(std::pow((u - 0.78) / 0.12, 2) + std::pow((v - 0.62) / 0.09, 2))) +
                       0.7 * std::exp(-(std::pow((u - 0.15) / 0.1, 2) + std::pow((v - 0.35) / 0.12, 2)));
-        double water = smooth(0.48, 0.52, pond + (n - 0.5) * 0.5);
-        Rgb land = mix(hex(0x1b3b3a), mix(pal::MOSS0, pal::NIGHT3, 0.5), smooth(0.3, 0.8, n));
+        double water = smoothstep(0.48, 0.52, pond + (n - 0.5) * 0.5);
+        Rgb land = mix(hex(0x1b3b3a), mix(pal::MOSS0, pal::NIGHT3, 0.5), smoothstep(0.3, 0.8, n));
         land = mix(land, pal::NIGHT1, 0.35 * (1 - v));
         double rip = 0.5 + 0.5 * std::sin((y + 30 * fbm(x / 120, y / 60, 1402, 3)) / 9);
-        Rgb wat = mix(pal::NIGHT2, pal::NIGHT4, 0.25 + 0.2 * rip * smooth(0.5, 0.7, pond));
+        Rgb wat = mix(pal::NIGHT2, pal::NIGHT4, 0.25 + 0.2 * rip * smoothstep(0.5, 0.7, pond));
         Rgb c = mix(land, wat, water);
         double shore = std::exp(-std::pow((pond + (n - 0.5) * 0.5 - 0.5) / 0.03, 2));
         c = mix(c, pal::STONE1, 0.5 * shore);
@@ -229,7 +242,7 @@ void draw_level_map(cairo_t* cr) {
     });
     // Trees round the edges, darker behind.
     Rng rng(1403);
-    for (int i = 0; i < 46; ++i) {
+    for (int i = 0; i < 220; ++i) {
         double x = rng.uniform(0, p.width), y = rng.uniform(0, p.height);
         bool edge = x < 140 || x > p.width - 140 || y < 150 || (y > p.height - 120 && x > p.width * 0.75);
         bool near_path = false;
@@ -400,12 +413,12 @@ void draw_lily_leaf(cairo_t* cr) {
             double a = std::atan2(dy, dx);
             double n = fbm(x / 60, y / 60, 1701, 4);
             Rgb col = mix(pal::MOSS0, pal::MOSS1, 0.45 + 0.4 * n);
-            col = mix(col, mix(pal::MOSS1, pal::MOSS2, 0.5), 0.4 * smooth(0.2, 1.0, -(dx - dy) / r));
+            col = mix(col, mix(pal::MOSS1, pal::MOSS2, 0.5), 0.4 * smoothstep(0.2, 1.0, -(dx - dy) / r));
             // Veins radiating from the centre.
             double vein = std::abs(std::sin(a * 11 + 0.4 * fbm(d * 3, a, 1702, 2)));
-            col = mix(col, darker(col, 0.35), 0.5 * (1 - smooth(0.0, 0.08, vein)) * smooth(0.08, 0.2, d));
+            col = mix(col, darker(col, 0.35), 0.5 * (1 - smoothstep(0.0, 0.08, vein)) * smoothstep(0.08, 0.2, d));
             // The rim curls up, lighter.
-            col = mix(col, lighter(col, 0.3), smooth(0.9, 1.0, d));
+            col = mix(col, lighter(col, 0.3), smoothstep(0.9, 1.0, d));
             return rgba(col);
         });
         glow(cr, c + r * 0.4, c - r * 0.4, r * 0.7, pal::MINT, 0.18);

@@ -3,7 +3,10 @@
 
 #include <cairo.h>
 
+#include <string_view>
+
 #include "core/geometry.h"
+#include "present/art_regions.h"
 
 namespace yw::forge {
 
@@ -12,6 +15,13 @@ inline void into(cairo_t* cr, Rect from, Rect to) {
     cairo_translate(cr, to.x, to.y);
     cairo_scale(cr, to.w / from.w, to.h / from.h);
     cairo_translate(cr, -from.x, -from.y);
+}
+
+// The rectangle of a texture-map key (empty for an unknown key).
+inline Rect texture_region(std::string_view key) {
+    for (const auto& r : art::TEXTURES)
+        if (key == r.key) return r.rect;
+    return {};
 }
 
 void draw_frog_sprites(cairo_t* cr);

@@ -16,12 +16,6 @@ namespace yw::forge {
 
 namespace {
 
-Rect region(std::string_view key) {
-    for (const auto& r : art::TEXTURES)
-        if (key == r.key) return r.rect;
-    return {};
-}
-
 const Rgb STONE_LINE = mix(pal::STONE0, pal::INK, 0.6);
 
 // Stone inside a path, outlined, lit along its upper-right rim.
@@ -289,30 +283,30 @@ void draw_shore_stone(cairo_t* cr) {
 }
 
 void draw_terrain(cairo_t* cr) {
-    Rect earth = region("earth");
+    Rect earth = texture_region("earth");
     ground_piece(cr, {earth.x + 2, earth.y + 2, earth.w - 4, earth.h - 4}, {true, true, false, true}, 26, 11);
-    Rect soil = region("soil");
+    Rect soil = texture_region("soil");
     ground_piece(cr, {soil.x + 2, soil.y + 2, soil.w - 4, soil.h - 4}, {false, false, false, false}, 26, 12);
-    Rect moss = region("moss");
+    Rect moss = texture_region("moss");
     cairo_save(cr);
     cairo_rectangle(cr, moss.x, moss.y, moss.w, moss.h);
     cairo_clip(cr);
     moss_band(cr, moss.x + 24, moss.right() - 24, moss.y + moss.h * 0.36, moss.h * 0.36, moss.h * 0.56, 13);
     cairo_restore(cr);
-    Rect pillar = region("pillar");
+    Rect pillar = texture_region("pillar");
     cairo_save(cr);
     cairo_rectangle(cr, pillar.x, pillar.y, pillar.w, pillar.h);
     cairo_clip(cr);
     column(cr, {pillar.x + 2, pillar.y + 2, pillar.w - 4, pillar.h - 4}, 90, 70, 14);
     cairo_restore(cr);
-    Rect w2 = region("wood2"), w1 = region("wood1");
+    Rect w2 = texture_region("wood2"), w1 = texture_region("wood1");
     plank(cr, {w2.x + 2, w2.y + 2, w2.w - 4, w2.h - 4}, 15, 120, false);
     plank(cr, {w1.x + 2, w1.y + 2, w1.w - 4, w1.h - 4}, 16, 130, true);
     for (int i = 0; i < 3; ++i) chip(cr, art::CHIP_PIECES[i], 17 + i);
 }
 
 void draw_platform_stone(cairo_t* cr) {
-    Rect r = region("reed");
+    Rect r = texture_region("reed");
     // The slab fills the band below a mossy top; its ends are the caps the game keeps whole.
     double top = r.y + r.h * 0.24, bottom = r.bottom() - r.h * 0.04;
     auto pts = slab_outline(r.x + 3, r.right() - 3, top, bottom, 21);
@@ -326,7 +320,7 @@ void draw_platform_stone(cairo_t* cr) {
 }
 
 void draw_platform_wood(cairo_t* cr) {
-    Rect r = region("wood3");
+    Rect r = texture_region("wood3");
     plank(cr, {r.x + 3, r.y + 6, r.w - 6, r.h - 12}, 31, 0, true);
     // Nails: one pair in each cap, and pairs at an even step along the middle, which the game
     // repeats mirrored.
@@ -393,7 +387,7 @@ void draw_wood_split_mask(cairo_t* cr) {
 
 void draw_shore_joins(cairo_t* cr) {
     auto at = [](std::string_view key, double inset = 3) {
-        Rect r = region(key);
+        Rect r = texture_region(key);
         return Rect{r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
     };
     ground_piece(cr, at("join_right"), {true, true, false, false}, 28, 61);
@@ -459,7 +453,7 @@ void draw_shore_joins(cairo_t* cr) {
         line(cr, pts, 9 - 4.0 * (i % 3) / 2, outline_of(pal::WOOD0), 1.0, true);
         line(cr, pts, 5 - 2.0 * (i % 3) / 2, mix(pal::WOOD0, pal::WOOD1, 0.5), 1.0, true);
     }
-    moss_band(cr, rf.x + 10, rf.right() - 10, rf.y + 10, 0.1, 26, 70);
+    moss_band(cr, rf.x + 10, rf.right() - 10, rf.y + 16, 14, 26, 70);
     // A low wet rock at the waterline: shiny on top.
     Rect wr = at("wet_rock");
     auto wet = blob_points(wr.x + wr.w / 2, wr.y + wr.h * 0.55, wr.w * 0.48, wr.h * 0.42, 0.05, 71, 12);
@@ -487,7 +481,7 @@ void draw_shore_edges(cairo_t* cr) {
     };
     uint32_t seed = 80;
     for (const Piece& p : pieces) {
-        Rect r = region(p.key);
+        Rect r = texture_region(p.key);
         cairo_save(cr);
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         cairo_clip(cr);
