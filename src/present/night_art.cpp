@@ -30,6 +30,7 @@ Color fallback_color(const art::Picture& p) {
     if (&p == &ICON_JUMP) return Color::from_hex("b28220");
     if (&p == &ICON_BITE) return Color::from_hex("c44747");
     if (&p == &WOOD_SPLIT_MASK) return TRANSPARENT;
+    if (&p == &ATMOSPHERE) return Color::from_hex("123645");
     return Color::from_hex("f2edda");
 }
 
