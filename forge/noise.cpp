@@ -67,4 +67,25 @@ double fbm(double x, double y, uint32_t seed, int octaves, double gain, int peri
     return sum / total;
 }
 
+Cells worley(double x, double y, uint32_t seed, int period_x, int period_y) {
+    int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+    Cells c{1e9, 1e9, 0};
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            int cx = ix + dx, cy = iy + dy;
+            int wx = wrap(cx, period_x), wy = wrap(cy, period_y);
+            double px = cx + 0.1 + 0.8 * lattice(wx, wy, seed);
+            double py = cy + 0.1 + 0.8 * lattice(wx, wy, seed + 31u);
+            double d = std::hypot(px - x, py - y);
+            if (d < c.f1) {
+                c.f2 = c.f1;
+                c.f1 = d;
+                c.id = lattice(wx, wy, seed + 77u);
+            } else if (d < c.f2) {
+                c.f2 = d;
+            }
+        }
+    return c;
+}
+
 }  // namespace yw::forge

@@ -30,4 +30,11 @@ double value_noise(double x, double y, uint32_t seed, int period_x = 0, int peri
 double fbm(double x, double y, uint32_t seed, int octaves, double gain = 0.5, int period_x = 0,
            int period_y = 0);
 
+// Cellular noise: distances to the nearest (f1) and second nearest (f2) of one jittered point
+// per unit cell, and a hash of the nearest cell in [0, 1). A period > 0 wraps the cells.
+struct Cells {
+    double f1, f2, id;
+};
+Cells worley(double x, double y, uint32_t seed, int period_x = 0, int period_y = 0);
+
 }  // namespace yw::forge

@@ -244,6 +244,113 @@ void line(cairo_t* cr, const std::vector<Vec2>& pts, double width, Rgb c, double
     cairo_stroke(cr);
 }
 
+void pixels(cairo_t* cr, Rect box, const std::function<Rgba(double, double)>& fn) {
+    double xs[4] = {box.x, box.right(), box.right(), box.x};
+    double ys[4] = {box.y, box.y, box.bottom(), box.bottom()};
+    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        x0 = std::min(x0, xs[i]), y0 = std::min(y0, ys[i]);
+        x1 = std::max(x1, xs[i]), y1 = std::max(y1, ys[i]);
+    }
+    // Only what the clip lets through is worth computing.
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    double ux[4] = {cx0, cx1, cx1, cx0}, uy[4] = {cy0, cy0, cy1, cy1};
+    double kx0 = 1e18, ky0 = 1e18, kx1 = -1e18, ky1 = -1e18;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &ux[i], &uy[i]);
+        kx0 = std::min(kx0, ux[i]), ky0 = std::min(ky0, uy[i]);
+        kx1 = std::max(kx1, ux[i]), ky1 = std::max(ky1, uy[i]);
+    }
+    int ox = static_cast<int>(std::floor(std::max(x0, kx0)));
+    int oy = static_cast<int>(std::floor(std::max(y0, ky0)));
+    int w = static_cast<int>(std::ceil(std::min(x1, kx1))) - ox;
+    int h = static_cast<int>(std::ceil(std::min(y1, ky1))) - oy;
+    if (w <= 0 || h <= 0) return;
+    cairo_matrix_t inv;
+    cairo_get_matrix(cr, &inv);
+    cairo_matrix_invert(&inv);
+    cairo_surface_t* img = new_image(w, h);
+    cairo_surface_flush(img);
+    auto* data = cairo_image_surface_get_data(img);
+    int stride = cairo_image_surface_get_stride(img);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            double px = ox + x + 0.5, py = oy + y + 0.5;
+            cairo_matrix_transform_point(&inv, &px, &py);
+            Rgba c = fn(px, py);
+            double a = std::clamp(c.a, 0.0, 1.0);
+            auto ch = [&](double v) {
+                return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255.0));
+            };
+            row[x] = static_cast<uint32_t>(std::lround(a * 255.0)) << 24 | ch(c.r) << 16 |
+                     ch(c.g) << 8 | ch(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(img);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, img, ox, oy);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+}
+
+double fit(cairo_t* cr, Rect region, const std::function<void(cairo_t*)>& draw, double margin,
+           double stretch, double align_y) {
+    // Measure what is actually visible: glows and shadows fade out long before their paths end,
+    // so the box is taken from the pixels that are clearly painted, on a small proof raster.
+    cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* r = cairo_create(rec);
+    cairo_scale(r, 4, 4);
+    draw(r);
+    cairo_destroy(r);
+    double rx, ry, rw, rh;
+    cairo_recording_surface_ink_extents(rec, &rx, &ry, &rw, &rh);
+    if (rw <= 0 || rh <= 0) {
+        cairo_surface_destroy(rec);
+        return 0;
+    }
+    double proof = 600 / std::max(rw, rh);
+    int pw = static_cast<int>(std::ceil(rw * proof)) + 2, ph = static_cast<int>(std::ceil(rh * proof)) + 2;
+    cairo_surface_t* img = new_image(pw, ph);
+    cairo_t* p = cairo_create(img);
+    cairo_scale(p, proof, proof);
+    cairo_set_source_surface(p, rec, -rx, -ry);
+    cairo_paint(p);
+    cairo_destroy(p);
+    cairo_surface_destroy(rec);
+    cairo_surface_flush(img);
+    auto* data = cairo_image_surface_get_data(img);
+    int stride = cairo_image_surface_get_stride(img);
+    int x0 = pw, y0 = ph, x1 = -1, y1 = -1;
+    for (int y = 0; y < ph; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < pw; ++x)
+            if ((row[x] >> 24) > 96) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    cairo_surface_destroy(img);
+    if (x1 < 0) return 0;
+    double x = (rx + x0 / proof) / 4, y = (ry + y0 / proof) / 4;
+    double w = (x1 - x0 + 1) / proof / 4, h = (y1 - y0 + 1) / proof / 4;
+    double aw = region.w * (1 - 2 * margin), ah = region.h * (1 - 2 * margin);
+    double k = std::min(aw / w, ah / h);
+    double kx = std::min(aw / w, k * stretch), ky = std::min(ah / h, k * stretch);
+    cairo_save(cr);
+    // Glows may reach past the measured box; the region is the drawing's edge.
+    cairo_rectangle(cr, region.x, region.y, region.w, region.h);
+    cairo_clip(cr);
+    double free_y = ah - h * ky;
+    cairo_translate(cr, region.x + region.w / 2, region.y + region.h * margin + free_y * align_y);
+    cairo_scale(cr, kx, ky);
+    cairo_translate(cr, -(x + w / 2), -y);
+    draw(cr);
+    cairo_restore(cr);
+    return k;
+}
+
 cairo_surface_t* new_image(int w, int h) {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
 }

@@ -88,6 +88,24 @@ std::vector<Vec2> blob_points(double cx, double cy, double rx, double ry, double
 void line(cairo_t* cr, const std::vector<Vec2>& pts, double width, Rgb c, double alpha = 1.0,
           bool smooth = false);
 
+// A colour with its own opacity (straight, not premultiplied).
+struct Rgba {
+    double r, g, b, a;
+};
+inline Rgba rgba(Rgb c, double a = 1.0) { return {c.r, c.g, c.b, a}; }
+
+// Paints fn(x, y) at every device pixel that `box` (user space) covers, through the current clip;
+// fn receives the pixel centre in user space. The textures of stone, wood and water go here.
+void pixels(cairo_t* cr, Rect box, const std::function<Rgba(double x, double y)>& fn);
+
+// Draws `draw` scaled and centred to fill `region` (user space), keeping its shape: the drawing's
+// ink is measured first, then the drawing is made once more, for real, under the fitting
+// transform. `stretch` (>= 1) allows that much more scale along the axis that would fall short;
+// align_y places a drawing that is wider than the region's shape (0 top, 0.5 middle, 1 bottom).
+// Returns the scale used.
+double fit(cairo_t* cr, Rect region, const std::function<void(cairo_t*)>& draw,
+           double margin = 0.03, double stretch = 1.0, double align_y = 0.5);
+
 // Pixel passes over a whole image surface.
 cairo_surface_t* new_image(int w, int h);
 void blur(cairo_surface_t* s, double radius);

@@ -97,7 +97,7 @@ const std::vector<Vec2> BODY = {{13, -2.5}, {21, -10}, {26.5, -20}, {29.5, -28},
                                 {-20.5, -34}, {-23.5, -22}, {-21.5, -9}, {-13, -2.5}};
 
 void hind_leg(cairo_t* cr, const Frame& f, bool near, double leg, double step, double lift,
-              const Style& s) {
+              double kick, const Style& s) {
     Vec2 hip = f.apply(near ? Vec2{-9, -13} : Vec2{-4, -14});
     double side = near ? 0 : 5;
     // Folded: the knee forward beside the belly, the ankle back under the rump, the foot flat.
@@ -114,8 +114,17 @@ void hind_leg(cairo_t* cr, const Frame& f, bool near, double leg, double step, d
     Foot ft = foot_shape(ankle, fdir, flen);
     double shift = (-lift + 0.4) - ft.lowest();
     ankle.y += shift;
+    if (kick > 0) {
+        // Thrown back: the leg straightens behind the hip, the foot trailing flat.
+        Vec2 ankle_k = hip + Vec2{-27.0 - (near ? 0 : 3), 7.0 + (near ? 0 : -2)};
+        Vec2 knee_k = hip + Vec2{-12.0, -2.5};
+        ankle = ankle + (ankle_k - ankle) * kick;
+        knee = knee + (knee_k - knee) * kick;
+        fdir = fdir + (Vec2{-1, 0.35} - fdir) * kick;
+        flen = flen + (13 - flen) * kick;
+    }
     ft = foot_shape(ankle, fdir, flen);
-    knee.y = std::min(knee.y, ankle.y - 2);
+    if (kick <= 0) knee.y = std::min(knee.y, ankle.y - 2);
     foot(cr, ft, s);
     shape(cr, [&](cairo_t* c) { limb(c, knee, ankle, 6.5, 4.2); }, s);
     shape(cr, [&](cairo_t* c) {
@@ -216,7 +225,7 @@ void draw_frog(cairo_t* cr, const FrogPose& p) {
         cairo_restore(cr);
     };
     // Far side first, a shade darker.
-    hind_leg(cr, f, false, p.far_leg, p.far_step, p.far_foot_lift, far_skin());
+    hind_leg(cr, f, false, p.far_leg, p.far_step, p.far_foot_lift, p.kick, far_skin());
     arm(cr, f, false, p.far_arm, p.far_hand_lift, far_skin());
     in_body([&](cairo_t* c) { eye(c, {3, -50.5}, 6.0, p.blink, p.look, false); });
 
@@ -258,7 +267,7 @@ void draw_frog(cairo_t* cr, const FrogPose& p) {
     set(cr, LINE);
     cairo_stroke(cr);
 
-    hind_leg(cr, f, true, p.near_leg, p.near_step, p.near_foot_lift, skin(0.24));
+    hind_leg(cr, f, true, p.near_leg, p.near_step, p.near_foot_lift, p.kick, skin(0.24));
     in_body([&](cairo_t* c) {
         eye(c, {15.5, -47.5}, 7.2, p.blink, p.look, true);
         // Cheek.
@@ -342,6 +351,22 @@ FrogPose frog_frame_pose(int frame) {
     } else if (frame == 21) {
         p.blink = 1.0;
     }
+    return p;
+}
+
+FrogPose frog_leap_pose(double kick, double pitch) {
+    FrogPose p;
+    p.lift = 14;
+    p.tilt = pitch;
+    p.squash = -0.06;
+    p.kick = kick;
+    p.near_leg = 1;
+    p.far_leg = 1;
+    p.near_arm = 9;
+    p.far_arm = 10;
+    p.near_hand_lift = 12;
+    p.far_hand_lift = 13;
+    p.look = 0.6;
     return p;
 }
 

@@ -20,6 +20,7 @@ struct FrogPose {
     // Front arms: forward reach of the hand along the ground, and how far it is raised.
     double near_arm = 0.0, far_arm = 0.0;
     double near_hand_lift = 0.0, far_hand_lift = 0.0;
+    double kick = 0.0;      // hind legs thrown straight back in a leap, 0 … 1
     double blink = 0.0;     // 0 eyes open … 1 shut
     bool mouth_open = false;
     double look = 0.0;      // pupils: 0 forward, + up
@@ -30,5 +31,8 @@ void draw_frog(cairo_t* cr, const FrogPose& pose);
 // The pose of each of the sprite sheet's 21 closed-mouth frames (0 idle, 1–12 walk,
 // 13–18 airborne, 19–20 landing) and 21 for the blink.
 FrogPose frog_frame_pose(int frame);
+
+// A full leap: body pitched forward and up, arms reaching, hind legs thrown back by `kick`.
+FrogPose frog_leap_pose(double kick, double pitch);
 
 }  // namespace yw::forge

@@ -88,7 +88,7 @@ inline constexpr Picture BOX_PIN{YW_NF "box_leg_rig_v1/pin.png", 48, 48};
 inline constexpr Picture SNAIL_CRAWL{YW_NF "snail_crawl_v1/registered.png", 1024, 384};
 
 // Undergrowth, one sheet per kind.
-inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1420, 900};
+inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1440, 900};
 inline constexpr Picture FLOWERS{YW_NF "undergrowth_v1/flowers.png", 1000, 1320};
 inline constexpr Picture REEDS{YW_NF "undergrowth_v1/reeds.png", 940, 1440};
 
@@ -225,9 +225,9 @@ struct Undergrowth {
     Rect fragments[3];
 };
 inline constexpr Undergrowth UNDERGROWTH[] = {
-    {"fern", &FERN, {116, 176, 1305, 680}, {{460, 290, 150, 110}, {280, 530, 120, 100}, {1030, 500, 150, 90}}},
+    {"fern", &FERN, {116, 176, 1305, 680}, {{560, 350, 150, 110}, {280, 550, 120, 100}, {980, 550, 150, 90}}},
     {"flowers", &FLOWERS, {149, 183, 826, 1096}, {{272, 442, 130, 125}, {760, 850, 100, 90}, {435, 1060, 110, 100}}},
-    {"reeds", &REEDS, {102, 118, 820, 1295}, {{264, 416, 130, 130}, {399, 228, 76, 115}, {736, 735, 95, 140}}},
+    {"reeds", &REEDS, {102, 118, 820, 1295}, {{430, 395, 130, 130}, {280, 770, 76, 115}, {700, 650, 95, 140}}},
 };
 
 // Interface regions.

@@ -241,7 +241,8 @@ TEST(ForgeFrog, OpenMouthFramesDifferFromTheirTwinsOnlyAtTheMouth) {
     const Image& img = load(*g.picture);
     ASSERT_FALSE(img.px.empty());
     const double k = g.cell_w / art::FROG_DRAW_RECT.w;
-    // The mouth in cell pixels, with room for the lips and the jaw.
+    // The mouth in cell pixels, with room for the lips and the jaw, and above it for the lift
+    // and pitch of the airborne frames.
     double mx = (art::FROG_MOUTH_OPEN.x - art::FROG_DRAW_RECT.x) * k;
     double my = (art::FROG_MOUTH_OPEN.y - art::FROG_DRAW_RECT.y) * k;
     for (int i = 0; i < art::FROG_OPEN_OFFSET; ++i) {
@@ -249,7 +250,7 @@ TEST(ForgeFrog, OpenMouthFramesDifferFromTheirTwinsOnlyAtTheMouth) {
         ASSERT_FALSE(d.empty()) << "frame " << i << " shows no open mouth";
         EXPECT_GE(d.x0, mx - 30 * k) << i;
         EXPECT_LE(d.x1, mx + 16 * k) << i;
-        EXPECT_GE(d.y0, my - 16 * k) << i;
+        EXPECT_GE(d.y0, my - 22 * k) << i;
         EXPECT_LE(d.y1, my + 12 * k) << i;
     }
 }

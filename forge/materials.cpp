@@ -1,0 +1,302 @@
+#include "materials.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "noise.h"
+
+namespace yw::forge {
+
+namespace {
+
+double smoothstep(double a, double b, double x) {
+    double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+Rgb stone_impl(double x, double y, double block, uint32_t seed, int period_x) {
+    // Periods are in lattice cells of each noise, so the tiling width must be a whole number of
+    // them: the caller passes a block that divides the period.
+    int pb = period_x > 0 ? static_cast<int>(std::lround(period_x / block)) : 0;
+    double u = x / block, v = y / block;
+    // Warp the cells so the cracks wander instead of drawing a honeycomb.
+    double wu = u + 0.35 * (fbm(u * 1.5, v * 1.5, seed + 5, 3, 0.5, pb * 3 / 2) - 0.5);
+    double wv = v + 0.35 * (fbm(u * 1.5 + 9, v * 1.5, seed + 6, 3, 0.5, pb * 3 / 2) - 0.5);
+    Cells c = worley(wu, wv * 1.15, seed, pb);
+    double large = fbm(u * 0.6, v * 0.6, seed + 1, 4, 0.5, pb > 1 ? pb / 2 : 0);
+    Rgb base = mix(pal::STONE0, pal::STONE1, 0.25 + 0.6 * large);
+    base = mix(base, pal::NIGHT3, 0.18 * (1 - large));
+    base = mix(base, pal::STONE2, 0.12 * c.id);
+    // Fine mottling and a few pale flecks.
+    double fine = fbm(u * 7, v * 7, seed + 2, 3, 0.55, pb * 7);
+    base = fine > 0.5 ? lighter(base, (fine - 0.5) * 0.22) : darker(base, (0.5 - fine) * 0.25);
+    // Each stone is lit from the upper right: brighter toward its upper-right edge.
+    double grad = std::clamp(0.5 + (c.f2 - c.f1) * 0.8, 0.0, 1.0);
+    base = mix(base, darker(base, 0.3), 0.35 * (1 - grad));
+    // Cracks only where a mask lets them through, so many joints stay closed.
+    double mask = smoothstep(0.38, 0.62, fbm(u * 0.9 + 3, v * 0.9, seed + 3, 3, 0.5, pb > 0 ? pb : 0));
+    double edge = c.f2 - c.f1;
+    double crack = (1 - smoothstep(0.015, 0.07, edge)) * (0.35 + 0.65 * mask);
+    base = mix(base, mix(pal::INK, pal::STONE0, 0.3), 0.75 * crack);
+    // The lit lip below-left of each crack.
+    Cells lit = worley(wu - 0.025, wv * 1.15 + 0.03, seed, pb);
+    double lip = (1 - smoothstep(0.01, 0.05, lit.f2 - lit.f1)) * (1 - crack) * mask;
+    return mix(base, pal::STONE2, 0.35 * lip);
+}
+
+}  // namespace
+
+Rgb stone_at(double x, double y, double block, uint32_t seed) {
+    return stone_impl(x, y, block, seed, 0);
+}
+
+Rgb stone_tiling_at(double x, double y, double block, uint32_t seed, int period_x) {
+    return stone_impl(x, y, block, seed, period_x);
+}
+
+Rgb wood_at(double x, double y, double plank, uint32_t seed) {
+    double row = std::floor(y / plank);
+    double across = y / plank - row;  // 0 … 1 inside a plank
+    uint32_t s = seed + static_cast<uint32_t>(row * 131);
+    double warp = fbm(x / 90, row * 3.1, s, 3) - 0.5;
+    double rings = 0.5 + 0.5 * std::sin((across * 5.0 + warp * 3.0 + x / 700) * M_PI * 2);
+    double streak = fbm(x / 40, across * 6, s + 7, 3);
+    Rgb c = mix(pal::WOOD1, pal::WOOD2, 0.35 + 0.35 * rings * streak + 0.2 * lattice(static_cast<int>(row), 3, s));
+    c = mix(c, pal::WOOD0, 0.35 * std::pow(1 - streak, 3));
+    // Rounded plank: lit along its upper edge, shaded along its lower edge, dark seam between.
+    c = lighter(c, 0.12 * (1 - smoothstep(0.0, 0.25, across)));
+    c = darker(c, 0.35 * smoothstep(0.7, 1.0, across));
+    double seam = 1 - smoothstep(0.0, 0.06, std::min(across, 1 - across));
+    return mix(c, pal::WOOD0, 0.8 * seam);
+}
+
+void moss_tufts(cairo_t* cr, double x0, double x1, double y, double height, uint32_t seed,
+                double density) {
+    Rng rng(seed);
+    double step = std::max(2.0, height * 0.55 / density);
+    // Back row darker, front row lighter: the carpet has depth.
+    for (int layer = 0; layer < 3; ++layer) {
+        Rgb col = layer == 0 ? pal::MOSS0 : layer == 1 ? pal::MOSS1 : mix(pal::MOSS1, pal::MOSS2, 0.55);
+        double hk = layer == 0 ? 1.0 : layer == 1 ? 0.8 : 0.55;
+        for (double x = x0 - step * 0.5; x < x1 + step * 0.5; x += step * rng.uniform(0.6, 1.1)) {
+            double r = height * hk * rng.uniform(0.28, 0.66);
+            double cy = y - r * rng.uniform(0.1, 0.8) + layer * height * rng.uniform(0.05, 0.2);
+            if (layer == 2 && rng.uniform() < 0.35) continue;  // gaps in the front row
+            Style s{col, outline_of(pal::MOSS0), 0};
+            s.light = 0.25;
+            s.shade = 0.25;
+            s.rim = r * 0.18;
+            s.rim_alpha = 0.4;
+            uint32_t bs = static_cast<uint32_t>(rng.next());
+            shape(cr, [&](cairo_t* c) { blob(c, x, cy, r * 1.15, r, 0.18, bs, 10); }, s);
+        }
+    }
+    // Tiny bright spore tips catch the moonlight.
+    for (double x = x0; x < x1; x += step * rng.uniform(1.5, 3.0)) {
+        double r = height * 0.06;
+        set(cr, pal::MINT, 0.55);
+        cairo_new_path(cr);
+        ellipse(cr, x, y - height * rng.uniform(0.35, 0.8), r, r);
+        cairo_fill(cr);
+    }
+}
+
+void moss_band(cairo_t* cr, double x0, double x1, double y, double rise, double hang,
+               uint32_t seed) {
+    // The mat: a wavy top just above the line, a ragged lower edge with a few longer drips; at
+    // its two ends the edge rises to meet the top, so a short band ends in a rounded tip.
+    double len = x1 - x0;
+    int n = std::max(8, static_cast<int>(len / (hang * 0.22)));
+    double top = y - rise * 0.25;
+    std::vector<Vec2> edge;
+    for (int i = 0; i <= n; ++i) {
+        double x = x0 + len * i / n;
+        double taper = smoothstep(0.0, hang * 0.6, std::min(x - x0, x1 - x));
+        double ragged = fbm(x / (hang * 0.6), 0.5, seed, 3);
+        double drip = std::pow(std::max(0.0, value_noise(x / (hang * 0.35), 3.5, seed + 9) - 0.55) / 0.45, 2);
+        double depth = hang * (0.45 + 0.35 * ragged + 0.45 * drip);
+        edge.push_back({x, top + (y - top + depth) * (0.15 + 0.85 * taper)});
+    }
+    auto mat_path = [&](cairo_t* c) {
+        cairo_move_to(c, edge.front().x, edge.front().y);
+        cairo_curve_to(c, x0, top, x0, top, x0 + hang * 0.5, top);
+        cairo_line_to(c, x1 - hang * 0.5, top);
+        cairo_curve_to(c, x1, top, x1, top, edge.back().x, edge.back().y);
+        for (size_t i = edge.size() - 1; i-- > 1;) {
+            Vec2 m = (edge[i] + edge[i - 1]) * 0.5;
+            cairo_curve_to(c, edge[i].x, edge[i].y, edge[i].x, edge[i].y, m.x, m.y);
+        }
+        cairo_close_path(c);
+    };
+    Style s{pal::MOSS0, outline_of(pal::MOSS0), hang * 0.03};
+    s.light = 0.25;
+    s.shade = 0.35;
+    shape(cr, mat_path, s);
+    clipped(cr, mat_path, [&] {
+        // Darker underside, mossy speckle.
+        Rng rng(seed + 1);
+        for (double x = x0; x < x1; x += hang * rng.uniform(0.15, 0.3)) {
+            double yy = y + hang * rng.uniform(0.1, 0.7);
+            set(cr, rng.uniform() < 0.5 ? pal::MOSS1 : darker(pal::MOSS0, 0.3), 0.35);
+            cairo_new_path(cr);
+            ellipse(cr, x, yy, hang * 0.08, hang * 0.05);
+            cairo_fill(cr);
+        }
+    });
+    moss_tufts(cr, x0 + rise * 0.3, x1 - rise * 0.3, y + rise * 0.25, rise, seed + 2);
+}
+
+Rgb outline_of(Rgb c) { return mix(darker(c, 0.7), pal::INK, 0.45); }
+
+void mushroom(cairo_t* cr, double x, double y, double r, double lean, uint32_t seed, double tall) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, lean);
+    Rng rng(seed);
+    double stem_h = r * rng.uniform(1.2, 1.6) * tall;
+    glow(cr, 0, -stem_h, r * 3.2, pal::MINT, 0.22);
+    Rgb stem_c = mix(pal::PAPER2, pal::MINT, 0.25);
+    Style stem{stem_c, outline_of(pal::MOSS0), r * 0.09};
+    stem.light = 0.2;
+    stem.shade = 0.35;
+    shape(cr, [&](cairo_t* c) {
+        smooth_closed(c, {{-r * 0.28, 0}, {-r * 0.22, -stem_h * 0.5}, {-r * 0.16, -stem_h},
+                          {r * 0.16, -stem_h}, {r * 0.24, -stem_h * 0.5}, {r * 0.32, 0}}, 0.6);
+    }, stem);
+    // Cap: a dome lit from the upper right, a mint rim glowing underneath.
+    Rgb cap_c = mix(pal::NIGHT4, pal::MINT, 0.45);
+    auto cap = [&](cairo_t* c) {
+        smooth_closed(c, {{-r, -stem_h + r * 0.08}, {-r * 0.8, -stem_h - r * 0.55},
+                          {0, -stem_h - r * 0.95}, {r * 0.8, -stem_h - r * 0.6},
+                          {r * 1.02, -stem_h + r * 0.05}, {0, -stem_h + r * 0.2}}, 0.85);
+    };
+    Style cs{cap_c, outline_of(pal::NIGHT3), r * 0.09};
+    cs.light = 0.35;
+    cs.shade = 0.25;
+    cs.rim = r * 0.12;
+    cs.rim_alpha = 0.6;
+    shape(cr, cap, cs);
+    clipped(cr, cap, [&] {
+        glow(cr, 0, -stem_h + r * 0.2, r * 1.0, pal::MINT, 0.8);
+        for (int i = 0; i < 5; ++i) {
+            double a = rng.uniform(-2.6, -0.5), d = rng.uniform(0.35, 0.75) * r;
+            set(cr, pal::CREAM, 0.8);
+            cairo_new_path(cr);
+            ellipse(cr, std::cos(a) * d, -stem_h + std::sin(a) * d * 0.9 - r * 0.05,
+                    r * 0.1, r * 0.08);
+            cairo_fill(cr);
+        }
+    });
+    cairo_new_path(cr);
+    cap(cr);
+    cairo_set_line_width(cr, r * 0.09);
+    set(cr, outline_of(pal::NIGHT3));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void lily_pad(cairo_t* cr, double x, double y, double rx, double ry, double notch,
+              uint32_t seed) {
+    auto pad = [&](cairo_t* c) {
+        // A disc with a wedge cut to the centre.
+        int n = 40;
+        std::vector<Vec2> pts;
+        for (int i = 0; i <= n; ++i) {
+            double a = notch + 0.22 + (2 * M_PI - 0.44) * i / n;
+            double k = 1 + 0.025 * (lattice(i, 2, seed) - 0.5);
+            pts.push_back({x + std::cos(a) * rx * k, y + std::sin(a) * ry * k});
+        }
+        cairo_move_to(c, x + std::cos(notch) * rx * 0.08, y + std::sin(notch) * ry * 0.08);
+        for (Vec2 p : pts) cairo_line_to(c, p.x, p.y);
+        cairo_close_path(c);
+    };
+    soft_shadow(cr, pad, 0, 0, std::max(1.0, ry * 0.12), pal::NIGHT0, 0.45);
+    Style s{mix(pal::MOSS1, pal::MOSS2, 0.35), outline_of(pal::MOSS0), std::max(0.8, rx * 0.035)};
+    s.light = 0.3;
+    s.shade = 0.3;
+    s.rim = rx * 0.05;
+    s.rim_alpha = 0.5;
+    s.dark_rim = rx * 0.04;
+    shape(cr, pad, s);
+    clipped(cr, pad, [&] {
+        // Veins fan out from the centre.
+        for (int i = 0; i < 11; ++i) {
+            double a = notch + 0.5 + (2 * M_PI - 1.0) * i / 10;
+            line(cr, {{x, y}, {x + std::cos(a) * rx * 0.92, y + std::sin(a) * ry * 0.92}},
+                 std::max(0.5, rx * 0.018), darker(pal::MOSS1, 0.25), 0.55);
+        }
+        glow(cr, x + rx * 0.35, y - ry * 0.35, rx * 0.6, pal::MINT, 0.18);
+    });
+}
+
+void lily_flower(cairo_t* cr, double x, double y, double r) {
+    for (int ring = 0; ring < 2; ++ring)
+        for (int i = 0; i < 6; ++i) {
+            double a = -M_PI / 2 + (i - 2.5) * (ring ? 0.42 : 0.55);
+            double len = r * (ring ? 0.8 : 1.05);
+            Vec2 tip{x + std::cos(a) * len, y + std::sin(a) * len * 0.8};
+            Style s{ring ? pal::PAPER : mix(pal::PAPER2, hex(0xe9c6d6), 0.4), outline_of(pal::STONE1),
+                    r * 0.07};
+            s.light = 0.2;
+            s.shade = 0.25;
+            shape(cr, [&](cairo_t* c) {
+                Vec2 d{tip.x - x, tip.y - y};
+                Vec2 n{-d.y * 0.32, d.x * 0.32};
+                smooth_closed(c, {{x, y + r * 0.1}, {x + d.x * 0.5 + n.x, y + d.y * 0.5 + n.y}, tip,
+                                  {x + d.x * 0.5 - n.x, y + d.y * 0.5 - n.y}}, 0.9);
+            }, s);
+        }
+    set(cr, pal::BUTTER);
+    cairo_new_path(cr);
+    ellipse(cr, x, y - r * 0.15, r * 0.22, r * 0.16);
+    cairo_fill(cr);
+}
+
+void reed(cairo_t* cr, Vec2 root, Vec2 tip, double width, double bend, bool catkin,
+          uint32_t seed) {
+    Vec2 d = tip - root;
+    Vec2 n{-d.y, d.x};
+    double len = d.length();
+    n = n / std::max(1e-6, len);
+    Vec2 mid = root + d * 0.55 + n * bend;
+    Rgb c = mix(pal::MOSS1, pal::MOSS2, 0.3 + 0.3 * lattice(1, 1, seed));
+    auto blade = [&](cairo_t* k) {
+        std::vector<Vec2> left = {root + n * width * 0.5, mid + n * width * 0.4, tip};
+        std::vector<Vec2> right = {tip, mid - n * width * 0.4, root - n * width * 0.5};
+        cairo_move_to(k, left[0].x, left[0].y);
+        cairo_curve_to(k, left[1].x, left[1].y, left[1].x, left[1].y, tip.x, tip.y);
+        cairo_curve_to(k, right[1].x, right[1].y, right[1].x, right[1].y, right[2].x, right[2].y);
+        cairo_close_path(k);
+    };
+    Style s{c, outline_of(pal::MOSS0), std::max(0.6, width * 0.16)};
+    s.light = 0.25;
+    s.shade = 0.3;
+    shape(cr, blade, s);
+    if (catkin) {
+        // A brown cattail sitting on the stem below its tip, along the stem's own curve.
+        auto at = [&](double t) { return root * ((1 - t) * (1 - t)) + mid * (2 * t * (1 - t)) + tip * (t * t); };
+        Vec2 a0 = at(0.62), a1 = at(0.8);
+        Vec2 u = (a1 - a0) / std::max(1e-6, (a1 - a0).length());
+        Vec2 v{-u.y, u.x};
+        double w = width * 0.75;
+        Style k{pal::WOOD1, outline_of(pal::WOOD0), std::max(0.6, width * 0.14)};
+        k.light = 0.3;
+        k.shade = 0.3;
+        k.rim = width * 0.15;
+        shape(cr, [&](cairo_t* cc) {
+            smooth_closed(cc, {a0 - u * w * 0.4, a0 + v * w * 0.8, (a0 + a1) * 0.5 + v * w, a1 + v * w * 0.8,
+                               a1 + u * w * 0.4, a1 - v * w * 0.8, (a0 + a1) * 0.5 - v * w, a0 - v * w * 0.8}, 0.9);
+        }, k);
+    }
+}
+
+void firefly(cairo_t* cr, double x, double y, double r) {
+    glow(cr, x, y, r, pal::BUTTER, 0.55);
+    glow(cr, x, y, r * 0.35, pal::CREAM, 0.9);
+    set(cr, pal::INK, 0.9);
+    cairo_new_path(cr);
+    ellipse(cr, x - r * 0.12, y - r * 0.1, r * 0.09, r * 0.06);
+    cairo_fill(cr);
+}
+
+}  // namespace yw::forge
