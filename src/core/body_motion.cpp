@@ -13,62 +13,69 @@ namespace {
 
 double axis_of(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-// The sweep itself, on a bare rectangle, so that riders can be tested without copying them.
-// Returns the index of the stopping collider in surfaces, or -1.
-int sweep_rect(Rect& b, double amount, int axis, const std::vector<Collider>& surfaces,
-               const Collider* skip = nullptr) {
-    const double b_near = axis == 0 ? b.x : b.y;
-    const double b_far = axis == 0 ? b.right() : b.bottom();
-    const double b_near_other = axis == 0 ? b.y : b.x;
-    const double b_far_other = axis == 0 ? b.bottom() : b.right();
-    double travel = amount;
-    int hit = -1;
-    for (std::size_t i = 0; i < surfaces.size(); ++i) {
-        const Collider& s = surfaces[i];
-        if (&s == skip) continue;
-        const Rect& r = s.rect;
-        const double s_near = axis == 0 ? r.x : r.y;
-        const double s_far = axis == 0 ? r.right() : r.bottom();
-        const double s_near_other = axis == 0 ? r.y : r.x;
-        const double s_far_other = axis == 0 ? r.bottom() : r.right();
-        // Only obstacles that share more than CONTACT with the body on the other axis count.
-        if (b_far_other <= s_near_other + CONTACT || b_near_other >= s_far_other - CONTACT) {
-            continue;
-        }
-        if (amount > 0.0 && b_far <= s_near + CONTACT) {
-            const double gap = std::max(0.0, s_near - b_far);
-            if (gap <= travel) {
-                travel = gap;
-                hit = static_cast<int>(i);
-            }
-        } else if (amount < 0.0 && (axis == 0 || !s.thin) && b_near >= s_far - CONTACT) {
-            const double gap = std::min(0.0, s_far - b_near);
-            if (gap >= travel) {
-                travel = gap;
-                hit = static_cast<int>(i);
-            }
-        }
-    }
-    if (axis == 0) {
-        b.x += travel;
-    } else {
-        b.y += travel;
-    }
-    return hit;
-}
+// One sweep of a body's rectangle: obstacles are offered in list order and the nearest one in
+// the way is kept (the last of equal gaps wins).
+class Sweep {
+public:
+    Sweep(const Rect& b, double amount, int axis)
+        : amount_(amount),
+          travel_(amount),
+          near_(axis == 0 ? b.x : b.y),
+          far_(axis == 0 ? b.right() : b.bottom()),
+          near_other_(axis == 0 ? b.y : b.x),
+          far_other_(axis == 0 ? b.bottom() : b.right()),
+          axis_(axis) {}
 
-void remove_id(std::vector<Collider>& list, std::string_view id) {
-    std::erase_if(list, [&](const Collider& c) { return !c.id.empty() && c.id == id; });
-}
+    // True when r becomes the obstacle that stops the body.
+    bool offer(const Rect& r, bool thin) {
+        const double s_near = axis_ == 0 ? r.x : r.y;
+        const double s_far = axis_ == 0 ? r.right() : r.bottom();
+        const double s_near_other = axis_ == 0 ? r.y : r.x;
+        const double s_far_other = axis_ == 0 ? r.bottom() : r.right();
+        // Only obstacles that share more than CONTACT with the body on the other axis count.
+        if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
+            return false;
+        }
+        if (amount_ > 0.0 && far_ <= s_near + CONTACT) {
+            const double gap = std::max(0.0, s_near - far_);
+            if (gap <= travel_) {
+                travel_ = gap;
+                return true;
+            }
+        } else if (amount_ < 0.0 && (axis_ == 0 || !thin) && near_ >= s_far - CONTACT) {
+            const double gap = std::min(0.0, s_far - near_);
+            if (gap >= travel_) {
+                travel_ = gap;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void apply(Rect& b) const {
+        if (axis_ == 0) {
+            b.x += travel_;
+        } else {
+            b.y += travel_;
+        }
+    }
+
+private:
+    double amount_;
+    double travel_;
+    double near_;
+    double far_;
+    double near_other_;
+    double far_other_;
+    int axis_;
+};
+
+bool live_for_axis(const Tile& t, bool horizontal) { return t.hp != 0 && !(horizontal && t.thin); }
 
 }  // namespace
 
-void World::collect_colliders(const Actor& e, bool horizontal, std::vector<Collider>& out) const {
+void World::collect_bodies(const Actor& e, bool horizontal, std::vector<Collider>& out) const {
     out.clear();
-    for (const Tile& t : terrain) {
-        if (t.hp == 0 || (horizontal && t.thin)) continue;
-        out.push_back(Collider{t.rect, t.rect, {}, t.thin});
-    }
     const bool e_is_frog = e.kind == Kind::player;
     auto consider = [&](const Actor& b) {
         if (!b.alive || b.id == e.id) return;
@@ -89,17 +96,46 @@ void World::collect_colliders(const Actor& e, bool horizontal, std::vector<Colli
 
 std::vector<Collider> World::colliders(const Actor& e, bool horizontal) const {
     std::vector<Collider> out;
-    collect_colliders(e, horizontal, out);
+    for (const Tile& t : terrain) {
+        if (live_for_axis(t, horizontal)) out.push_back(Collider{t.rect, t.rect, {}, t.thin});
+    }
+    std::vector<Collider> bodies;
+    collect_bodies(e, horizontal, bodies);
+    out.insert(out.end(), bodies.begin(), bodies.end());
     return out;
 }
 
 std::optional<Collider> World::sweep_axis(Actor& e, double amount, int axis,
                                           const std::vector<Collider>& surfaces) const {
     Rect b = rect(e);
-    const int hit = sweep_rect(b, amount, axis, surfaces);
+    Sweep sweep(b, amount, axis);
+    const Collider* hit = nullptr;
+    for (const Collider& s : surfaces) {
+        if (sweep.offer(s.rect, s.thin)) hit = &s;
+    }
+    sweep.apply(b);
     e.pos = b.position();
-    if (hit < 0) return std::nullopt;
-    return surfaces[static_cast<std::size_t>(hit)];
+    if (!hit) return std::nullopt;
+    return *hit;
+}
+
+// The collider list of a body is always the live tiles in terrain order followed by the bodies;
+// the tiles are read where they are instead of being copied for every query.
+int World::sweep_world(Rect& b, double amount, int axis, const std::vector<Collider>& bodies,
+                       const Collider* skip, const std::string* skip_id) const {
+    if (amount == 0.0) return NO_HIT;  // moves nothing and hits nothing
+    Sweep sweep(b, amount, axis);
+    int hit = NO_HIT;
+    for (const Tile& t : terrain) {
+        if (live_for_axis(t, axis == 0) && sweep.offer(t.rect, t.thin)) hit = TILE_HIT;
+    }
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const Collider& c = bodies[i];
+        if (&c == skip || (skip_id && !c.id.empty() && c.id == *skip_id)) continue;
+        if (sweep.offer(c.rect, c.thin)) hit = static_cast<int>(i);
+    }
+    sweep.apply(b);
+    return hit;
 }
 
 double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
@@ -135,11 +171,11 @@ double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
     // Each rider, tested with the travel already cut down by the riders before it.
     for (std::size_t i = 1; i < group_.size(); ++i) {
         const Actor& member = *group_[i];
-        collect_colliders(member, axis == 0, rider_list_);
+        collect_bodies(member, axis == 0, rider_list_);
         without_group(rider_list_);
         Rect r = rect(member);
         const double before = axis_of(r.position(), axis);
-        sweep_rect(r, travel, axis, rider_list_);
+        sweep_world(r, travel, axis, rider_list_);
         travel = axis_of(r.position(), axis) - before;
     }
 
@@ -152,12 +188,12 @@ double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
             const double gap = er.y - (c.pos.y + c.size.y);
             if (gap < -CONTACT || gap + travel >= 0.0) return;
             if (c.pos.x + c.size.x <= er.x + CONTACT || c.pos.x >= er.right() - CONTACT) return;
-            collect_colliders(c, false, rider_list_);
+            collect_bodies(c, false, rider_list_);
             without_group(rider_list_);
             Rect r = rect(c);
             const double before = r.y;
             const double lead = std::max(gap, 0.0);
-            sweep_rect(r, travel + lead, 1, rider_list_);
+            sweep_world(r, travel + lead, 1, rider_list_);
             travel = std::max(travel, (r.y - before) - lead);
         };
         for (const Actor& c : actors) test(c);
@@ -170,6 +206,12 @@ void World::move_body(Actor& e, double dt) {
     e.bite_feedback = std::max(0.0, e.bite_feedback - dt);
     const Vec2 origin = e.pos;
     const double old_bottom = origin.y + e.size.y;
+    auto sweep_e = [&](double amount, int axis, const std::string* skip_id = nullptr) {
+        Rect b = rect(e);
+        const int hit = sweep_world(b, amount, axis, move_list_, nullptr, skip_id);
+        e.pos = b.position();
+        return hit;
+    };
 
     // Carried by what it stood on after the previous step; supports lower on the page have
     // already moved in this step, so their delta is this step's.
@@ -177,20 +219,24 @@ void World::move_body(Actor& e, double dt) {
     if (!e.support.empty()) {
         if (const Actor* s = entity(e.support)) {
             const Vec2 sd = s->delta;
-            const std::string sid = s->id;
-            collect_colliders(e, true, move_list_);
-            remove_id(move_list_, sid);
-            sweep_axis(e, sd.x, 0, move_list_);
-            collect_colliders(e, false, move_list_);
-            remove_id(move_list_, sid);
-            sweep_axis(e, sd.y, 1, move_list_);
+            const std::string& sid = s->id;
+            if (sd.x != 0.0) {
+                collect_bodies(e, true, move_list_);
+                sweep_e(sd.x, 0, &sid);
+            }
+            if (sd.y != 0.0) {
+                collect_bodies(e, false, move_list_);
+                sweep_e(sd.y, 1, &sid);
+            }
             carried = true;
         }
     }
 
     const double dx = safe_rider_travel(e, e.vel.x * dt, 0);
-    collect_colliders(e, true, move_list_);
-    sweep_axis(e, dx, 0, move_list_);
+    if (dx != 0.0) {
+        collect_bodies(e, true, move_list_);
+        sweep_e(dx, 0);
+    }
 
     const double lo = bounds.x + 2.0;
     const double hi = bounds.right() - 2.0 - e.size.x;
@@ -200,17 +246,17 @@ void World::move_body(Actor& e, double dt) {
         e.pos.x = hi;
     }
 
-    collect_colliders(e, false, move_list_);
+    collect_bodies(e, false, move_list_);
     const double dy0 = e.vel.y * dt;
     const double dy = safe_rider_travel(e, dy0, 1);
-    const std::optional<Collider> hit = sweep_axis(e, dy, 1, move_list_);
+    const int hit = sweep_e(dy, 1);
     if (std::abs(dy - dy0) > CONTACT) e.vel.y = 0.0;
     e.grounded = false;
     e.support.clear();
-    if (hit) {
+    if (hit != NO_HIT) {
         if (e.vel.y >= 0.0) {
             e.grounded = true;
-            e.support.assign(hit->id);
+            if (hit != TILE_HIT) e.support.assign(move_list_[static_cast<std::size_t>(hit)].id);
         }
         e.vel.y = 0.0;
     }
@@ -223,7 +269,7 @@ void World::move_body(Actor& e, double dt) {
             if (er.right() <= c.rect.x + CONTACT || er.x >= c.rect.right() - CONTACT) continue;
             if (old_bottom <= c.previous.y + CONTACT && er.bottom() >= c.rect.y &&
                 c.rect.y < c.previous.y) {
-                sweep_rect(er, c.rect.y - er.bottom(), 1, move_list_, &c);
+                sweep_world(er, c.rect.y - er.bottom(), 1, move_list_, &c);
                 e.pos = er.position();
                 if (std::abs(er.bottom() - c.rect.y) < CONTACT) {
                     e.grounded = true;

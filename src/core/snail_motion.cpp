@@ -61,6 +61,7 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
     }
     nodes.clear();
     links.clear();
+    link_lengths_.clear();
     edges.clear();
 
     std::vector<Rect> blocks;
@@ -86,6 +87,7 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         }
         nodes.push_back(p);
         links.emplace_back();
+        link_lengths_.emplace_back();
         return static_cast<int>(nodes.size()) - 1;
     };
     auto add_piece = [&](Vec2 a, Vec2 b, Vec2 normal) {
@@ -99,6 +101,9 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         if (std::find(la.begin(), la.end(), nb) != la.end()) return;
         la.push_back(nb);
         links[static_cast<std::size_t>(nb)].push_back(na);
+        const double length = dist(a, b);
+        link_lengths_[static_cast<std::size_t>(na)].push_back(length);
+        link_lengths_[static_cast<std::size_t>(nb)].push_back(length);
         edges.push_back(OutlineEdge{na, nb, normal});
     };
     // A horizontal face at y from x0 to x1 (or a vertical one at x from y0 to y1), cut at every
@@ -163,24 +168,34 @@ Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const 
         first_[static_cast<std::size_t>(end)] = end;
     }
 
-    for (std::size_t round = 0; round < count; ++round) {
-        int pick = -1;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (visited_[i]) continue;
-            if (pick < 0 || length_[i] < length_[static_cast<std::size_t>(pick)]) {
-                pick = static_cast<int>(i);
-            }
-        }
-        if (pick < 0 || length_[static_cast<std::size_t>(pick)] == INF) break;
+    // Nodes are settled in order of (length, index): a heap with that order picks exactly the
+    // node that a scan for the smallest length, first index on ties, would pick.
+    heap_.clear();
+    auto later = [](const std::pair<double, int>& x, const std::pair<double, int>& y) {
+        return x > y;
+    };
+    auto push = [&](double length, int node) {
+        heap_.emplace_back(length, node);
+        std::push_heap(heap_.begin(), heap_.end(), later);
+    };
+    push(length_[static_cast<std::size_t>(on.a)], on.a);
+    push(length_[static_cast<std::size_t>(on.b)], on.b);
+    while (!heap_.empty()) {
+        std::pop_heap(heap_.begin(), heap_.end(), later);
+        const auto [length, pick] = heap_.back();
+        heap_.pop_back();
         const std::size_t u = static_cast<std::size_t>(pick);
+        if (visited_[u] || length != length_[u]) continue;  // settled, or a stale entry
         visited_[u] = 1;
         const bool at_node = near_equal(cp, nodes[u]);
-        for (int v : links[u]) {
-            const std::size_t w = static_cast<std::size_t>(v);
-            const double through = length_[u] + dist(nodes[u], nodes[w]);
+        const std::vector<int>& next = links[u];
+        for (std::size_t k = 0; k < next.size(); ++k) {
+            const std::size_t w = static_cast<std::size_t>(next[k]);
+            const double through = length_[u] + link_lengths_[u][k];
             if (through < length_[w]) {
                 length_[w] = through;
-                first_[w] = at_node ? v : first_[u];
+                first_[w] = at_node ? next[k] : first_[u];
+                push(through, next[k]);
             }
         }
     }
@@ -195,12 +210,15 @@ Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const 
         const Vec2 a = nodes[static_cast<std::size_t>(e.a)];
         const Vec2 b = nodes[static_cast<std::size_t>(e.b)];
         const Vec2 q = clamp_to_edge(target, a, b);
+        const double off = dist(q, target);
+        // The crawl only ever adds to the score, so an edge this far off cannot win.
+        if (kept >= 0 && off >= kept_score) continue;
         const double via_a = length_[static_cast<std::size_t>(e.a)] + dist(a, q);
         const double via_b = length_[static_cast<std::size_t>(e.b)] + dist(b, q);
         const double travel =
             static_cast<int>(i) == contact.edge ? dist(cp, q) : std::min(via_a, via_b);
         if (travel == INF) continue;  // another, unconnected piece of terrain
-        const double score = dist(q, target) + travel * 0.001;
+        const double score = off + travel * 0.001;
         if (kept < 0 || score < kept_score) {
             kept = static_cast<int>(i);
             kept_score = score;

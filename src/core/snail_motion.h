@@ -4,6 +4,7 @@
 // it clings to, and falls like any other body once it lets go.
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.h"
@@ -52,7 +53,10 @@ public:
     int rebuilds = 0;
 
 private:
+    // Length of each link, in the order of `links`, worked out once per rebuild.
+    std::vector<std::vector<double>> link_lengths_;
     // Scratch space of the path search, kept to avoid allocating on every chasing step.
+    mutable std::vector<std::pair<double, int>> heap_;
     mutable std::vector<double> length_;
     mutable std::vector<int> first_;
     mutable std::vector<char> visited_;

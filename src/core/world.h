@@ -158,7 +158,14 @@ public:
     void emit(std::string_view type, Vec2 pos, Verb verb = Verb::none);
 
 private:
-    void collect_colliders(const Actor& e, bool horizontal, std::vector<Collider>& out) const;
+    static constexpr int NO_HIT = -1;
+    static constexpr int TILE_HIT = -2;
+    // The bodies of e's collider list (what follows the tiles).
+    void collect_bodies(const Actor& e, bool horizontal, std::vector<Collider>& out) const;
+    // Sweeps b against the live tiles, then `bodies` without `skip` and without any body whose
+    // id is *skip_id. Returns NO_HIT, TILE_HIT or the index of the stopping body.
+    int sweep_world(Rect& b, double amount, int axis, const std::vector<Collider>& bodies,
+                    const Collider* skip = nullptr, const std::string* skip_id = nullptr) const;
     std::uint64_t next_token_serial_ = 1;
     // Reused collider buffers: one for the body being moved, one for its riders' tests.
     mutable std::vector<Collider> move_list_;

@@ -110,14 +110,18 @@ json tile_to_json(const Tile& tile) {
                 {"id", tile.id}};
 }
 
+json verbs_to_json(const std::vector<Verb>& verbs) {
+    json out = json::array();
+    for (Verb v : verbs) out.push_back(std::string(verb_name(v)));
+    return out;
+}
+
 json actor_spec_to_json(const ActorSpec& spec) {
-    json verbs = json::array();
-    for (Verb v : spec.verbs) verbs.push_back(std::string(verb_name(v)));
     return json{{"id", spec.id},
                 {"kind", std::string(kind_name(spec.kind))},
                 {"x", spec.x},
                 {"feet", spec.feet},
-                {"verbs", std::move(verbs)}};
+                {"verbs", verbs_to_json(spec.verbs)}};
 }
 
 json layout_to_json(const LevelLayout& layout) {

@@ -15,6 +15,7 @@ namespace yw::files {
 
 nlohmann::json vec_to_json(Vec2 v);    // [x, y]
 nlohmann::json rect_to_json(Rect r);   // [x, y, w, h]
+nlohmann::json verbs_to_json(const std::vector<Verb>& verbs);  // ["hop", "chase"]
 nlohmann::json tile_to_json(const Tile& tile);
 nlohmann::json actor_spec_to_json(const ActorSpec& spec);
 // Every key of the layout; "bounds" only when the layout has its own.
