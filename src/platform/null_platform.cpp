@@ -124,6 +124,13 @@ std::unique_ptr<Texture> NullPlatform::make_texture(const std::filesystem::path&
     return std::make_unique<NullTexture>(TextureKind::Picture, *size, file.string());
 }
 
+std::unique_ptr<Texture> NullPlatform::make_texture(int width, int height, std::span<const std::uint8_t>,
+                                                   std::string name) {
+    return std::make_unique<NullTexture>(TextureKind::Picture,
+                                         Vec2{static_cast<double>(width), static_cast<double>(height)},
+                                         std::move(name));
+}
+
 std::unique_ptr<OffscreenCanvas> NullPlatform::make_offscreen(Vec2 canvas_size, double scale) {
     return std::make_unique<NullOffscreen>(fonts(), canvas_size, scale);
 }

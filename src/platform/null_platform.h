@@ -24,6 +24,7 @@ public:
     NullAudio& null_audio() { return audio_; }
     // There is no picture to save: always refused.
     std::string capture_png(const std::filesystem::path& path) override;
+    Picture capture_picture() override { return {}; }
 
     // --- test controls ------------------------------------------------------------------------
     // Queues an event as the window would send it (positions in window pixels).
@@ -44,6 +45,8 @@ public:
 
 protected:
     std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override;
+    std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                          std::string name) override;
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override;
     void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override;
     std::unique_ptr<ScreenCopy> make_screen_copy() override;

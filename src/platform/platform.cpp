@@ -59,6 +59,16 @@ const Texture* Platform::load_texture(const std::filesystem::path& path) {
     return it->second.get();
 }
 
+const Texture* Platform::create_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                        std::string name) {
+    if (width <= 0 || height <= 0) return nullptr;
+    if (rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return nullptr;
+    std::unique_ptr<Texture> t = make_texture(width, height, rgba, std::move(name));
+    if (!t) return nullptr;
+    generated_.push_back(std::move(t));
+    return generated_.back().get();
+}
+
 const Texture* Platform::texture(const std::filesystem::path& path) const {
     auto it = textures_.find(path.lexically_normal());
     return it == textures_.end() ? nullptr : it->second.get();
@@ -87,6 +97,12 @@ void Platform::render_offscreen(OffscreenCanvas* target) {
 ScreenCopy* Platform::create_screen_copy() {
     copies_.push_back(make_screen_copy());
     return copies_.back().get();
+}
+
+Color Picture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return TRANSPARENT;
+    std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[at] / 255.0, rgba[at + 1] / 255.0, rgba[at + 2] / 255.0, rgba[at + 3] / 255.0};
 }
 
 void Platform::request_exit(int code) {

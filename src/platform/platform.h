@@ -8,8 +8,10 @@
 // A frame: poll_event() until it returns false, update the game, begin_frame(), draw on
 // canvas(), present(). Captures read the picture that the last present() showed.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,17 @@ struct PlatformOptions {
     std::filesystem::path resource_root;
     // The null platform only: no display font even when one is installed (fixed metrics).
     bool without_font = false;
+};
+
+// A captured window picture, top row first, four bytes (RGBA) per pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // Transparent black outside the picture.
+    Color pixel(int x, int y) const;
 };
 
 struct FrameStats {
@@ -92,6 +105,10 @@ public:
     // run; null when the file is missing or not a picture. Relative paths are under the
     // resource root.
     const Texture* load_texture(const std::filesystem::path& path);
+    // A picture made from pixels (RGBA, top row first, width × height × 4 bytes), owned by the
+    // platform; null when the size is not positive or the bytes are too few.
+    const Texture* create_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                  std::string name = "generated");
     // A texture already loaded, or null.
     const Texture* texture(const std::filesystem::path& path) const;
 
@@ -117,6 +134,8 @@ public:
     // Saves the picture of the last presented frame, window-sized, as PNG. "" on success,
     // otherwise why not (nothing is written then; a folder is not created).
     virtual std::string capture_png(const std::filesystem::path& path) = 0;
+    // The same picture in memory; empty on the null platform.
+    virtual Picture capture_picture() = 0;
     // Ends the run after the current frame with this process exit code.
     void request_exit(int code);
     bool exit_requested() const { return exit_requested_; }
@@ -130,6 +149,8 @@ protected:
 
     // Backend hooks.
     virtual std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                                  std::string name) = 0;
     virtual std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) = 0;
     virtual void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) = 0;
     virtual std::unique_ptr<ScreenCopy> make_screen_copy() = 0;
@@ -151,6 +172,7 @@ private:
     FrameStats stats_;
     FrameStats last_stats_;
     std::map<std::filesystem::path, std::unique_ptr<Texture>> textures_;
+    std::vector<std::unique_ptr<Texture>> generated_;
     std::vector<std::unique_ptr<OffscreenCanvas>> offscreens_;
     std::vector<std::unique_ptr<ScreenCopy>> copies_;
     bool exit_requested_ = false;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <unordered_map>
@@ -210,18 +211,33 @@ public:
         return why;
     }
 
-    std::string capture_png(const std::filesystem::path& path) override {
+    // The picture is drawn again off-screen from what the last frame recorded: the window's own
+    // buffer is not reliably readable once it has been shown.
+    std::optional<sf::Image> render_picture() {
         Vec2 size = window_size();
-        // The picture is drawn again off-screen from what the last frame recorded: the window's
-        // own buffer is not reliably readable once it has been shown.
         sf::RenderTexture picture;
-        if (!picture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y))) {
-            return "could not make a picture of " + std::to_string(static_cast<int>(size.x)) + " x " +
-                   std::to_string(static_cast<int>(size.y));
-        }
+        ErrorCapture quiet;
+        if (!picture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y))) return std::nullopt;
         draw_canvas(picture, canvas(), clear_color());
         picture.display();
-        sf::Image image = picture.getTexture().copyToImage();
+        return picture.getTexture().copyToImage();
+    }
+
+    Picture capture_picture() override {
+        std::optional<sf::Image> image = render_picture();
+        Picture out;
+        if (!image) return out;
+        out.width = static_cast<int>(image->getSize().x);
+        out.height = static_cast<int>(image->getSize().y);
+        const sf::Uint8* px = image->getPixelsPtr();
+        out.rgba.assign(px, px + static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+        return out;
+    }
+
+    std::string capture_png(const std::filesystem::path& path) override {
+        std::optional<sf::Image> picture = render_picture();
+        if (!picture) return "could not draw the picture to capture";
+        sf::Image& image = *picture;
         // SFML picks the format by extension, so the picture is written under a .png name next
         // to the destination and then renamed into place (which also never leaves half a file).
         std::filesystem::path temp = path;
@@ -249,6 +265,15 @@ protected:
         if (!texture->loadFromFile(file.string())) return nullptr;
         texture->setSmooth(true);
         return std::make_unique<SfmlTexture>(TextureKind::Picture, file.string(), std::move(texture), nullptr);
+    }
+
+    std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
+                                          std::string name) override {
+        auto texture = std::make_unique<sf::Texture>();
+        if (!texture->create(static_cast<unsigned>(width), static_cast<unsigned>(height))) return nullptr;
+        texture->update(rgba.data());
+        texture->setSmooth(true);
+        return std::make_unique<SfmlTexture>(TextureKind::Picture, std::move(name), std::move(texture), nullptr);
     }
 
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override {

@@ -1,0 +1,189 @@
+// The real window under a display (Xvfb in CI): drawing lands where the canvas says, at the
+// window's real resolution, and captures, shaders and off-screen canvases work on the device.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/sfml_platform.h"
+
+namespace yw {
+namespace {
+
+std::unique_ptr<Platform> open_window(Vec2 size) {
+    PlatformOptions options;
+    options.window_size = size;
+    options.vsync = false;
+    options.audio = false;
+    return open_sfml_platform(options);
+}
+
+// The size a PNG file's header gives, or (0, 0) when it is not a PNG.
+Vec2 png_size(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> h{};
+    if (!in.read(reinterpret_cast<char*>(h.data()), h.size()) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') {
+        return {};
+    }
+    auto be32 = [&](int at) {
+        return static_cast<double>((h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]);
+    };
+    return {be32(16), be32(20)};
+}
+
+void expect_color(const Picture& p, int x, int y, Color want) {
+    Color got = p.pixel(x, y);
+    SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+    EXPECT_NEAR(got.r, want.r, 0.02);
+    EXPECT_NEAR(got.g, want.g, 0.02);
+    EXPECT_NEAR(got.b, want.b, 0.02);
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!display_available()) GTEST_SKIP() << "no display";
+    }
+};
+
+TEST_F(WindowTest, DrawsCanvasPixelsAtTheWindowsScale) {
+    const Color background = Color::from_hex("0b1d2a");
+    const Color red = Color::from_hex("c44747");
+    struct Case {
+        Vec2 window;
+        int scale;
+        Vec2 offset;
+    };
+    for (const Case& c : {Case{{1280, 800}, 1, {0, 0}}, Case{{2560, 1600}, 2, {0, 0}}, Case{{1422, 800}, 1, {71, 0}}}) {
+        SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y);
+        auto platform = open_window(c.window);
+        ASSERT_TRUE(platform);
+        EXPECT_EQ(platform->window_size(), c.window);
+        platform->set_clear_color(background);
+        platform->begin_frame();
+        EXPECT_EQ(platform->ui_center_offset(), c.offset);
+        // A square in the design frame's top-left corner, moved with the frame.
+        platform->canvas().draw_rect({c.offset.x + 100, c.offset.y + 100, 50, 50}, red);
+        platform->present();
+        Picture picture = platform->capture_picture();
+        ASSERT_EQ(picture.width, static_cast<int>(c.window.x));
+        ASSERT_EQ(picture.height, static_cast<int>(c.window.y));
+        int s = c.scale;
+        int ox = static_cast<int>(c.offset.x) * s;
+        expect_color(picture, ox + 101 * s, 101 * s, red);
+        expect_color(picture, ox + 149 * s, 149 * s, red);
+        expect_color(picture, ox + 151 * s, 125 * s, background);
+        expect_color(picture, 5, 5, background);
+    }
+}
+
+TEST_F(WindowTest, CaptureWritesAPngOfTheWindowsSizeOrRefusesCleanly) {
+    auto platform = open_window({1280, 800});
+    ASSERT_TRUE(platform);
+    platform->begin_frame();
+    TextStyle style;
+    style.size = 40;
+    platform->canvas().draw_text({100, 100}, "萤苇", style);
+    platform->present();
+
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "yw_capture";
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"picture.png", "no_extension"}) {
+        std::filesystem::path file = dir / name;
+        std::filesystem::remove(file);
+        EXPECT_EQ(platform->capture_png(file), "");
+        EXPECT_EQ(png_size(file), Vec2(1280, 800)) << name;
+    }
+    std::filesystem::path bad = "/nonexistent/dir/x.png";
+    EXPECT_NE(platform->capture_png(bad), "");
+    EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+TEST_F(WindowTest, TextIsDrawnWithTheDisplayFont) {
+    auto platform = open_window({1280, 800});
+    ASSERT_TRUE(platform);
+    ASSERT_TRUE(platform->fonts().has_real_font());
+    platform->set_clear_color(BLACK);
+    platform->begin_frame();
+    TextStyle style;
+    style.size = 80;
+    TextLayout layout = platform->canvas().draw_text({100, 100}, "萤", style);
+    platform->present();
+    Picture picture = platform->capture_picture();
+    int lit = 0;
+    for (int y = 100; y < 100 + static_cast<int>(layout.size.y); ++y) {
+        for (int x = 100; x < 100 + static_cast<int>(layout.size.x); ++x) lit += picture.pixel(x, y).r > 0.5 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 300);
+    EXPECT_EQ(picture.pixel(50, 50).r, 0.0);
+}
+
+TEST_F(WindowTest, EveryShaderCompiles) {
+    auto platform = open_window({640, 400});
+    ASSERT_TRUE(platform);
+    std::filesystem::path dir = platform->resource_root() / "shaders";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".frag") continue;
+        ++count;
+        EXPECT_EQ(platform->check_shader(entry.path().stem().string()), "") << entry.path();
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_NE(platform->check_shader("no_such_program"), "");
+}
+
+TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
+    auto platform = open_window({1280, 800});
+    ASSERT_TRUE(platform);
+    const Color green = Color::from_hex("526f3c");
+    OffscreenCanvas* off = platform->create_offscreen({200, 100});
+    off->set_clear_color(green);
+    off->canvas().draw_rect({0, 0, 100, 100}, Color::from_hex("ffffff"));
+    platform->render_offscreen(off);
+    ScreenCopy* copy = platform->create_screen_copy();
+
+    platform->set_clear_color(BLACK);
+    platform->begin_frame();
+    Canvas& canvas = platform->canvas();
+    canvas.draw_texture(off, {0, 0});
+    canvas.copy_screen(copy, {0, 0, 1280, 800});
+    MaterialPtr film = make_material("night_replay");
+    film->set("amount", 0.0);  // no grading: the copy comes through unchanged
+    film->set("replay_time", 1.0);
+    canvas.set_material(film);
+    canvas.draw_texture_rect(off, {400, 0, 200, 100});
+    canvas.set_material(nullptr);
+    platform->present();
+    EXPECT_EQ(platform->last_frame_stats().draw_calls, 3);  // off-screen, picture, film
+    EXPECT_EQ(platform->last_frame_stats().screen_copies, 1);
+
+    Picture picture = platform->capture_picture();
+    // The off-screen picture keeps its orientation: white on the left, green on the right.
+    expect_color(picture, 50, 50, WHITE);
+    expect_color(picture, 150, 50, green);
+    expect_color(picture, 450, 50, WHITE);
+    expect_color(picture, 550, 50, green);
+    expect_color(picture, 700, 50, BLACK);
+}
+
+TEST_F(WindowTest, ClipLimitsDrawing) {
+    auto platform = open_window({1280, 800});
+    ASSERT_TRUE(platform);
+    platform->set_clear_color(BLACK);
+    platform->begin_frame();
+    platform->canvas().push_clip({0, 0, 100, 100});
+    platform->canvas().draw_rect({0, 0, 400, 400}, WHITE);
+    platform->canvas().pop_clip();
+    platform->canvas().draw_rect({500, 0, 10, 10}, WHITE);
+    platform->present();
+    Picture picture = platform->capture_picture();
+    expect_color(picture, 50, 50, WHITE);
+    expect_color(picture, 150, 50, BLACK);
+    expect_color(picture, 505, 5, WHITE);
+}
+
+}  // namespace
+}  // namespace yw
