@@ -36,7 +36,7 @@ TEST(SceneRender, EveryCampaignLevel) {
         SceneInputs inputs;
         inputs.camera = testing::level_camera(world, platform->canvas_size());
         // A moment of play: bodies settle, hoppers hop, rigs take their pose.
-        for (int frame = 0; frame < 40; ++frame) {
+        for (int frame = 0; frame < 150; ++frame) {
             for (int s = 0; s < 2; ++s) world.step(1.0 / 120.0, 0.0, false);
             InputEvent e;
             while (platform->poll_event(e)) {}
