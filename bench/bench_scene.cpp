@@ -12,6 +12,7 @@
 #include "content/levels.h"
 #include "platform/platform.h"
 #include "present/level_camera.h"
+#include "present/scene_frame.h"
 #include "present/play_scene.h"
 #include "present/target_outline.h"
 
@@ -66,13 +67,7 @@ int main(int argc, char** argv) {
         scene.update(world, 1.0 / 60.0, inputs);
         platform->begin_frame();
         Canvas& canvas = platform->canvas();
-        scene.draw(canvas, world, inputs);
-        outline.update(scene, world, inputs);
-        {
-            LayerScope ui(canvas, LAYER_UI);
-            outline.draw(canvas);
-            scene.draw_badges(canvas, world, inputs);
-        }
+        testing::draw_scene_frame(canvas, scene, outline, world, inputs);
         platform->present();
         const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
         const int c = platform->last_frame_stats().draw_calls;

@@ -12,6 +12,7 @@
 #include "present/play_scene.h"
 #include "present/target_outline.h"
 #include "present/level_camera.h"
+#include "present/scene_frame.h"
 
 namespace yw::present {
 namespace {
@@ -56,13 +57,7 @@ TEST(SceneRender, EveryCampaignLevel) {
             LayerScope back(canvas, LAYER_MIN);
             art.draw(canvas, "background", {0.0, 0.0, size.x, size.y});
         }
-        scene.draw(canvas, world, inputs);
-        outline.update(scene, world, inputs);
-        {
-            LayerScope ui(canvas, LAYER_UI);
-            outline.draw(canvas);
-            scene.draw_badges(canvas, world, inputs);
-        }
+        testing::draw_scene_frame(canvas, scene, outline, world, inputs);
         platform->present();
         const int calls = platform->last_frame_stats().draw_calls;
         EXPECT_LT(calls, 200) << world.level.id;
