@@ -253,6 +253,10 @@ void NightArt::terrain_group(Canvas& canvas, const std::vector<Tile>& tiles) {
     for (const Mesh& m : g.moss.meshes) draw_mesh(canvas, m);
 }
 
+void NightArt::terrain(Canvas& canvas, const Tile& tile, const std::vector<Tile>& neighbors) {
+    terrain_group(canvas, neighbors.empty() ? std::vector<Tile>{tile} : neighbors);
+}
+
 void NightArt::draw_wet_rocks(Canvas& canvas, const std::vector<Tile>& tiles,
                               const Rect& bounds) const {
     const Rect view = NightTerrain::view_rect(bounds);
