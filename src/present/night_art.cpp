@@ -30,6 +30,7 @@ Color fallback_color(const art::Picture& p) {
     if (&p == &ICON_JUMP) return Color::from_hex("b28220");
     if (&p == &ICON_BITE) return Color::from_hex("c44747");
     if (&p == &WOOD_SPLIT_MASK) return TRANSPARENT;
+    if (&p == &ATMOSPHERE) return Color::from_hex("123645");
     return Color::from_hex("f2edda");
 }
 
@@ -250,6 +251,10 @@ void NightArt::terrain_group(Canvas& canvas, const std::vector<Tile>& tiles) {
     draw_mesh(canvas, g.stone);
     draw_mesh(canvas, g.pillars);
     for (const Mesh& m : g.moss.meshes) draw_mesh(canvas, m);
+}
+
+void NightArt::terrain(Canvas& canvas, const Tile& tile, const std::vector<Tile>& neighbors) {
+    terrain_group(canvas, neighbors.empty() ? std::vector<Tile>{tile} : neighbors);
 }
 
 void NightArt::draw_wet_rocks(Canvas& canvas, const std::vector<Tile>& tiles,

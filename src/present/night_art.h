@@ -67,6 +67,8 @@ public:
     void configure_scene(const World& world);
     void pond_plants(Canvas& canvas) const;
     void terrain_group(Canvas& canvas, const std::vector<Tile>& tiles);
+    // One tile with its neighbours (the tile alone when there are none); the workshop's guides.
+    void terrain(Canvas& canvas, const Tile& tile, const std::vector<Tile>& neighbors = {});
     void draw_wet_rocks(Canvas& canvas, const std::vector<Tile>& tiles, const Rect& bounds) const;
 
     // ---- creatures ----
