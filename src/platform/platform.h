@@ -135,8 +135,9 @@ public:
     virtual AudioDevice& audio() = 0;
 
     // --- capture and exit ---------------------------------------------------------------------
-    // Saves the picture of the last presented frame, window-sized, as PNG. "" on success,
-    // otherwise why not (nothing is written then; a folder is not created).
+    // Saves the picture of the last presented frame, window-sized, as PNG (whatever the file's
+    // extension). Call it after present() and before the next begin_frame(), which forgets the
+    // frame. "" on success, otherwise why not (nothing is written then; no folder is created).
     virtual std::string capture_png(const std::filesystem::path& path) = 0;
     // The same picture in memory; empty on the null platform.
     virtual Picture capture_picture() = 0;

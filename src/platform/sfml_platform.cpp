@@ -161,6 +161,9 @@ private:
     std::map<unsigned, std::unique_ptr<SfmlTexture>> pages_;
 };
 
+// Multisampling smooths the edges of shapes, lines and polygons (text is smoothed by itself).
+constexpr unsigned ANTIALIASING = 4;
+
 sf::BlendMode blend_of(BlendMode mode) {
     switch (mode) {
         case BlendMode::Alpha: return sf::BlendAlpha;
@@ -183,6 +186,7 @@ public:
         : Platform(options, std::move(fonts)),
           audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()) {
         sf::ContextSettings settings;
+        settings.antialiasingLevel = ANTIALIASING;
         {
             // A display without vsync says so on stderr (also while the window is created);
             // that is no error.
@@ -217,7 +221,11 @@ public:
         Vec2 size = window_size();
         sf::RenderTexture picture;
         ErrorCapture quiet;
-        if (!picture.create(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y))) return std::nullopt;
+        sf::ContextSettings smooth;
+        smooth.antialiasingLevel = ANTIALIASING;
+        unsigned w = static_cast<unsigned>(size.x), h = static_cast<unsigned>(size.y);
+        // The same edge smoothing as the window, where the device can; plain edges otherwise.
+        if (!picture.create(w, h, smooth) && !picture.create(w, h)) return std::nullopt;
         draw_canvas(picture, canvas(), clear_color());
         picture.display();
         return picture.getTexture().copyToImage();
