@@ -77,7 +77,7 @@ Cursor UiRoot::cursor() const {
 bool UiRoot::input(const InputEvent& e) {
     ++dispatch_depth_;
     bool taken = false;
-    if (e.type == InputType::FocusLost) {
+    if (e.type == InputType::FocusLost || e.type == InputType::AppPaused) {
         focus_lost();
     } else if (e.is_pointer()) {
         if (!e.emulated) taken = route_pointer(e);

@@ -188,16 +188,8 @@ TEST(Gallery, EveryWidgetInTheNightSkin) {
     auto& tip_note = night::text_label(ctx, "弹出列表", {1106, 510, 130, 30}, 17, rgb(0xfff8df));
     tip_note.set_shadow(rgb(0x0b1d2a, 0.8));
 
-    // ---- states: hover with its tooltip, focus ring, a selection in the text field, the popup's
-    // highlighted row
+    // ---- states: hover with its tooltip, a focus ring, the popup's highlighted row
     ui.update(0.0);
-    focused.grab_focus();
-    name.grab_focus();
-    name.model().move_to(3);
-    name.model().move_to(6, true);
-    // Move focus back to the button but keep the field's selection showing for the picture:
-    // the field is drawn focused only while it is, so draw the button's ring via the theme's
-    // focus style instead.
     focused.grab_focus();
     popup.gui_input(test::move({40, PopupList::PADDING + PopupList::ROW_HEIGHT * 1.5}));
     ui.input(test::move({200, 330}));

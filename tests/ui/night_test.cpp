@@ -60,7 +60,9 @@ TEST(NightSkin, BoxStyles) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(hex(s->bg_color), c.bg);
         EXPECT_EQ(s->border_width, c.border);
-        if (c.border_color) EXPECT_EQ(hex(s->border_color), c.border_color);
+        if (c.border_color) {
+            EXPECT_EQ(hex(s->border_color), c.border_color);
+        }
         EXPECT_EQ(s->corner_radius, c.radius);
         EXPECT_EQ(s->content_margin.left, c.mx);
         EXPECT_EQ(s->content_margin.right, c.mx);
