@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "core/world.h"
 
@@ -106,31 +107,23 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         link_lengths_[static_cast<std::size_t>(nb)].push_back(length);
         edges.push_back(OutlineEdge{na, nb, normal});
     };
-    // A horizontal face at y from x0 to x1 (or a vertical one at x from y0 to y1), cut at every
+    // A face on the fixed line at `at`, running from lo to hi along the other axis, cut at every
     // block coordinate that lies on it.
-    auto horizontal_face = [&](double y, double x0, double x1, Vec2 normal) {
-        double from = x0;
-        for (double x : xs) {
-            if (x <= x0) continue;
-            if (x > x1) break;
-            add_piece({from, y}, {x, y}, normal);
-            from = x;
-        }
-    };
-    auto vertical_face = [&](double x, double y0, double y1, Vec2 normal) {
-        double from = y0;
-        for (double y : ys) {
-            if (y <= y0) continue;
-            if (y > y1) break;
-            add_piece({x, from}, {x, y}, normal);
-            from = y;
+    auto face = [&](bool horizontal, double at, double lo, double hi, Vec2 normal) {
+        auto point = [&](double along) { return horizontal ? Vec2{along, at} : Vec2{at, along}; };
+        double from = lo;
+        for (double split : horizontal ? xs : ys) {
+            if (split <= lo) continue;
+            if (split > hi) break;
+            add_piece(point(from), point(split), normal);
+            from = split;
         }
     };
     for (const Rect& b : blocks) {
-        horizontal_face(b.y, b.x, b.right(), {0.0, -1.0});
-        horizontal_face(b.bottom(), b.x, b.right(), {0.0, 1.0});
-        vertical_face(b.x, b.y, b.bottom(), {-1.0, 0.0});
-        vertical_face(b.right(), b.y, b.bottom(), {1.0, 0.0});
+        face(true, b.y, b.x, b.right(), {0.0, -1.0});
+        face(true, b.bottom(), b.x, b.right(), {0.0, 1.0});
+        face(false, b.x, b.y, b.bottom(), {-1.0, 0.0});
+        face(false, b.right(), b.y, b.bottom(), {1.0, 0.0});
     }
     buckets_.fill(nodes, edges);
 }
@@ -195,33 +188,11 @@ const std::vector<int>* SnailMotion::EdgeBuckets::at(Vec2 p) const {
                   static_cast<std::size_t>(fx)];
 }
 
-std::optional<OutlineContact> SnailMotion::nearest(Vec2 p) const {
+template <class Indices>
+std::optional<OutlineContact> SnailMotion::nearest_among(Vec2 p, const Indices& candidates) const {
     std::optional<OutlineContact> best;
     double best_sq = 0.0;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const OutlineEdge& e = edges[i];
-        const Vec2 q = clamp_to_edge(p, nodes[static_cast<std::size_t>(e.a)],
-                                     nodes[static_cast<std::size_t>(e.b)]);
-        const double dx = q.x - p.x;
-        const double dy = q.y - p.y;
-        const double sq = dx * dx + dy * dy;
-        if (!best || sq < best_sq) {
-            best = OutlineContact{static_cast<int>(i), q, 0.0};
-            best_sq = sq;
-        }
-    }
-    if (best) best->distance = std::sqrt(best_sq);
-    return best;
-}
-
-std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
-    // Any edge within the cling distance is in p's bucket, and so is every edge that ties
-    // with it, so the first of the nearest is the same one nearest() finds.
-    const std::vector<int>* near = buckets_.at(p);
-    if (!near) return std::nullopt;
-    std::optional<OutlineContact> best;
-    double best_sq = 0.0;
-    for (int i : *near) {
+    for (const int i : candidates) {
         const OutlineEdge& e = edges[static_cast<std::size_t>(i)];
         const Vec2 q = clamp_to_edge(p, nodes[static_cast<std::size_t>(e.a)],
                                      nodes[static_cast<std::size_t>(e.b)]);
@@ -233,9 +204,21 @@ std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
             best_sq = sq;
         }
     }
-    if (!best) return std::nullopt;
-    best->distance = std::sqrt(best_sq);
-    if (!(best->distance < CLING_DISTANCE)) return std::nullopt;
+    if (best) best->distance = std::sqrt(best_sq);
+    return best;
+}
+
+std::optional<OutlineContact> SnailMotion::nearest(Vec2 p) const {
+    return nearest_among(p, std::views::iota(0, static_cast<int>(edges.size())));
+}
+
+std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
+    // Any edge within the cling distance is in p's bucket, and so is every edge that ties
+    // with it, so the first of the nearest is the same one nearest() finds.
+    const std::vector<int>* near = buckets_.at(p);
+    if (!near) return std::nullopt;
+    std::optional<OutlineContact> best = nearest_among(p, *near);
+    if (!best || !(best->distance < CLING_DISTANCE)) return std::nullopt;
     return best;
 }
 

@@ -68,6 +68,8 @@ private:
         const std::vector<int>* at(Vec2 p) const;
     };
     EdgeBuckets buckets_;
+    template <class Indices>
+    std::optional<OutlineContact> nearest_among(Vec2 p, const Indices& candidates) const;
     // Length of each link, in the order of `links`, worked out once per rebuild.
     std::vector<std::vector<double>> link_lengths_;
     // Scratch space of the path search, kept to avoid allocating on every chasing step.

@@ -158,10 +158,12 @@ public:
     void emit(std::string_view type, Vec2 pos, Verb verb = Verb::none);
 
 private:
+    // Presence of a transfer's target and, with check_reach, its reach and line of sight.
+    std::string target_error(const Actor* e, bool check_reach) const;
     // Whether body b is in e's collider list (after the tiles) for this axis.
     static bool blocks(const Actor& b, const Actor& e, bool horizontal);
     static bool in_group_by_id(const std::vector<const Actor*>& group, const std::string& id);
-    // Bodies left out of one sweep: one body, every body with an id, every body whose id is
+    // Bodies left out of one sweep: one body, every body with that id, every body whose id is
     // that of a group member.
     struct Leave {
         const Actor* body = nullptr;
