@@ -134,7 +134,7 @@ void LevelMap::rebuild() {
     effects.set_rect({{0, 0}, logical_});
 
     const ui::night::BuildContext ctx{&page, game_.is_mobile(), true};
-    auto& back = ui::night::button(ctx, "返回菜单", {24, 24, 184, 60}, [this] { game_.show_menu(); });
+    auto& back = ui::night::button(ctx, "返回菜单", {24, 24, 184, 60}, [this] { leave([this] { game_.show_menu(); }); });
     back.add_font_size_override("font_size", 25);
     back.set_name("MapBack");
 
@@ -253,7 +253,8 @@ void LevelMap::turn_page(int delta, bool animate) {
 
 void LevelMap::enter_selected() {
     if (transitioning_ || selected_ < 0 || selected_ >= campaign_size()) return;
-    game_.select_campaign_level(catalogue_index(selected_));
+    const int index = catalogue_index(selected_);
+    leave([this, index] { game_.select_campaign_level(index); });
 }
 
 void LevelMap::set_focused(bool focused) {
@@ -280,6 +281,12 @@ void LevelMap::end_slide() {
 }
 
 void LevelMap::advance(double dt) {
+    if (pending_) {
+        const std::function<void()> action = std::move(pending_);
+        pending_ = nullptr;
+        action();  // may free this map
+        return;
+    }
     if (transitioning_) {
         slide_time_ += std::max(0.0, dt);
         place_pages();
@@ -301,7 +308,7 @@ void LevelMap::key_event(const InputEvent& e) {
     } else if (e.key == Key::Right) {
         turn_page(1, true);
     } else if (e.key == Key::Escape) {
-        game_.show_menu();
+        leave([this] { game_.show_menu(); });
     }
 }
 

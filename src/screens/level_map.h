@@ -8,6 +8,7 @@
 // The page is laid out on a logical page of the safe area's shape, 1280 x 800 scaled down or
 // up to fit (factor f), and drawn scaled by f at the safe area's corner.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ public:
     void turn_page(int delta, bool animate);
     void enter_selected();
     void set_focused(bool focused);
-    // The slide and the ambient motion.
+    // The slide and the ambient motion; first, a screen change asked for since the last frame.
     void advance(double dt);
 
     int page() const { return page_; }
@@ -81,8 +82,12 @@ private:
     void drop_pointer();
     void place_pages();
     ui::BaseButton* button_at(Vec2 canvas_point) const;
+    // Leaving the map frees it and its buttons: that waits for the next frame, when no handler
+    // of theirs is running.
+    void leave(std::function<void()> action) { pending_ = std::move(action); }
 
     Game& game_;
+    std::function<void()> pending_;
     int page_ = 0;
     int selected_ = 0;
     std::vector<LevelMapNode*> nodes_;

@@ -7,6 +7,7 @@
 // The game node keeps one instance for the whole run under the screen name "menu"; every
 // opening rebuilds the title-pond world, the choices and the marks from the current progress.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,10 @@ private:
     void build_widgets(Game& game);
     void advance_tongue(Game& game, double dt);
     void drop_tongue(Game& game);
+    // Runs a choice's action at the next frame, outside the interface's event handling.
+    void defer(std::function<void()> action) { pending_ = std::move(action); }
 
+    std::function<void()> pending_;
     std::vector<MenuChoice> options_;
     std::vector<int> pond_groups_;
     double elapsed_ = 0.0;
