@@ -28,7 +28,9 @@ constexpr Vec2 FOOTER_SIZE{900.0, 102.0};
 constexpr Vec2 FROG_SIZE{48.0, 42.0};
 const std::string NO_TITLE;
 
-int glyph_count(const std::string& text) { return static_cast<int>(utf8_decode(text).size()); }
+int glyph_count(const std::string& text) {
+    return static_cast<int>(utf8_decode(text).size());
+}
 
 // A glyph button with no box: the page arrows over the painting.
 ui::Button& arrow(ui::Control& parent, const std::string& glyph, const std::string& name,
@@ -37,7 +39,8 @@ ui::Button& arrow(ui::Control& parent, const std::string& glyph, const std::stri
     b.set_flat(true);
     b.set_rect(r);
     b.add_font_size_override("font_size", 64);
-    for (const char* key : {"font_color", "font_hover_color", "font_pressed_color", "font_focus_color"}) {
+    for (const char* key :
+         {"font_color", "font_hover_color", "font_pressed_color", "font_focus_color"}) {
         b.add_color_override(key, ARROW_COLOUR);
     }
     b.add_color_override("font_disabled_color", ARROW_DISABLED);
@@ -58,9 +61,13 @@ LevelMap::LevelMap(Game& game) : Control("LevelMap"), game_(game) {
     set_clip_children(true);
 }
 
-int LevelMap::campaign_size() const { return static_cast<int>(game_.catalog.campaign.size()); }
+int LevelMap::campaign_size() const {
+    return static_cast<int>(game_.catalog.campaign.size());
+}
 
-int LevelMap::page_count() const { return std::max(1, (campaign_size() + PAGE_SIZE - 1) / PAGE_SIZE); }
+int LevelMap::page_count() const {
+    return std::max(1, (campaign_size() + PAGE_SIZE - 1) / PAGE_SIZE);
+}
 
 int LevelMap::catalogue_index(int position) const {
     return game_.catalog.campaign[static_cast<std::size_t>(position)];
@@ -80,7 +87,8 @@ const std::string& LevelMap::title_of(int position) const {
 
 int LevelMap::rating_of(int position) const {
     const int index = position >= 0 && position < campaign_size() ? catalogue_index(position) : -1;
-    if (!game_.catalog.stars || index < 0 || index >= static_cast<int>(game_.catalog.levels.size())) {
+    if (!game_.catalog.stars || index < 0 ||
+        index >= static_cast<int>(game_.catalog.levels.size())) {
         return 1;
     }
     return game_.catalog.stars(game_.catalog.levels[static_cast<std::size_t>(index)].id);
@@ -134,7 +142,8 @@ void LevelMap::rebuild() {
     effects.set_rect({{0, 0}, logical_});
 
     const ui::night::BuildContext ctx{&page, game_.is_mobile(), true};
-    auto& back = ui::night::button(ctx, "返回菜单", {24, 24, 184, 60}, [this] { leave([this] { game_.show_menu(); }); });
+    auto& back = ui::night::button(ctx, "返回菜单", {24, 24, 184, 60},
+                                   [this] { leave([this] { game_.show_menu(); }); });
     back.add_font_size_override("font_size", 25);
     back.set_name("MapBack");
 
@@ -165,7 +174,8 @@ void LevelMap::rebuild() {
 
         const std::string& title = title_of(selected_);
         const double width = std::max(126.0, glyph_count(title) * 18.0 + 24.0);
-        const double x = std::clamp(point.x - width / 2.0, 10.0, std::max(10.0, logical_.x - width - 10.0));
+        const double x =
+            std::clamp(point.x - width / 2.0, 10.0, std::max(10.0, logical_.x - width - 10.0));
         auto& panel = page.add<ui::Panel>("MapTitle");
         panel.set_style(ui::night::skin("panel"));
         panel.set_rect({x, point.y + 76.0, width, 30.0});
@@ -180,10 +190,12 @@ void LevelMap::rebuild() {
     }
 
     const double arrow_y = 0.46 * logical_.y - 32.0;
-    arrow(page, "‹", "MapPrev", {8, arrow_y, 56, 64}, [this] { turn_page(-1, true); })
-        .set_disabled(page_ == 0);
-    arrow(page, "›", "MapNext", {logical_.x - 64.0, arrow_y, 56, 64}, [this] { turn_page(1, true); })
-        .set_disabled(page_ >= page_count() - 1);
+    arrow(page, "‹", "MapPrev", {8, arrow_y, 56, 64}, [this] {
+        turn_page(-1, true);
+    }).set_disabled(page_ == 0);
+    arrow(page, "›", "MapNext", {logical_.x - 64.0, arrow_y, 56, 64}, [this] {
+        turn_page(1, true);
+    }).set_disabled(page_ >= page_count() - 1);
 
     build_footer(page);
     game_.map_selected = selected_;
@@ -192,7 +204,8 @@ void LevelMap::rebuild() {
 void LevelMap::build_footer(ui::Control& page) {
     auto& footer = page.add<ui::Panel>("MapFooter");
     footer.set_style(ui::night::skin("panel"));
-    footer.set_rect({(logical_.x - FOOTER_SIZE.x) / 2.0, logical_.y - 126.0, FOOTER_SIZE.x, FOOTER_SIZE.y});
+    footer.set_rect(
+        {(logical_.x - FOOTER_SIZE.x) / 2.0, logical_.y - 126.0, FOOTER_SIZE.x, FOOTER_SIZE.y});
     footer.set_mouse_filter(ui::MouseFilter::Ignore);
 
     auto& heading = footer.add<ui::Label>(station_number(selected_) + "  " + title_of(selected_),
@@ -209,8 +222,9 @@ void LevelMap::build_footer(ui::Control& page) {
 
     const bool locked = state_of(selected_) == "locked";
     const ui::night::BuildContext ctx{&footer, game_.is_mobile(), true};
-    auto& enter = ui::night::button(ctx, locked ? "未解锁" : "进入关卡", {656, 17, 220, 68},
-                                    [this] { enter_selected(); }, true);
+    auto& enter = ui::night::button(
+        ctx, locked ? "未解锁" : "进入关卡", {656, 17, 220, 68}, [this] { enter_selected(); },
+        true);
     enter.add_font_size_override("font_size", 27);
     enter.set_name("MapEnter");
     enter.set_disabled(locked);
@@ -268,7 +282,8 @@ void LevelMap::place_pages() {
     const double t = std::clamp(slide_time_ / SLIDE_SECONDS, 0.0, 1.0);
     const double e = slide_ease(t);
     const double w = logical_.x;
-    if (content_) content_->set_position(rest_position_ + Vec2{slide_direction_ * w * (1.0 - e), 0.0});
+    if (content_)
+        content_->set_position(rest_position_ + Vec2{slide_direction_ * w * (1.0 - e), 0.0});
     if (outgoing_) outgoing_->set_position(rest_position_ - Vec2{slide_direction_ * w * e, 0.0});
 }
 
@@ -328,9 +343,9 @@ void LevelMap::drop_pointer() {
 }
 
 bool LevelMap::pointer_input(const InputEvent& e) {
-    const bool mouse_button = (e.type == InputType::MouseButtonPressed ||
-                               e.type == InputType::MouseButtonReleased) &&
-                              e.button == MouseButton::Left;
+    const bool mouse_button =
+        (e.type == InputType::MouseButtonPressed || e.type == InputType::MouseButtonReleased) &&
+        e.button == MouseButton::Left;
     const bool handled = e.is_touch() || mouse_button || e.type == InputType::MouseMoved;
     if (!handled) return false;
     if (e.is_mouse() && e.emulated) return true;
@@ -365,7 +380,8 @@ bool LevelMap::pointer_input(const InputEvent& e) {
     ui::BaseButton* target = press_target_.get();
     const bool was_moved = moved_;
     drop_pointer();
-    if (std::abs(travel.x) > SWIPE_DISTANCE && std::abs(travel.x) > SWIPE_RATIO * std::abs(travel.y)) {
+    if (std::abs(travel.x) > SWIPE_DISTANCE &&
+        std::abs(travel.x) > SWIPE_RATIO * std::abs(travel.y)) {
         turn_page(travel.x < 0.0 ? 1 : -1, true);
         return true;
     }
@@ -376,7 +392,6 @@ bool LevelMap::pointer_input(const InputEvent& e) {
 }
 
 void LevelMapScreen::enter(Game& game) {
-    game.use_night_art();
     auto& shade = game.ui_node().add<ui::ColorRect>(MAP_SHADE, "MapShade");
     shade.set_rect({-game.ui_center_offset(), game.canvas_size()});
     shade.set_mouse_filter(ui::MouseFilter::Ignore);

@@ -9,8 +9,16 @@ namespace yw::screens {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
-constexpr std::array<Vec2, 10> LIGHTS{{{285, 342}, {584, 122}, {724, 596}, {1074, 408}, {192, 634},
-                                       {921, 663}, {387, 190}, {540, 601}, {1200, 511}, {86, 302}}};
+constexpr std::array<Vec2, 10> LIGHTS{{{285, 342},
+                                       {584, 122},
+                                       {724, 596},
+                                       {1074, 408},
+                                       {192, 634},
+                                       {921, 663},
+                                       {387, 190},
+                                       {540, 601},
+                                       {1200, 511},
+                                       {86, 302}}};
 constexpr std::array<Vec2, 4> RINGS{{{620, 640}, {855, 548}, {247, 420}, {1044, 618}}};
 constexpr int RING_SEGMENTS = 32;
 
@@ -45,7 +53,8 @@ void LevelMapEffects::draw(Canvas& canvas) {
         const Vec2 centre = at(RINGS[i]);
         for (int s = 0; s < RING_SEGMENTS; ++s) {
             const double a = 2.0 * PI * s / RING_SEGMENTS;
-            ellipse[static_cast<std::size_t>(s)] = centre + Vec2{rx * std::cos(a), ry * std::sin(a)};
+            ellipse[static_cast<std::size_t>(s)] =
+                centre + Vec2{rx * std::cos(a), ry * std::sin(a)};
         }
         canvas.draw_polyline(ellipse, tint(Color(0.53, 0.82, 0.83, 0.18 * std::sin(PI * c))), 1.2,
                              true);

@@ -33,7 +33,9 @@ std::string station_number(int position) {
 
 LevelMapNode::LevelMapNode(int position, std::string state, bool selected, int rating)
     : BaseButton("Level_" + station_number(position)),
-      position_(position), state_(std::move(state)), selected_(selected) {
+      position_(position),
+      state_(std::move(state)),
+      selected_(selected) {
     set_size(STATION_SIZE);
     set_cursor(ui::Cursor::PointingHand);
     set_disabled(state_ == "locked");
@@ -48,9 +50,9 @@ void LevelMapNode::draw(Canvas& canvas) {
     const bool locked = state_ == "locked";
     if (selected_) canvas.draw_arc(c, 56.0, 0.0, 2.0 * PI, tint(RING_SELECTED), 3.0);
     canvas.draw_circle(c, 49.0, tint(PLATE_INK));
-    const Color fill = locked ? FILL_LOCKED
-                              : (selected_ ? FILL_SELECTED
-                                           : (state_ == "cleared" ? FILL_CLEARED : FILL_OPEN));
+    const Color fill =
+        locked ? FILL_LOCKED
+               : (selected_ ? FILL_SELECTED : (state_ == "cleared" ? FILL_CLEARED : FILL_OPEN));
     canvas.draw_circle(c, 46.0, tint(fill));
     if (!disabled() && (is_hovered() || has_focus())) {
         canvas.draw_arc(c, 49.0, 0.0, 2.0 * PI, tint(RING_HOVER), 3.0);
@@ -67,7 +69,8 @@ void LevelMapNode::draw(Canvas& canvas) {
     if (state_ == "cleared") {
         canvas.draw_circle(BADGE, 17.0, tint(FILL_OPEN));
         canvas.draw_circle(BADGE, 14.0, tint(rgb(0x3c907b)));
-        const std::array<Vec2, 3> tick{BADGE + Vec2{-7, 0}, BADGE + Vec2{-2, 5}, BADGE + Vec2{7, -6}};
+        const std::array<Vec2, 3> tick{BADGE + Vec2{-7, 0}, BADGE + Vec2{-2, 5},
+                                       BADGE + Vec2{7, -6}};
         canvas.draw_polyline(tick, tint(WHITE), 3.0);
     } else if (locked) {
         canvas.draw_circle(BADGE, 17.0, tint(rgb(0xdce8df)));

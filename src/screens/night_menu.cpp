@@ -32,7 +32,9 @@ bool any_cleared(const nlohmann::json& progress) {
     return false;
 }
 
-bool solid(const Tile& t) { return t.hp != 0 && !t.thin; }
+bool solid(const Tile& t) {
+    return t.hp != 0 && !t.thin;
+}
 
 // The drawing node of the pond marks: it sits at the canvas origin whatever the centring.
 class PondMarksNode : public ui::Control {
@@ -57,7 +59,11 @@ private:
 
 std::vector<MenuChoice> menu_choices(const nlohmann::json& progress) {
     return {
-        {"continue", any_cleared(progress) ? "继续游戏" : "开始游戏", {510, 476, 260, 82}, 30, true},
+        {"continue",
+         any_cleared(progress) ? "继续游戏" : "开始游戏",
+         {510, 476, 260, 82},
+         30,
+         true},
         {"levels", "选择关卡", {274, 500, 196, 64}, 25, false},
         {"settings", "设置", {810, 506, 164, 60}, 25, false},
         {"quit", "退出", {1020, 510, 140, 56}, 25, false},
@@ -79,14 +85,17 @@ LevelLayout title_pond_layout() {
     LevelLayout l;
     l.id = std::string(TITLE_POND_ID);
     l.spawn = POND_SPAWN;
-    l.terrain.push_back(levels::platform(POND_BANK.x, POND_BANK.y, POND_BANK.w, POND_BANK.h, false));
+    l.terrain.push_back(
+        levels::platform(POND_BANK.x, POND_BANK.y, POND_BANK.w, POND_BANK.h, false));
     return l;
 }
 
 NightMenu::NightMenu() = default;
 NightMenu::~NightMenu() = default;
 
-void NightMenu::enter(Game& game) { open(game); }
+void NightMenu::enter(Game& game) {
+    open(game);
+}
 
 void NightMenu::open(Game& game) {
     if (!art_.loaded()) {
@@ -156,15 +165,15 @@ void NightMenu::build_widgets(Game& game) {
         } else {
             action = [&game] { game.request_quit(); };
         }
-        ui::Button& b = game.button(choice.text, choice.rect,
-                                    [this, a = std::move(action)] { defer(a); }, choice.primary);
+        ui::Button& b = game.button(
+            choice.text, choice.rect, [this, a = std::move(action)] { defer(a); }, choice.primary);
         b.add_font_size_override("font_size", choice.font_size);
         b.set_name("Menu_" + choice.id);
     }
     if (!game.is_mobile()) {
-        ui::Button& b = game.button("关卡工坊 F2", WORKSHOP_BUTTON,
-                                    [this, &game] { defer([&game] { game.enter_editor(); }); },
-                                    false, true);
+        ui::Button& b = game.button(
+            "关卡工坊 F2", WORKSHOP_BUTTON,
+            [this, &game] { defer([&game] { game.enter_editor(); }); }, false, true);
         b.set_name("Menu_workshop");
     }
     last_safe_ = {};
@@ -274,7 +283,9 @@ bool NightMenu::fire(Game& game, Vec2 point) {
     return true;
 }
 
-void NightMenu::drop_tongue(Game& game) { game.clear_flight(); }
+void NightMenu::drop_tongue(Game& game) {
+    game.clear_flight();
+}
 
 void NightMenu::advance_tongue(Game& game, double dt) {
     if (!game.transfer_flight) return;
@@ -314,7 +325,8 @@ void NightMenu::advance_tongue(Game& game, double dt) {
 }
 
 void NightMenu::draw(Game& game, Canvas& canvas) {
-    draw_pond_backdrop(canvas, {game.canvas_size(), game.ui_center_offset(), game.waterline(), elapsed_});
+    draw_pond_backdrop(canvas,
+                       {game.canvas_size(), game.ui_center_offset(), game.waterline(), elapsed_});
 }
 
 void NightMenu::draw_marks(Game& game, Canvas& canvas) {

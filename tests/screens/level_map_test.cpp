@@ -165,7 +165,8 @@ TEST_F(Map, ATurnSelectsTheFirstOpenStationOfTheNewPage) {
         EXPECT_EQ(m.page(), 1);
         EXPECT_EQ(m.selected(), c.expect_selected);
         EXPECT_EQ(button("MapEnter")->text(), c.enter_text);
-        EXPECT_EQ(game->ui_node().find("MapFrog") != nullptr, std::string(c.enter_text) == "进入关卡");
+        EXPECT_EQ(game->ui_node().find("MapFrog") != nullptr,
+                  std::string(c.enter_text) == "进入关卡");
     }
 }
 
@@ -175,7 +176,7 @@ TEST_F(Map, DragsTurnPagesOnlyWhenLongAndMostlySideways) {
         int page_after;  // from page 1
     };
     const Case cases[] = {
-        {{-100, 0}, 2}, {{100, 0}, 0},   {{-72, 0}, 1},  {{-73, 0}, 2},
+        {{-100, 0}, 2},  {{100, 0}, 0},   {{-72, 0}, 1},  {{-73, 0}, 2},
         {{-100, 80}, 1}, {{-120, 80}, 2}, {{0, -200}, 1}, {{60, 10}, 1},
     };
     for (const Case& c : cases) {

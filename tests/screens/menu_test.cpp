@@ -36,7 +36,8 @@ TEST(MenuChoices, TextsFollowTheProgress) {
 TEST(MenuChoices, PondMarksAreTheCompleteThirdsAndThoseReachedThisRun) {
     const LevelCatalog catalog = builtin_catalog();
     std::vector<std::string> ids;
-    for (int index : catalog.campaign) ids.push_back(catalog.levels[static_cast<std::size_t>(index)].id);
+    for (int index : catalog.campaign)
+        ids.push_back(catalog.levels[static_cast<std::size_t>(index)].id);
     const auto marked = [&](int from, int to) {
         json p = json::object();
         for (int i = from; i < to; ++i) p[ids[static_cast<std::size_t>(i)]] = true;
@@ -73,7 +74,8 @@ TEST_F(Menu, FreshProfileOpensOnThePondAndStartsTheFirstLevel) {
     ASSERT_EQ(g.world->terrain.size(), 1u);
     EXPECT_EQ(g.world->terrain[0].rect, (Rect{40, 660, 1200, 40}));
     EXPECT_EQ(g.world->bounds, DEFAULT_BOUNDS);
-    for (const char* name : {"Menu_continue", "Menu_levels", "Menu_settings", "Menu_quit", "Menu_workshop"}) {
+    for (const char* name :
+         {"Menu_continue", "Menu_levels", "Menu_settings", "Menu_quit", "Menu_workshop"}) {
         EXPECT_NE(button(name), nullptr) << name;
     }
     EXPECT_NE(g.ui_node().find("MenuTitle"), nullptr);
@@ -205,7 +207,8 @@ TEST_F(Menu, TheTongueFliesToItsReachAndBackAndChoosesNothing) {
 
     double furthest = 0.0;
     for (int i = 0; i < 60 && g.transfer_flight; ++i) {
-        furthest = std::max(furthest, (g.transfer_flight->tip - g.presenter->frog_visual(g).mouth).length());
+        furthest = std::max(furthest,
+                            (g.transfer_flight->tip - g.presenter->frog_visual(g).mouth).length());
         frame();
     }
     EXPECT_FALSE(g.transfer_flight.has_value()) << "back at the mouth within a second";

@@ -50,7 +50,8 @@ public:
     }
     static std::string campaign_id(int position) {
         const LevelCatalog& c = catalog();
-        return c.levels[static_cast<std::size_t>(c.campaign[static_cast<std::size_t>(position)])].id;
+        return c.levels[static_cast<std::size_t>(c.campaign[static_cast<std::size_t>(position)])]
+            .id;
     }
     // The first `n` campaign levels, each marked true.
     static nlohmann::json cleared_first(int n) {
@@ -71,7 +72,9 @@ public:
         return *game;
     }
 
-    screens::NightMenu& menu() { return *dynamic_cast<screens::NightMenu*>(game->find_screen("menu")); }
+    screens::NightMenu& menu() {
+        return *dynamic_cast<screens::NightMenu*>(game->find_screen("menu"));
+    }
     screens::LevelMap* map() { return game->ui_node().find_as<screens::LevelMap>("LevelMap"); }
     ui::Button* button(std::string_view name) { return game->ui_node().find_as<ui::Button>(name); }
 

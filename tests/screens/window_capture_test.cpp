@@ -36,7 +36,8 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
     if (!platform->has_window()) GTEST_SKIP() << "no display";
     std::filesystem::create_directories(OUT);
 
-    const auto dir = std::filesystem::temp_directory_path() / ("yw_captures_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("yw_captures_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     GameOptions o;
     o.catalog = builtin_catalog();
