@@ -80,8 +80,9 @@ void draw_pond_backdrop(Canvas& canvas, const BackdropFrame& f) {
     // The moon, upper right, with a soft glow; the light of the whole scene comes from here.
     const Vec2 moon = o + Vec2{1112.0, 178.0};
     const Color butter = Color::from_hex("ffe49a");
-    for (int i = 0; i < 6; ++i) {
-        canvas.draw_circle(moon, 150.0 - i * 18.0, butter.with_alpha(0.022 + i * 0.006));
+    // Many faint discs stacked, so the glow falls off without visible steps.
+    for (int i = 0; i < 24; ++i) {
+        canvas.draw_circle(moon, 160.0 - i * 4.6, butter.with_alpha(0.008 + i * 0.0006));
     }
     canvas.draw_circle(moon, 46.0, Color::from_hex("f2edda"));
     canvas.draw_circle(moon + Vec2{-2.0, -2.0}, 43.0, Color::from_hex("fff8df"));

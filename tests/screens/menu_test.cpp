@@ -115,6 +115,22 @@ TEST_F(Menu, WithEveryLevelClearedTheMainChoiceStartsTheCampaignAgain) {
     EXPECT_EQ(g.world->level.id, campaign_id(0));
 }
 
+TEST_F(Menu, OnPhonesTheChoicesAndTitleFollowTheBank) {
+    Game& g = start({"--mobile-preview"});
+    frame();
+    EXPECT_EQ(button("Menu_workshop"), nullptr) << "the workshop key is a desktop thing";
+    const double bank = g.world_to_screen({640, 660}).y;
+    const Vec2 shift{g.safe_rect().center().x - 640.0, bank - 746.0};
+    for (const screens::MenuChoice& c : menu().options()) {
+        EXPECT_EQ(button("Menu_" + c.id)->global_rect().position(), c.rect.position() + shift)
+            << c.id;
+    }
+    const Rect title = g.ui_node().find("MenuTitle")->global_rect();
+    EXPECT_EQ(title.size(), (Vec2{520, 180}));
+    EXPECT_EQ(title.position(),
+              (Vec2{g.safe_rect().center().x - 260.0, std::max(24.0, bank - 480.0)}));
+}
+
 TEST_F(Menu, OtherChoicesOpenTheMapDoNoHarmOrQuit) {
     Game& g = start();
     click_button("Menu_settings");

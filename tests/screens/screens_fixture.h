@@ -60,9 +60,10 @@ public:
         return p;
     }
 
-    Game& start() {
+    Game& start(std::vector<std::string> args = {}) {
         game.reset();
         GameOptions o;
+        o.args = std::move(args);
         o.catalog = catalog();
         o.progress_file = progress_file;
         o.sound = std::make_unique<CueLog>(&cues);
