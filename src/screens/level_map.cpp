@@ -103,7 +103,7 @@ void LevelMap::setup(int selected) {
     page_ = selected_ / PAGE_SIZE;
     built_ = false;
     fit_to_safe_area();
-    if (!built_) rebuild();
+    rebuild();
 }
 
 void LevelMap::fit_to_safe_area() {

@@ -246,14 +246,14 @@ bool NightMenu::input(Game& game, const InputEvent& e) {
                 return true;
             }
             if (e.key == Key::Escape) {
-                drop_tongue(game);
+                game.clear_flight();
                 return true;
             }
             return false;
         case InputType::FocusLost:
             focused_ = false;
             game.jump_queued = false;
-            drop_tongue(game);
+            game.clear_flight();
             return true;
         case InputType::FocusGained:
             focused_ = true;
@@ -281,10 +281,6 @@ bool NightMenu::fire(Game& game, Vec2 point) {
     game.transfer_flight = f;
     game.presenter->begin_transfer(game);
     return true;
-}
-
-void NightMenu::drop_tongue(Game& game) {
-    game.clear_flight();
 }
 
 void NightMenu::advance_tongue(Game& game, double dt) {

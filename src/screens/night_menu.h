@@ -76,7 +76,6 @@ private:
     void open(Game& game);
     void build_widgets(Game& game);
     void advance_tongue(Game& game, double dt);
-    void drop_tongue(Game& game);
     // Runs a choice's action at the next frame, outside the interface's event handling.
     void defer(std::function<void()> action) { pending_ = std::move(action); }
 
