@@ -5,6 +5,7 @@
 
 #include "app/frame_loop.h"
 #include "platform/platform.h"
+#include "screens/register.h"
 #include "shell/command_line.h"
 #include "shell/content_replay.h"
 #include "shell/game.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     game_options.make_replay = yw::make_official_replay;
     game_options.presenter = std::make_unique<yw::NightPresenter>(*platform);
     yw::Game game(*platform, std::move(game_options));
+    yw::screens::register_all(game);
     game.enter();
 
     GameClient client(game);

@@ -1,0 +1,364 @@
+#include "screens/night_menu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/level_builders.h"
+#include "core/rect_rules.h"
+#include "files/progress.h"
+#include "platform/platform.h"
+#include "present/art_regions.h"
+#include "screens/pond_backdrop.h"
+#include "shell/campaign_rules.h"
+#include "shell/game.h"
+#include "ui/button.h"
+#include "ui/widgets.h"
+
+namespace yw::screens {
+
+namespace {
+
+constexpr Vec2 POND_SPAWN{640.0, 660.0};
+constexpr Rect POND_BANK{40.0, 660.0, 1200.0, 40.0};
+constexpr Rect WORKSHOP_BUTTON{1050.0, 32.0, 192.0, 42.0};
+constexpr Vec2 MOBILE_TITLE_SIZE{520.0, 180.0};
+constexpr double MOONFIN_SCALE = 1.2;
+
+bool any_cleared(const nlohmann::json& progress) {
+    if (!progress.is_object()) return false;
+    for (const auto& [key, value] : progress.items()) {
+        if (files::counts_as_cleared(progress, key)) return true;
+    }
+    return false;
+}
+
+bool solid(const Tile& t) {
+    return t.hp != 0 && !t.thin;
+}
+
+// The drawing node of the pond marks: it sits at the canvas origin whatever the centring.
+class PondMarksNode : public ui::Control {
+public:
+    PondMarksNode(NightMenu& menu, Game& game) : Control("PondMarks"), menu_(menu), game_(game) {
+        set_mouse_filter(ui::MouseFilter::Ignore);
+        follow();
+    }
+    void process(double) override { follow(); }
+    void draw(Canvas& canvas) override { menu_.draw_marks(game_, canvas); }
+
+private:
+    void follow() {
+        set_position(-game_.ui_center_offset());
+        set_size(game_.canvas_size());
+    }
+    NightMenu& menu_;
+    Game& game_;
+};
+
+}  // namespace
+
+std::vector<MenuChoice> menu_choices(const nlohmann::json& progress) {
+    return {
+        {"continue",
+         any_cleared(progress) ? "继续游戏" : "开始游戏",
+         {510, 476, 260, 82},
+         30,
+         true},
+        {"levels", "选择关卡", {274, 500, 196, 64}, 25, false},
+        {"settings", "设置", {810, 506, 164, 60}, 25, false},
+        {"quit", "退出", {1020, 510, 140, 56}, 25, false},
+    };
+}
+
+std::vector<int> pond_marks(const nlohmann::json& progress, const std::vector<std::string>& ids,
+                            const std::vector<int>& seen) {
+    std::vector<int> out = completed_pond_groups(progress, ids);
+    for (int k : seen) {
+        if (k >= 0 && k < POND_GROUP_COUNT) out.push_back(k);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+LevelLayout title_pond_layout() {
+    LevelLayout l;
+    l.id = std::string(TITLE_POND_ID);
+    l.spawn = POND_SPAWN;
+    l.terrain.push_back(
+        levels::platform(POND_BANK.x, POND_BANK.y, POND_BANK.w, POND_BANK.h, false));
+    return l;
+}
+
+NightMenu::NightMenu() = default;
+NightMenu::~NightMenu() = default;
+
+void NightMenu::enter(Game& game) {
+    open(game);
+}
+
+void NightMenu::open(Game& game) {
+    if (!art_.loaded()) {
+        art_.load(game.platform);
+        art_.pose_states = &poses_;
+    }
+    pond_groups_ = pond_marks(game.progress, game.campaign_ids(), game.pond_seen);
+
+    // The play state starts over as for a level, on the menu's own fresh world.
+    game.editor_test = false;
+    game.presenter->reset_feedback(game);
+    game.mobile_frame = {};
+    game.mobile_frame_id.clear();
+    game.use_night_art();
+    *game.world = World{};
+    game.world->load_layout(title_pond_layout());
+    game.world->level_index = TITLE_POND_INDEX;
+    game.presenter->configure_scene(game);
+    game.terrain_health.clear();
+    for (std::size_t i = 0; i < game.world->terrain.size(); ++i) {
+        game.terrain_health[static_cast<int>(i)] = game.world->terrain[i].hp;
+    }
+    game.growth.clear();
+    game.gait = game.idle_time = game.landing_left = game.launch_left = game.mouth_recovery = 0.0;
+    game.visual_facing = 1.0;
+    game.frog_pose = "motion_1";
+    game.aim_button = 0;
+    game.hover_id.clear();
+    game.hover_token = -1;
+    game.token_choice = 0;
+    game.play_elapsed = 0.0;
+    game.toast_left = 0.0;
+
+    game.screen = "menu";
+    game.clear_flight();
+    game.jump_queued = false;
+    game.accumulator = 0.0;
+    elapsed_ = 0.0;
+    focused_ = true;
+
+    pending_ = nullptr;
+    options_ = menu_choices(game.progress);
+    game.update_camera();
+    game.presenter->reset_motion(game);
+    game.presenter->reset_stage(game);
+    build_widgets(game);
+    game.layout_mobile_ui();
+}
+
+void NightMenu::build_widgets(Game& game) {
+    ui::Control& ui = game.ui_node();
+    ui.add<PondMarksNode>(*this, game);
+
+    auto& title = ui.add<ui::Picture>(art::TITLE.path, Rect{}, "MenuTitle");
+    title.set_rect(art::TITLE_BOX);
+    title.set_fit(ui::FitMode::Keep);
+    title.set_mouse_filter(ui::MouseFilter::Ignore);
+
+    for (const MenuChoice& choice : options_) {
+        std::function<void()> action;
+        if (choice.id == "continue") {
+            action = [&game] { game.start_level(game.next_unfinished()); };
+        } else if (choice.id == "levels") {
+            action = [&game] { game.show_levels(); };
+        } else if (choice.id == "settings") {
+            action = [&game] { game.show_settings(); };
+        } else {
+            action = [&game] { game.request_quit(); };
+        }
+        ui::Button& b = game.button(
+            choice.text, choice.rect, [this, a = std::move(action)] { defer(a); }, choice.primary);
+        b.add_font_size_override("font_size", choice.font_size);
+        b.set_name("Menu_" + choice.id);
+    }
+    if (!game.is_mobile()) {
+        ui::Button& b = game.button(
+            "关卡工坊 F2", WORKSHOP_BUTTON,
+            [this, &game] { defer([&game] { game.enter_editor(); }); }, false, true);
+        b.set_name("Menu_workshop");
+    }
+    last_safe_ = {};
+    last_canvas_ = {};
+    if (game.is_mobile()) layout_mobile(game, game.safe_rect());
+}
+
+void NightMenu::layout_mobile(Game& game, const Rect& safe) {
+    last_safe_ = safe;
+    last_canvas_ = game.canvas_size();
+    const Vec2 origin = game.ui_center_offset();
+    const double bank = game.world_to_screen(POND_SPAWN).y;
+    const Vec2 shift{safe.center().x - 640.0, bank - 746.0};
+    for (const MenuChoice& choice : options_) {
+        if (ui::Control* b = game.ui_node().find("Menu_" + choice.id)) {
+            b->set_position(choice.rect.position() + shift - origin);
+        }
+    }
+    if (ui::Control* title = game.ui_node().find("MenuTitle")) {
+        const Vec2 at{safe.center().x - MOBILE_TITLE_SIZE.x / 2.0,
+                      std::max(safe.y + 24.0, bank - 480.0)};
+        title->set_rect({at - origin, MOBILE_TITLE_SIZE});
+    }
+}
+
+void NightMenu::update(Game& game, double delta) {
+    // A choice changes the screen, which frees the interface; the buttons' own handlers must
+    // have returned by then.
+    if (pending_) {
+        const std::function<void()> action = std::move(pending_);
+        pending_ = nullptr;
+        action();
+        if (game.screen != "menu") return;
+    }
+    if (game.is_mobile() &&
+        (!(game.safe_rect() == last_safe_) || !(game.canvas_size() == last_canvas_))) {
+        layout_mobile(game, game.safe_rect());
+    }
+    if (!focused_) return;
+    const double dt = std::min(delta, FRAME_CAP);
+    elapsed_ += dt;
+
+    World& world = *game.world;
+    const double t0 = world.time;
+    const int direction = game.movement_direction();
+    const bool held = game.key_held(Key::Space);
+    game.accumulator += dt;
+    while (game.accumulator >= STEP_TIME) {
+        world.step(STEP_TIME, direction, game.jump_queued, held);
+        game.jump_queued = false;
+        game.accumulator -= STEP_TIME;
+    }
+    game.update_camera();
+    advance_tongue(game, dt);
+    game.consume_events();
+    if (game.screen != "menu") return;
+    // The frog's animation, the foliage and the stage follow the pond's own time.
+    game.presenter->advance_effects(game, std::max(0.0, world.time - t0), dt);
+}
+
+bool NightMenu::input(Game& game, const InputEvent& e) {
+    switch (e.type) {
+        case InputType::MouseButtonPressed:
+            if (e.button != MouseButton::Left && e.button != MouseButton::Right) return false;
+            fire(game, game.screen_to_world(e.position));
+            return true;
+        case InputType::KeyPressed:
+            if (e.key == Key::Space && !e.repeat) {
+                game.jump_queued = true;
+                return true;
+            }
+            if (e.key == Key::Escape) {
+                game.clear_flight();
+                return true;
+            }
+            return false;
+        case InputType::FocusLost:
+            focused_ = false;
+            game.jump_queued = false;
+            game.clear_flight();
+            return true;
+        case InputType::FocusGained:
+            focused_ = true;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool NightMenu::fire(Game& game, Vec2 point) {
+    if (game.transfer_flight || !focused_) return false;
+    if ((point - game.presenter->frog_visual(game).mouth).length() <= 1.0) return false;
+    game.sound->play("tongue_out");
+    const double dx = point.x - center(game.world->player).x;
+    if (dx != 0.0) game.visual_facing = dx > 0.0 ? 1.0 : -1.0;
+    // Turning moves the mouth to the other side of the head: aim from where it is now.
+    const Vec2 mouth = game.presenter->frog_visual(game).mouth;
+    const Vec2 d = point - mouth;
+    const double length = d.length();
+    TransferFlight f;
+    f.kind = FlightKind::free_shot;
+    f.tip = mouth;
+    f.direction = length > 0.0 ? d / length : Vec2{game.visual_facing, 0.0};
+    f.before = game.world->transfers;
+    game.transfer_flight = f;
+    game.presenter->begin_transfer(game);
+    return true;
+}
+
+void NightMenu::advance_tongue(Game& game, double dt) {
+    if (!game.transfer_flight) return;
+    const std::optional<TransferFlight> before = game.transfer_flight;
+    const World& world = *game.world;
+    TransferFlight& f = *game.transfer_flight;
+    f.elapsed += dt;
+    const Vec2 mouth = game.presenter->frog_visual(game).mouth;
+    if (!f.returning) {
+        const double travel = std::min(MENU_TONGUE_REACH - f.distance, MENU_TONGUE_OUT_SPEED * dt);
+        const Vec2 from = f.tip;
+        const Vec2 to = from + f.direction * travel;
+        double nearest = 1.0;
+        bool hit = false;
+        for (const Tile& t : world.terrain) {
+            if (!solid(t)) continue;
+            const double frac = World::line_rect_fraction(from, to, grow(t.rect, TONGUE_RADIUS));
+            if (frac >= 0.0 && frac <= nearest) {
+                nearest = frac;
+                hit = true;
+            }
+        }
+        f.tip = from + (to - from) * nearest;
+        f.distance += travel * nearest;
+        if (hit || f.distance >= MENU_TONGUE_REACH - 0.01) {
+            f.returning = true;
+            f.visual_contact = hit ? "blocked" : "reach";
+        }
+    } else {
+        const Vec2 back = mouth - f.tip;
+        const double gap = back.length();
+        const double step = MENU_TONGUE_BACK_SPEED * dt;
+        f.tip = gap <= step ? mouth : f.tip + back * (step / gap);
+        if ((mouth - f.tip).length() <= 0.01) game.clear_flight();
+    }
+    game.presenter->observe_transfer(game, before, world.transfers, world.held, dt);
+}
+
+void NightMenu::draw(Game& game, Canvas& canvas) {
+    draw_pond_backdrop(canvas,
+                       {game.canvas_size(), game.ui_center_offset(), game.waterline(), elapsed_});
+}
+
+void NightMenu::draw_marks(Game& game, Canvas& canvas) {
+    const double c = game.canvas_size().x * 0.5;
+    const double w = game.waterline();
+    const double t = elapsed_;
+    const auto shows = [&](int k) {
+        return std::find(pond_groups_.begin(), pond_groups_.end(), k) != pond_groups_.end();
+    };
+    if (shows(0)) {
+        const Color glow = Color::from_hex("e1f3b2");
+        for (int i = 0; i < 12; ++i) {
+            const Vec2 p{c - 470.0 + 83.0 * i + 9.0 * std::sin(0.5 * t + i),
+                         w - 150.0 + 38.0 * std::sin(2.1 * i) + 7.0 * std::cos(0.7 * t + i)};
+            canvas.draw_circle(p, 6.0, glow.with_alpha(0.05));
+            canvas.draw_circle(p, 1.6, glow.with_alpha(0.5));
+        }
+    }
+    if (shows(1)) {
+        for (int i = 0; i < 3; ++i) {
+            art_.draw(canvas, "lilies",
+                      {c + 160.0 + 65.0 * i, w + 12.0 + 2.0 * std::sin(0.8 * t + i), 80.0, 30.0});
+        }
+    }
+    if (shows(2)) {
+        const Vec2 at{c + 370.0, w + 5.0 + 3.0 * std::sin(t)};
+        Actor fin = World::make_actor("pond_moonfin", Kind::mob, at + Vec2{0.0, 14.0}, {});
+        fin.grounded = true;
+        present::PoseState& pose = poses_[fin.id];
+        pose.age = t;
+        pose.facing = -1.0;
+        const TransformScope scaled(canvas, Transform::translation(at) *
+                                                Transform::scaling(MOONFIN_SCALE) *
+                                                Transform::translation(-at));
+        art_.draw_moonfin(canvas, fin, rect(fin));
+    }
+}
+
+}  // namespace yw::screens
