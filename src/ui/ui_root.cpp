@@ -498,6 +498,9 @@ void free_queued(std::vector<std::unique_ptr<Control>>& children) {
 }  // namespace
 
 void UiRoot::flush_frees() {
+    // A button's own action may clear the interface it sits in; the controls are freed when the
+    // event that runs it has finished with them.
+    if (dispatch_depth_ > 0) return;
     std::vector<Control*> stack{root_.get()};
     while (!stack.empty()) {
         Control* c = stack.back();

@@ -371,6 +371,26 @@ TEST(QueueFree, FreeingTheFocusedOrCapturedControlForgetsIt) {
     EXPECT_EQ(ui.root().child_count(), 0u);
 }
 
+// A screen change from a button's own action clears and frees the whole interface at once.
+TEST(QueueFree, ButtonThatClearsTheInterfaceAndFlushesSurvivesItsClick) {
+    UiRoot ui;
+    int presses = 0;
+    Control* next = nullptr;
+    auto& b = ui.root().add<Button>("start");
+    b.set_rect({0, 0, 80, 40});
+    b.on_pressed = [&] {
+        ++presses;
+        ui.root().clear_children();
+        ui.flush_frees();
+        next = &ui.root().add<Button>("next");
+        next->set_rect({0, 0, 80, 40});
+    };
+    click(ui, {10, 10});
+    EXPECT_EQ(presses, 1);
+    ASSERT_EQ(ui.root().child_count(), 1u);
+    EXPECT_EQ(ui.root().children()[0], next);
+}
+
 TEST(Tree, FindByNameAndPath) {
     UiRoot ui;
     auto& menu = ui.root().add<Control>("Menu");
@@ -421,7 +441,7 @@ TEST(Modal, EnterPressesTheDefaultButton) {
     ui.input(key(Key::Enter));
     ui.input(key_up(Key::Enter));
     EXPECT_EQ(ok, 1);
-    EXPECT_FALSE(d.is_open());
+    EXPECT_EQ(ui.root().find("Dialog"), nullptr);  // closed and freed
 }
 
 TEST(Modal, PopupClosesOnOutsideClickWhichIsEaten) {
