@@ -16,8 +16,16 @@ void walk_part(OfficialDemo& demo, DemoRecorder& w) {
     demo.walk(w, 900.0);
 }
 
-// TODO(route): learn_hop.
-void hop_part(OfficialDemo&, DemoRecorder&) {}
+// The hop goes from the moonfin to the box at the ledge's foot; the frog rides the box up and
+// jumps off while it is still rising.
+void hop_part(OfficialDemo& demo, DemoRecorder& w) {
+    w.take_action("hopper");
+    w.stage(1);
+    demo.walk(w, 520.0);
+    w.give_action("box");
+    demo.ride_box(w, 470.0);
+    demo.jump_to(w, 800.0, 240);
+}
 // TODO(route): learn_chase.
 void chase_part(OfficialDemo&, DemoRecorder&) {}
 // TODO(route): practice_carrier.
@@ -65,7 +73,11 @@ Guide lesson_guide(int index) {
                 {"走进出口", "站上最高一级后继续向右，走进亮着灯的门。"},
             };
         case 3:
-            return unwritten_guide(3);  // TODO(route)
+            return {
+                {"借走月鳍的跳跃", "石台太高，自己跳不上去。空手点击月鳍，吸走它的跳跃。"},
+                {"交给箱子再登高", "把跳跃交给石台下的箱子，跳上去，等它升高时向右跳上石台。"},
+                {"走进出口", "站稳后继续向右，走进亮着灯的门。"},
+            };
         case 4:
             return unwritten_guide(3);  // TODO(route)
         case 5:
