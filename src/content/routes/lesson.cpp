@@ -26,8 +26,24 @@ void hop_part(OfficialDemo& demo, DemoRecorder& w) {
     demo.ride_box(w, 470.0);
     demo.jump_to(w, 800.0, 240);
 }
-// TODO(route): learn_chase.
-void chase_part(OfficialDemo&, DemoRecorder&) {}
+// The frog takes the moonfin's chase, goes to the ledge's foot (over the box, which is too far
+// for the tongue from the start), calls the box over with the chase, hops onto it and from there
+// onto the ledge.
+void chase_part(OfficialDemo& demo, DemoRecorder& w) {
+    w.take_action("friend");
+    demo.walk(w, 770.0);
+    demo.move(w, 770.0);
+    w.give_action("box");
+    w.stage(1);
+    demo.wait_until(w, [](const World& world) {
+        const Actor* box = world.entity("box");
+        return box && center(*box).x > 700.0 && box->vel.x == 0.0;
+    });
+    const Actor* box = w.entity("box");
+    if (box) demo.jump_to(w, center(*box).x, 240);
+    demo.jump_to(w, 880.0, 240);
+    demo.walk(w, 1000.0);
+}
 // TODO(route): practice_carrier.
 void carrier_part(OfficialDemo&, DemoRecorder&) {}
 // TODO(route): practice_exit; it ends on its own (no common walk).
@@ -79,7 +95,11 @@ Guide lesson_guide(int index) {
                 {"走进出口", "站稳后继续向右，走进亮着灯的门。"},
             };
         case 4:
-            return unwritten_guide(3);  // TODO(route)
+            return {
+                {"借来追逐叫箱子", "吸走月鳍的追逐，走到石台脚下，再把追逐交给箱子。"},
+                {"让箱子当台阶", "箱子会跟到你身边。先跳上箱子，再从箱子跳上石台。"},
+                {"走进出口", "登上后面的台阶，走进小屋里亮着灯的门。"},
+            };
         case 5:
             return unwritten_guide(3);  // TODO(route)
         case 7:
