@@ -44,8 +44,21 @@ void chase_part(OfficialDemo& demo, DemoRecorder& w) {
     demo.jump_to(w, 880.0, 240);
     demo.walk(w, 1000.0);
 }
-// TODO(route): practice_carrier.
-void carrier_part(OfficialDemo&, DemoRecorder&) {}
+// The chase goes onto the box from beyond it, so that it follows towards the stage; the hop
+// follows from the moonfin behind; the frog leads the hopping box to the stage's foot and rides it.
+void carrier_part(OfficialDemo& demo, DemoRecorder& w) {
+    w.take_action("friend");
+    demo.walk(w, 620.0);
+    demo.move(w, 620.0);
+    w.give_action("box");
+    w.take_action("hopper");
+    w.give_action("box");
+    w.stage(1);
+    demo.walk(w, 760.0);
+    demo.move(w, 760.0);
+    demo.ride_box(w, 470.0);
+    demo.jump_to(w, 880.0, 240);
+}
 // TODO(route): practice_exit; it ends on its own (no common walk).
 void exit_part(OfficialDemo&, DemoRecorder&) {}
 
@@ -101,7 +114,11 @@ Guide lesson_guide(int index) {
                 {"走进出口", "登上后面的台阶，走进小屋里亮着灯的门。"},
             };
         case 5:
-            return unwritten_guide(3);  // TODO(route)
+            return {
+                {"两个动作给箱子", "越过箱子，把追逐交给它；再从后面的月鳍借来跳跃，也交给它。"},
+                {"带它到台下登高", "箱子一边蹦一边跟来。走到高台脚下，跳上箱子，升高时向右跳。"},
+                {"走进出口", "站上高台后一直向右，走进亮着灯的门。"},
+            };
         case 7:
             return unwritten_guide(3);  // TODO(route)
         default:
