@@ -22,7 +22,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "round_trip_02",
     "learn_bite",
     "practice_exit",
-    "medium_return_verb",
     "medium_one_bite",
     "hard_pair_relay",
     "hard_pair_return",
