@@ -20,7 +20,6 @@ namespace {
 const std::set<std::string> kUnfinishedRoutes = {
     "bridge_before_teeth_01",
     "round_trip_02",
-    "practice_exit",
     "medium_one_bite",
     "hard_pair_relay",
     "hard_pair_return",

@@ -59,8 +59,46 @@ void carrier_part(OfficialDemo& demo, DemoRecorder& w) {
     demo.ride_box(w, 470.0);
     demo.jump_to(w, 880.0, 240);
 }
-// TODO(route): practice_exit; it ends on its own (no common walk).
-void exit_part(OfficialDemo&, DemoRecorder&) {}
+bool door_on_floor(const World& w) {
+    const Actor* door = w.entity("exit");
+    return door && door->grounded && OfficialDemo::feet(*door) > 650.0;
+}
+
+// The door borrows the bite for its sill, hands it back to the moonfin on the perch, then takes
+// the chase and the hop and follows the frog off the slab's end. It ends on its own.
+void exit_part(OfficialDemo& demo, DemoRecorder& w) {
+    w.take_action("biter");
+    demo.walk(w, 1110.0);
+    demo.move(w, 1110.0);
+    w.give_action("exit");
+    demo.wait_until(w, [](const World& world) { return OfficialDemo::tile_gone(world, "door_sill"); });
+
+    w.stage(1);
+    w.take_action("exit");
+    demo.walk(w, 200.0);
+    demo.move(w, 200.0);
+    w.give_action("biter");
+    // The trailing moonfin catches up by itself.
+    demo.wait_until(w, [](const World& world) { return world.take_error("friend").empty(); });
+    w.take_action("friend");
+    demo.walk(w, 900.0);
+    demo.move(w, 900.0);
+    w.give_action("exit");
+    demo.walk(w, 420.0);
+    demo.move(w, 420.0);
+    w.take_action("hopper");
+    demo.walk(w, 860.0);
+    demo.move(w, 860.0);
+    w.give_action("exit");
+
+    w.stage(2);
+    demo.walk(w, 250.0);
+    demo.move(w, 250.0);
+    demo.wait_until(w, door_on_floor, 2400);
+    const Actor* door = w.entity("exit");
+    if (door) demo.walk(w, center(*door).x);
+    demo.wait_until(w, [](const World& world) { return world.state == PlayState::won; });
+}
 
 }  // namespace
 
@@ -120,7 +158,11 @@ Guide lesson_guide(int index) {
                 {"走进出口", "站上高台后一直向右，走进亮着灯的门。"},
             };
         case 7:
-            return unwritten_guide(3);  // TODO(route)
+            return {
+                {"借门啃开门槛", "把高处月鳍的啃咬交给门，门会咬掉身旁的木门槛。"},
+                {"收牙，换上追逐跳跃", "从门上吸回啃咬还给月鳍，再把追逐和跳跃都交给门。"},
+                {"请门自己过来", "走到木板左端外面，门会跳过石阶，落到地上来找你。"},
+            };
         default:
             return {};
     }
