@@ -23,15 +23,18 @@ void crawl_lesson(OfficialDemo& demo, DemoRecorder& w) {
     w.stage(1);
     demo.move(w, 284.0);
     w.give_action("biter");
-    demo.move(w, 850.0);
+    demo.move(w, 790.0);
     demo.wait_until(w, [](const World& world) { return OfficialDemo::tile_gone(world, "lesson_hatch"); },
                     2400);
 
+    // From the hole's edge the tongue reaches under the roof.
     w.stage(2);
+    demo.move(w, 705.0);
+    demo.wait_until(w, [](const World& world) { return world.take_error("biter").empty(); });
     w.take_action("biter");
-    demo.walk(w, 780.0);
-    demo.walk(w, 1120.0);
-    demo.move(w, 1120.0);
+    demo.walk(w, 680.0);
+    demo.walk(w, 1100.0);
+    demo.move(w, 1100.0);
 }
 
 }  // namespace yw::routes
