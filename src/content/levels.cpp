@@ -50,12 +50,4 @@ int next_level(int index) {
     return *(at + 1);
 }
 
-int index_of(std::string_view id) {
-    const std::vector<LevelLayout> catalogue = all();
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        if (catalogue[i].id == id) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 }  // namespace yw::levels

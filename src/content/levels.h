@@ -3,7 +3,6 @@
 // campaign order in which they are played. The tile and actor builders live in the core (the
 // workshop and the menu pond use them too) and are re-exported here.
 
-#include <string_view>
 #include <vector>
 
 #include "core/level_builders.h"
@@ -20,7 +19,5 @@ const std::vector<int>& campaign_order();
 // The catalogue index played after `index`, or -1 after the last one and for any index that is
 // not in the campaign (workshop levels use -1).
 int next_level(int index);
-// Catalogue index of the level with this id, or -1.
-int index_of(std::string_view id);
 
 }  // namespace yw::levels

@@ -4,6 +4,7 @@
 // their sides; anything rising passes up through them).
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/world.h"
@@ -13,98 +14,222 @@ namespace {
 
 double axis_of(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-// The sweep itself, on a bare rectangle, so that riders can be tested without copying them.
-// Returns the index of the stopping collider in surfaces, or -1.
-int sweep_rect(Rect& b, double amount, int axis, const std::vector<Collider>& surfaces,
-               const Collider* skip = nullptr) {
-    const double b_near = axis == 0 ? b.x : b.y;
-    const double b_far = axis == 0 ? b.right() : b.bottom();
-    const double b_near_other = axis == 0 ? b.y : b.x;
-    const double b_far_other = axis == 0 ? b.bottom() : b.right();
-    double travel = amount;
-    int hit = -1;
-    for (std::size_t i = 0; i < surfaces.size(); ++i) {
-        const Collider& s = surfaces[i];
-        if (&s == skip) continue;
-        const Rect& r = s.rect;
-        const double s_near = axis == 0 ? r.x : r.y;
-        const double s_far = axis == 0 ? r.right() : r.bottom();
-        const double s_near_other = axis == 0 ? r.y : r.x;
-        const double s_far_other = axis == 0 ? r.bottom() : r.right();
-        // Only obstacles that share more than CONTACT with the body on the other axis count.
-        if (b_far_other <= s_near_other + CONTACT || b_near_other >= s_far_other - CONTACT) {
-            continue;
-        }
-        if (amount > 0.0 && b_far <= s_near + CONTACT) {
-            const double gap = std::max(0.0, s_near - b_far);
-            if (gap <= travel) {
-                travel = gap;
-                hit = static_cast<int>(i);
-            }
-        } else if (amount < 0.0 && (axis == 0 || !s.thin) && b_near >= s_far - CONTACT) {
-            const double gap = std::min(0.0, s_far - b_near);
-            if (gap >= travel) {
-                travel = gap;
-                hit = static_cast<int>(i);
-            }
-        }
-    }
-    if (axis == 0) {
-        b.x += travel;
-    } else {
-        b.y += travel;
-    }
-    return hit;
-}
+// One sweep of a body's rectangle: obstacles are offered in list order and the nearest one in
+// the way is kept (the last of equal gaps wins).
+class Sweep {
+public:
+    Sweep(const Rect& b, double amount, int axis)
+        : amount_(amount),
+          travel_(amount),
+          near_(axis == 0 ? b.x : b.y),
+          far_(axis == 0 ? b.right() : b.bottom()),
+          near_other_(axis == 0 ? b.y : b.x),
+          far_other_(axis == 0 ? b.bottom() : b.right()),
+          axis_(axis) {}
 
-void remove_id(std::vector<Collider>& list, std::string_view id) {
-    std::erase_if(list, [&](const Collider& c) { return !c.id.empty() && c.id == id; });
-}
+    // True when r becomes the obstacle that stops the body.
+    bool offer(const Rect& r, bool thin) {
+        const double s_near = axis_ == 0 ? r.x : r.y;
+        const double s_far = axis_ == 0 ? r.right() : r.bottom();
+        const double s_near_other = axis_ == 0 ? r.y : r.x;
+        const double s_far_other = axis_ == 0 ? r.bottom() : r.right();
+        // Only obstacles that share more than CONTACT with the body on the other axis count.
+        if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
+            return false;
+        }
+        if (amount_ > 0.0 && far_ <= s_near + CONTACT) {
+            const double gap = std::max(0.0, s_near - far_);
+            if (gap <= travel_) {
+                travel_ = gap;
+                return true;
+            }
+        } else if (amount_ < 0.0 && (axis_ == 0 || !thin) && near_ >= s_far - CONTACT) {
+            const double gap = std::min(0.0, s_far - near_);
+            if (gap >= travel_) {
+                travel_ = gap;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void apply(Rect& b) const {
+        if (axis_ == 0) {
+            b.x += travel_;
+        } else {
+            b.y += travel_;
+        }
+    }
+
+private:
+    double amount_;
+    double travel_;
+    double near_;
+    double far_;
+    double near_other_;
+    double far_other_;
+    int axis_;
+};
+
+bool live_for_axis(const Tile& t, bool horizontal) { return t.hp != 0 && !(horizontal && t.thin); }
 
 }  // namespace
 
-void World::collect_colliders(const Actor& e, bool horizontal, std::vector<Collider>& out) const {
-    out.clear();
-    for (const Tile& t : terrain) {
-        if (t.hp == 0 || (horizontal && t.thin)) continue;
-        out.push_back(Collider{t.rect, t.rect, {}, t.thin});
-    }
-    const bool e_is_frog = e.kind == Kind::player;
-    auto consider = [&](const Actor& b) {
-        if (!b.alive || b.id == e.id) return;
-        // Nothing can stand on a moonfin or a snail.
-        if (!horizontal && (b.kind == Kind::mob || b.kind == Kind::snail)) return;
-        // The frog and the door pass through each other.
-        if (e_is_frog && b.kind == Kind::door) return;
-        if (e.kind == Kind::door && b.kind == Kind::player) return;
-        // A body's own riders never block it sideways.
-        if (horizontal && b.support == e.id) return;
-        const Rect now = rect(b);
-        const Rect before = b.previous_pos ? Rect(*b.previous_pos, b.size) : now;
-        out.push_back(Collider{now, before, b.id, true});
-    };
-    for (const Actor& a : actors) consider(a);
-    if (horizontal && !e_is_frog) consider(player);
+bool World::blocks(const Actor& b, const Actor& e, bool horizontal) {
+    // The cheap tests first; ids are compared only when nothing else has decided.
+    if (!b.alive || &b == &e) return false;
+    // Nothing can stand on a moonfin or a snail.
+    if (!horizontal && (b.kind == Kind::mob || b.kind == Kind::snail)) return false;
+    // The frog and the door pass through each other.
+    if (e.kind == Kind::player && b.kind == Kind::door) return false;
+    if (e.kind == Kind::door && b.kind == Kind::player) return false;
+    if (b.id == e.id) return false;  // e itself, under a shared id
+    // A body's own riders never block it sideways.
+    if (horizontal && b.support == e.id) return false;
+    return true;
 }
 
 std::vector<Collider> World::colliders(const Actor& e, bool horizontal) const {
     std::vector<Collider> out;
-    collect_colliders(e, horizontal, out);
+    for (const Tile& t : terrain) {
+        if (live_for_axis(t, horizontal)) out.push_back(Collider{t.rect, t.rect, {}, t.thin});
+    }
+    auto add = [&](const Actor& b) {
+        if (!blocks(b, e, horizontal)) return;
+        const Rect now = rect(b);
+        out.push_back(Collider{now, b.previous_pos ? Rect(*b.previous_pos, b.size) : now, b.id, true});
+    };
+    for (const Actor& a : actors) add(a);
+    if (horizontal && e.kind != Kind::player) add(player);
     return out;
 }
 
 std::optional<Collider> World::sweep_axis(Actor& e, double amount, int axis,
                                           const std::vector<Collider>& surfaces) const {
     Rect b = rect(e);
-    const int hit = sweep_rect(b, amount, axis, surfaces);
+    Sweep sweep(b, amount, axis);
+    const Collider* hit = nullptr;
+    for (const Collider& s : surfaces) {
+        if (sweep.offer(s.rect, s.thin)) hit = &s;
+    }
+    sweep.apply(b);
     e.pos = b.position();
-    if (hit < 0) return std::nullopt;
-    return surfaces[static_cast<std::size_t>(hit)];
+    if (!hit) return std::nullopt;
+    return *hit;
+}
+
+// Sweeps along owner's collider list without building it: the live tiles in terrain order, then
+// the bodies that block owner in list order, less those that `out` names.
+World::SweepHit World::sweep_world(Rect& b, double amount, int axis, const Actor& owner,
+                                   const Leave& out) const {
+    SweepHit hit;
+    if (amount == 0.0) return hit;  // moves nothing and hits nothing
+    const bool horizontal = axis == 0;
+    Sweep sweep(b, amount, axis);
+    if (step_tiles_.active) {
+        const auto offer_tile = [&](const StepTiles::Box& t) {
+            if (sweep.offer(t.rect, t.thin)) hit = {true, nullptr};
+        };
+        if (horizontal) {
+            step_tiles_.x.each(b.y, b.bottom(), offer_tile);
+        } else {
+            step_tiles_.y.each(b.x, b.right(), offer_tile);
+        }
+    } else {
+        for (const Tile& t : terrain) {
+            if (live_for_axis(t, horizontal) && sweep.offer(t.rect, t.thin)) hit = {true, nullptr};
+        }
+    }
+    auto offer = [&](const Actor& c) {
+        if (!blocks(c, owner, horizontal) || &c == out.body) return;
+        if (out.id && c.id == *out.id) return;
+        if (out.group && in_group_by_id(*out.group, c.id)) return;
+        if (sweep.offer(rect(c), true)) hit = {true, &c};
+    };
+    for (const Actor& a : actors) offer(a);
+    if (horizontal && owner.kind != Kind::player) offer(player);
+    sweep.apply(b);
+    return hit;
+}
+
+void World::StepTiles::fill(const std::vector<Tile>& terrain, const Rect& bounds) {
+    active = true;
+    // Tiles change only when a bite breaks one or a new level loads: most steps find the copy
+    // current and keep its buckets.
+    if (bounds == area && same_as(terrain)) return;
+    area = bounds;
+    x.boxes.clear();
+    y.boxes.clear();
+    for (const Tile& t : terrain) {
+        if (live_for_axis(t, true)) x.boxes.push_back({t.rect, t.thin});
+        if (live_for_axis(t, false)) y.boxes.push_back({t.rect, t.thin});
+    }
+    x.fill(bounds.y, bounds.bottom(), false);
+    y.fill(bounds.x, bounds.right(), true);
+}
+
+bool World::StepTiles::same_as(const std::vector<Tile>& terrain) const {
+    std::size_t n = 0;
+    for (const Tile& t : terrain) {
+        if (!live_for_axis(t, false)) continue;
+        if (n >= y.boxes.size() || !(y.boxes[n].rect == t.rect) || y.boxes[n].thin != t.thin) {
+            return false;
+        }
+        ++n;
+    }
+    return n == y.boxes.size();
+}
+
+void World::StepTiles::Lane::fill(double lo, double hi, bool across_x) {
+    origin = lo;
+    // Huge areas share their buckets out more coarsely rather than without bound.
+    const double span = std::ceil((hi - lo) / CELL);
+    cells = span >= 1.0 ? static_cast<int>(std::min(span, 4096.0)) : 1;
+    words = (boxes.size() + 63) / 64;
+    bits.assign(static_cast<std::size_t>(cells) * words, 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Rect& r = boxes[i].rect;
+        const int from = cell(across_x ? r.x : r.y);
+        const int to = cell(across_x ? r.right() : r.bottom());
+        for (int c = from; c <= to; ++c) {
+            bits[static_cast<std::size_t>(c) * words + i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+}
+
+// Values beyond the play area fall into the first or last bucket, so nothing is ever missed.
+int World::StepTiles::Lane::cell(double v) const {
+    const double c = (v - origin) * (1.0 / CELL);
+    if (!(c > 0.0)) return 0;  // also catches NaN
+    return c >= cells - 1 ? cells - 1 : static_cast<int>(c);
+}
+
+template <class Visit>
+void World::StepTiles::Lane::each(double lo, double hi, Visit&& visit) const {
+    const int from = cell(lo);
+    const int to = cell(hi);
+    for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t mask = 0;
+        for (int c = from; c <= to; ++c) mask |= bits[static_cast<std::size_t>(c) * words + w];
+        while (mask) {
+            const int bit = std::countr_zero(mask);
+            mask &= mask - 1;
+            visit(boxes[w * 64 + static_cast<std::size_t>(bit)]);
+        }
+    }
+}
+
+bool World::in_group_by_id(const std::vector<const Actor*>& group, const std::string& id) {
+    for (const Actor* m : group) {
+        if (m->id == id) return true;
+    }
+    return false;
 }
 
 double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
     if (e.kind == Kind::mob) return amount;
     if (axis == 1 && amount > 0.0) return amount;  // riders follow a falling carrier by carrying
+    if (amount == 0.0) return amount;              // nothing to limit
 
     // The rider group: e, what stands on it, what stands on that, and so on.
     group_.clear();
@@ -121,25 +246,15 @@ double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
             group_.push_back(&player);
         }
     }
-    auto without_group = [&](std::vector<Collider>& list) {
-        std::erase_if(list, [&](const Collider& c) {
-            if (c.id.empty()) return false;
-            for (const Actor* m : group_) {
-                if (m->id == c.id) return true;
-            }
-            return false;
-        });
-    };
+    const Leave without_group{nullptr, nullptr, &group_};
 
     double travel = amount;
     // Each rider, tested with the travel already cut down by the riders before it.
     for (std::size_t i = 1; i < group_.size(); ++i) {
         const Actor& member = *group_[i];
-        collect_colliders(member, axis == 0, rider_list_);
-        without_group(rider_list_);
         Rect r = rect(member);
         const double before = axis_of(r.position(), axis);
-        sweep_rect(r, travel, axis, rider_list_);
+        sweep_world(r, travel, axis, member, without_group);
         travel = axis_of(r.position(), axis) - before;
     }
 
@@ -152,12 +267,10 @@ double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
             const double gap = er.y - (c.pos.y + c.size.y);
             if (gap < -CONTACT || gap + travel >= 0.0) return;
             if (c.pos.x + c.size.x <= er.x + CONTACT || c.pos.x >= er.right() - CONTACT) return;
-            collect_colliders(c, false, rider_list_);
-            without_group(rider_list_);
             Rect r = rect(c);
             const double before = r.y;
             const double lead = std::max(gap, 0.0);
-            sweep_rect(r, travel + lead, 1, rider_list_);
+            sweep_world(r, travel + lead, 1, c, without_group);
             travel = std::max(travel, (r.y - before) - lead);
         };
         for (const Actor& c : actors) test(c);
@@ -170,6 +283,12 @@ void World::move_body(Actor& e, double dt) {
     e.bite_feedback = std::max(0.0, e.bite_feedback - dt);
     const Vec2 origin = e.pos;
     const double old_bottom = origin.y + e.size.y;
+    auto sweep_e = [&](double amount, int axis, const Leave& out = {}) {
+        Rect b = rect(e);
+        const SweepHit hit = sweep_world(b, amount, axis, e, out);
+        e.pos = b.position();
+        return hit;
+    };
 
     // Carried by what it stood on after the previous step; supports lower on the page have
     // already moved in this step, so their delta is this step's.
@@ -177,20 +296,14 @@ void World::move_body(Actor& e, double dt) {
     if (!e.support.empty()) {
         if (const Actor* s = entity(e.support)) {
             const Vec2 sd = s->delta;
-            const std::string sid = s->id;
-            collect_colliders(e, true, move_list_);
-            remove_id(move_list_, sid);
-            sweep_axis(e, sd.x, 0, move_list_);
-            collect_colliders(e, false, move_list_);
-            remove_id(move_list_, sid);
-            sweep_axis(e, sd.y, 1, move_list_);
+            const Leave without_support{nullptr, &s->id, nullptr};
+            sweep_e(sd.x, 0, without_support);
+            sweep_e(sd.y, 1, without_support);
             carried = true;
         }
     }
 
-    const double dx = safe_rider_travel(e, e.vel.x * dt, 0);
-    collect_colliders(e, true, move_list_);
-    sweep_axis(e, dx, 0, move_list_);
+    sweep_e(safe_rider_travel(e, e.vel.x * dt, 0), 0);
 
     const double lo = bounds.x + 2.0;
     const double hi = bounds.right() - 2.0 - e.size.x;
@@ -200,34 +313,36 @@ void World::move_body(Actor& e, double dt) {
         e.pos.x = hi;
     }
 
-    collect_colliders(e, false, move_list_);
     const double dy0 = e.vel.y * dt;
     const double dy = safe_rider_travel(e, dy0, 1);
-    const std::optional<Collider> hit = sweep_axis(e, dy, 1, move_list_);
+    const SweepHit hit = sweep_e(dy, 1);
     if (std::abs(dy - dy0) > CONTACT) e.vel.y = 0.0;
     e.grounded = false;
     e.support.clear();
-    if (hit) {
+    if (hit.any) {
         if (e.vel.y >= 0.0) {
             e.grounded = true;
-            e.support.assign(hit->id);
+            if (hit.body) e.support = hit.body->id;
         }
         e.vel.y = 0.0;
     }
 
-    // Picked up by a body that rose into it from below.
+    // Picked up by a body that rose into it from below: the bodies of e's y list, which no move
+    // of e changes.
     if (!carried) {
-        for (const Collider& c : move_list_) {
-            if (c.id.empty()) continue;
+        for (const Actor& c : actors) {
+            if (!blocks(c, e, false)) continue;
+            const Rect now = rect(c);
+            const double previous_top = c.previous_pos ? c.previous_pos->y : c.pos.y;
             Rect er = rect(e);
-            if (er.right() <= c.rect.x + CONTACT || er.x >= c.rect.right() - CONTACT) continue;
-            if (old_bottom <= c.previous.y + CONTACT && er.bottom() >= c.rect.y &&
-                c.rect.y < c.previous.y) {
-                sweep_rect(er, c.rect.y - er.bottom(), 1, move_list_, &c);
+            if (er.right() <= now.x + CONTACT || er.x >= now.right() - CONTACT) continue;
+            if (old_bottom <= previous_top + CONTACT && er.bottom() >= now.y &&
+                now.y < previous_top) {
+                sweep_world(er, now.y - er.bottom(), 1, e, Leave{&c, nullptr, nullptr});
                 e.pos = er.position();
-                if (std::abs(er.bottom() - c.rect.y) < CONTACT) {
+                if (std::abs(er.bottom() - now.y) < CONTACT) {
                     e.grounded = true;
-                    e.support.assign(c.id);
+                    e.support = c.id;
                     e.vel.y = 0.0;
                 }
             }

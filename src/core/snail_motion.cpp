@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "core/world.h"
 
@@ -61,6 +62,7 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
     }
     nodes.clear();
     links.clear();
+    link_lengths_.clear();
     edges.clear();
 
     std::vector<Rect> blocks;
@@ -86,6 +88,7 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         }
         nodes.push_back(p);
         links.emplace_back();
+        link_lengths_.emplace_back();
         return static_cast<int>(nodes.size()) - 1;
     };
     auto add_piece = [&](Vec2 a, Vec2 b, Vec2 normal) {
@@ -99,52 +102,123 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         if (std::find(la.begin(), la.end(), nb) != la.end()) return;
         la.push_back(nb);
         links[static_cast<std::size_t>(nb)].push_back(na);
+        const double length = dist(a, b);
+        link_lengths_[static_cast<std::size_t>(na)].push_back(length);
+        link_lengths_[static_cast<std::size_t>(nb)].push_back(length);
         edges.push_back(OutlineEdge{na, nb, normal});
     };
-    // A horizontal face at y from x0 to x1 (or a vertical one at x from y0 to y1), cut at every
+    // A face on the fixed line at `at`, running from lo to hi along the other axis, cut at every
     // block coordinate that lies on it.
-    auto horizontal_face = [&](double y, double x0, double x1, Vec2 normal) {
-        double from = x0;
-        for (double x : xs) {
-            if (x <= x0) continue;
-            if (x > x1) break;
-            add_piece({from, y}, {x, y}, normal);
-            from = x;
-        }
-    };
-    auto vertical_face = [&](double x, double y0, double y1, Vec2 normal) {
-        double from = y0;
-        for (double y : ys) {
-            if (y <= y0) continue;
-            if (y > y1) break;
-            add_piece({x, from}, {x, y}, normal);
-            from = y;
+    auto face = [&](bool horizontal, double at, double lo, double hi, Vec2 normal) {
+        auto point = [&](double along) { return horizontal ? Vec2{along, at} : Vec2{at, along}; };
+        double from = lo;
+        for (double split : horizontal ? xs : ys) {
+            if (split <= lo) continue;
+            if (split > hi) break;
+            add_piece(point(from), point(split), normal);
+            from = split;
         }
     };
     for (const Rect& b : blocks) {
-        horizontal_face(b.y, b.x, b.right(), {0.0, -1.0});
-        horizontal_face(b.bottom(), b.x, b.right(), {0.0, 1.0});
-        vertical_face(b.x, b.y, b.bottom(), {-1.0, 0.0});
-        vertical_face(b.right(), b.y, b.bottom(), {1.0, 0.0});
+        face(true, b.y, b.x, b.right(), {0.0, -1.0});
+        face(true, b.bottom(), b.x, b.right(), {0.0, 1.0});
+        face(false, b.x, b.y, b.bottom(), {-1.0, 0.0});
+        face(false, b.right(), b.y, b.bottom(), {1.0, 0.0});
+    }
+    buckets_.fill(nodes, edges);
+}
+
+namespace {
+
+// An edge's box grown a little past the cling distance, so that rounding never loses one.
+Rect cling_box(Vec2 a, Vec2 b) {
+    const double margin = SnailMotion::CLING_DISTANCE + 0.5;
+    const double x0 = std::min(a.x, b.x) - margin;
+    const double y0 = std::min(a.y, b.y) - margin;
+    return {x0, y0, std::max(a.x, b.x) + margin - x0, std::max(a.y, b.y) + margin - y0};
+}
+
+}  // namespace
+
+void SnailMotion::EdgeBuckets::fill(const std::vector<Vec2>& nodes,
+                                    const std::vector<OutlineEdge>& edges) {
+    cells.clear();
+    cols = rows = 0;
+    if (edges.empty()) return;
+    auto box = [&](const OutlineEdge& e) {
+        return cling_box(nodes[static_cast<std::size_t>(e.a)], nodes[static_cast<std::size_t>(e.b)]);
+    };
+    Rect all = box(edges.front());
+    for (const OutlineEdge& e : edges) {
+        const Rect r = box(e);
+        const double x1 = std::max(all.right(), r.right());
+        const double y1 = std::max(all.bottom(), r.bottom());
+        all.x = std::min(all.x, r.x);
+        all.y = std::min(all.y, r.y);
+        all.w = x1 - all.x;
+        all.h = y1 - all.y;
+    }
+    // Wide levels get coarser buckets rather than without bound.
+    cell = std::max({64.0, all.w / 256.0, all.h / 256.0});
+    origin = all.position();
+    cols = static_cast<int>(all.w / cell) + 1;
+    rows = static_cast<int>(all.h / cell) + 1;
+    cells.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), {});
+    auto col = [&](double x) { return std::clamp(static_cast<int>((x - origin.x) / cell), 0, cols - 1); };
+    auto row = [&](double y) { return std::clamp(static_cast<int>((y - origin.y) / cell), 0, rows - 1); };
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const Rect r = box(edges[i]);
+        for (int cy = row(r.y); cy <= row(r.bottom()); ++cy) {
+            for (int cx = col(r.x); cx <= col(r.right()); ++cx) {
+                cells[static_cast<std::size_t>(cy) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(cx)]
+                    .push_back(static_cast<int>(i));
+            }
+        }
     }
 }
 
-std::optional<OutlineContact> SnailMotion::nearest(Vec2 p) const {
+const std::vector<int>* SnailMotion::EdgeBuckets::at(Vec2 p) const {
+    if (cells.empty()) return nullptr;
+    const double fx = (p.x - origin.x) / cell;
+    const double fy = (p.y - origin.y) / cell;
+    // Outside every bucket (or not a number): no edge is near.
+    if (!(fx >= 0.0 && fy >= 0.0 && fx < cols && fy < rows)) return nullptr;
+    return &cells[static_cast<std::size_t>(fy) * static_cast<std::size_t>(cols) +
+                  static_cast<std::size_t>(fx)];
+}
+
+template <class Indices>
+std::optional<OutlineContact> SnailMotion::nearest_among(Vec2 p, const Indices& candidates) const {
     std::optional<OutlineContact> best;
     double best_sq = 0.0;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const OutlineEdge& e = edges[i];
+    for (const int i : candidates) {
+        const OutlineEdge& e = edges[static_cast<std::size_t>(i)];
         const Vec2 q = clamp_to_edge(p, nodes[static_cast<std::size_t>(e.a)],
                                      nodes[static_cast<std::size_t>(e.b)]);
         const double dx = q.x - p.x;
         const double dy = q.y - p.y;
         const double sq = dx * dx + dy * dy;
         if (!best || sq < best_sq) {
-            best = OutlineContact{static_cast<int>(i), q, 0.0};
+            best = OutlineContact{i, q, 0.0};
             best_sq = sq;
         }
     }
     if (best) best->distance = std::sqrt(best_sq);
+    return best;
+}
+
+std::optional<OutlineContact> SnailMotion::nearest(Vec2 p) const {
+    return nearest_among(p, std::views::iota(0, static_cast<int>(edges.size())));
+}
+
+std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
+    // Any edge within the cling distance is in p's bucket, and so is every edge that ties
+    // with it, so the first of the nearest is the same one nearest() finds.
+    const std::vector<int>* near = buckets_.at(p);
+    if (!near) return std::nullopt;
+    std::optional<OutlineContact> best = nearest_among(p, *near);
+    if (!best || !(best->distance < CLING_DISTANCE)) return std::nullopt;
     return best;
 }
 
@@ -163,24 +237,34 @@ Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const 
         first_[static_cast<std::size_t>(end)] = end;
     }
 
-    for (std::size_t round = 0; round < count; ++round) {
-        int pick = -1;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (visited_[i]) continue;
-            if (pick < 0 || length_[i] < length_[static_cast<std::size_t>(pick)]) {
-                pick = static_cast<int>(i);
-            }
-        }
-        if (pick < 0 || length_[static_cast<std::size_t>(pick)] == INF) break;
+    // Nodes are settled in order of (length, index): a heap with that order picks exactly the
+    // node that a scan for the smallest length, first index on ties, would pick.
+    heap_.clear();
+    auto later = [](const std::pair<double, int>& x, const std::pair<double, int>& y) {
+        return x > y;
+    };
+    auto push = [&](double length, int node) {
+        heap_.emplace_back(length, node);
+        std::push_heap(heap_.begin(), heap_.end(), later);
+    };
+    push(length_[static_cast<std::size_t>(on.a)], on.a);
+    push(length_[static_cast<std::size_t>(on.b)], on.b);
+    while (!heap_.empty()) {
+        std::pop_heap(heap_.begin(), heap_.end(), later);
+        const auto [length, pick] = heap_.back();
+        heap_.pop_back();
         const std::size_t u = static_cast<std::size_t>(pick);
+        if (visited_[u] || length != length_[u]) continue;  // settled, or a stale entry
         visited_[u] = 1;
         const bool at_node = near_equal(cp, nodes[u]);
-        for (int v : links[u]) {
-            const std::size_t w = static_cast<std::size_t>(v);
-            const double through = length_[u] + dist(nodes[u], nodes[w]);
+        const std::vector<int>& next = links[u];
+        for (std::size_t k = 0; k < next.size(); ++k) {
+            const std::size_t w = static_cast<std::size_t>(next[k]);
+            const double through = length_[u] + link_lengths_[u][k];
             if (through < length_[w]) {
                 length_[w] = through;
-                first_[w] = at_node ? v : first_[u];
+                first_[w] = at_node ? next[k] : first_[u];
+                push(through, next[k]);
             }
         }
     }
@@ -195,12 +279,15 @@ Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const 
         const Vec2 a = nodes[static_cast<std::size_t>(e.a)];
         const Vec2 b = nodes[static_cast<std::size_t>(e.b)];
         const Vec2 q = clamp_to_edge(target, a, b);
+        const double off = dist(q, target);
+        // The crawl only ever adds to the score, so an edge this far off cannot win.
+        if (kept >= 0 && off >= kept_score) continue;
         const double via_a = length_[static_cast<std::size_t>(e.a)] + dist(a, q);
         const double via_b = length_[static_cast<std::size_t>(e.b)] + dist(b, q);
         const double travel =
             static_cast<int>(i) == contact.edge ? dist(cp, q) : std::min(via_a, via_b);
         if (travel == INF) continue;  // another, unconnected piece of terrain
-        const double score = dist(q, target) + travel * 0.001;
+        const double score = off + travel * 0.001;
         if (kept < 0 || score < kept_score) {
             kept = static_cast<int>(i);
             kept_score = score;
@@ -226,8 +313,8 @@ void SnailMotion::step(World& w, Actor& e, double dt) {
     e.snail_air = std::max(0.0, e.snail_air - dt);
 
     const Vec2 frog = center(w.player);
-    const std::optional<OutlineContact> contact = nearest(center(e));
-    bool clings = contact && contact->distance < CLING_DISTANCE && e.snail_air <= 0.0;
+    const std::optional<OutlineContact> contact = nearest_clinging(center(e));
+    bool clings = contact && e.snail_air <= 0.0;
     if (clings) {
         const OutlineEdge& face = edges[static_cast<std::size_t>(contact->edge)];
         e.pos = contact->point - e.size / 2.0;

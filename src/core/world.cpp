@@ -14,9 +14,9 @@ void World::load_level(int index, const std::vector<LevelLayout>& catalogue) {
 void World::load_layout(const LevelLayout& layout) {
     level = layout;
     bounds = level.bounds.value_or(DEFAULT_BOUNDS);
-    // One copy of the tiles only, so that damage has exactly one place to land.
-    terrain = std::move(level.terrain);
-    level.terrain.clear();
+    // Bites land in `terrain` only; `level` stays the layout as loaded, so that reloading it
+    // (a restart) brings every tile back.
+    terrain = level.terrain;
     actors.clear();
     actors.reserve(level.actors.size());
     for (const ActorSpec& spec : level.actors) {

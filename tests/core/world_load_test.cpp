@@ -83,6 +83,7 @@ TEST(WorldLoad, ReloadRestoresTilesAndNeverTouchesTheLayout) {
     run(w, 200);
     EXPECT_LT(w.terrain[1].hp, 3);
     EXPECT_EQ(l, original);
+    EXPECT_EQ(w.level, original);  // a restart from the world's own copy brings the gate back
     w.load_layout(l);
     EXPECT_EQ(w.terrain[1].hp, 3);
     EXPECT_EQ(w.actors[0].pos, Vec2(333.0, 612.0));

@@ -13,12 +13,7 @@ LevelLayout build_across_then_below() {
     level.title = "隔岸的一跃";
     level.subtitle = "26 · 高难 / 先过桥，再开路";
     level.note = "（布局未完成）隔岸的一跃。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);           // TODO(layout)
     level.spawn = {790.0, 300.0};
     level.bounds = Rect{400.0, 180.0, 1060.0, 680.0};
     provisional_room(level, 17,

@@ -13,12 +13,7 @@ LevelLayout build_below_the_exit() {
     level.title = "先借一条下路";
     level.subtitle = "16 · 四星挑战 / 先落门，再开顶";
     level.note = "（布局未完成）先借一条下路。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);             // TODO(layout)
     level.spawn = {780.0, 530.0};
     level.bounds = Rect{480.0, 240.0, 1000.0, 500.0};
     provisional_room(level, 18,

@@ -13,12 +13,7 @@ LevelLayout build_borrow_from_the_destination() {
     level.title = "借过以后";
     level.subtitle = "28 · 高难 / 回路里的约定";
     level.note = "（布局未完成）借过以后。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);         // TODO(layout)
     level.spawn = {650.0, 520.0};
     level.bounds = Rect{400.0, 200.0, 1000.0, 640.0};
     provisional_room(level, 16,

@@ -13,12 +13,7 @@ LevelLayout build_borrowed_lift() {
     level.title = "梯子也要借出去";
     level.subtitle = "15 · 四星挑战 / 错层叠放与能力回收";
     level.note = "（布局未完成）梯子也要借出去。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);               // TODO(layout)
     level.spawn = {718.0, 620.0};
     level.bounds = Rect{400.0, 300.0, 920.0, 540.0};
     provisional_room(level, 14,

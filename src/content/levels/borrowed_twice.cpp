@@ -13,12 +13,7 @@ LevelLayout build_borrowed_twice() {
     level.title = "先借出去，再接回来";
     level.subtitle = "17 · 极难 / 一份跳跃的上下接力";
     level.note = "（布局未完成）先借出去，再接回来。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);                   // TODO(layout)
     level.spawn = {600.0, 580.0};
     level.bounds = Rect{200.0, 220.0, 1320.0, 600.0};
     provisional_room(level, 27,

@@ -15,12 +15,7 @@ LevelLayout build_bridge_before_teeth_01() {
     level.title = "先别拆桥";
     level.subtitle = "11 · 综合挑战 / 先安排去路，再改变地形";
     level.note = "（布局未完成）先别拆桥。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);         // TODO(layout)
     level.spawn = {90.0, 640.0};
     provisional_room(level, 10,
                      {{"friend", Kind::mob, {Verb::chase}},

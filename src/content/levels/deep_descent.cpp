@@ -13,14 +13,7 @@ LevelLayout build_deep_descent() {
     level.title = "借到最后一层";
     level.subtitle = "14 · 极难 / 双跳与回借";
     level.note = "（布局未完成）借到最后一层。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-        "（提示 5 待写）",  // TODO(layout)
-        "（提示 6 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(6);             // TODO(layout)
     level.spawn = {550.0, 515.0};
     level.bounds = Rect{40.0, 180.0, 1500.0, 720.0};
     provisional_room(level, 31,

@@ -13,13 +13,7 @@ LevelLayout build_hard_last_borrow() {
     level.title = "借路，也借归途";
     level.subtitle = "13 · 高难 / 先上去，再退回来";
     level.note = "（布局未完成）借路，也借归途。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-        "（提示 5 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(5);               // TODO(layout)
     level.spawn = {150.0, 540.0};
     level.bounds = Rect{40.0, 180.0, 1200.0, 610.0};
     provisional_room(level, 15,

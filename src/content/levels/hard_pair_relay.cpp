@@ -13,12 +13,7 @@ LevelLayout build_hard_pair_relay() {
     level.title = "隔岸相望";
     level.subtitle = "08 · 高难 / 停放与跨岸接力";
     level.note = "（布局未完成）隔岸相望。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);         // TODO(layout)
     level.spawn = {570.0, 500.0};
     level.bounds = Rect{40.0, 180.0, 1520.0, 530.0};
     provisional_room(level, 7,

@@ -13,12 +13,7 @@ LevelLayout build_hard_pair_return() {
     level.title = "近在脚下";
     level.subtitle = "09 · 高难 / 分路运输与能力回收";
     level.note = "（布局未完成）近在脚下。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);         // TODO(layout)
     level.spawn = {270.0, 680.0};
     provisional_room(level, 6,
                      {{"box", Kind::box, {Verb::chase, Verb::hop}},

@@ -13,13 +13,7 @@ LevelLayout build_last_borrow() {
     level.title = "把路借给另一只";
     level.subtitle = "22 · 组合练习 / 双箱换位";
     level.note = "（布局未完成）把路借给另一只。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-        "（提示 5 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(5);               // TODO(layout)
     level.spawn = {950.0, 670.0};
     level.bounds = Rect{400.0, 120.0, 1080.0, 780.0};
     provisional_room(level, 8,

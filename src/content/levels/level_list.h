@@ -2,21 +2,25 @@
 // One builder per built-in level, one file per builder (src/content/levels/<id>.cpp). The
 // catalogue (levels.cpp) calls them in catalogue order; nothing else does.
 //
-// HOW TO AUTHOR A LEVEL (see also the how-to at the top of routes/route_list.h)
+// HOW TO AUTHOR A LEVEL
 //   1. Edit src/content/levels/<id>.cpp only. Keep the id, title, subtitle, spawn, bounds, the
-//      number of tiles and the object ids, kinds and starting verbs exactly as they are: the
-//      catalogue test checks them. Replace the provisional_room(...) call (TODO(layout)) with
-//      real tiles (platform / wood / plank, or p / wood for levels 24-28) and actors, and write
-//      the note and the hints (their count is fixed too).
-//   2. Write the route and guide in src/content/routes/<route>.cpp (the file is named in the
-//      route table, routes/route_table.cpp), then delete the level's id from kUnfinishedRoutes
-//      in tests/content/route_test.cpp.
+//      number of tiles and hints, and the object ids, kinds and starting verbs exactly as they
+//      are (tests/content/catalogue_test.cpp holds them). Replace provisional_room(...) and
+//      unwritten_hints(...) (marked TODO(layout)) with real tiles -- platform / wood / plank, or
+//      p / wood from levels_24_28.h for catalogue 23-27 -- actors, a note and hint lines.
+//      Routes find wood by tile id or by its place in `terrain`, so keep that order stable.
+//   2. Write the route and its guide in the file routes/route_table.cpp names for the level's
+//      index (routes/<route>.cpp; the how-to is at the top of routes/route_list.h), then delete
+//      the level's id from kUnfinishedRoutes in tests/content/route_test.cpp.
 //   3. Build and test:
 //        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build -j8
-//        ./build/tests/content_tests --gtest_filter='*<id>*'
-//      The route test compiles the route on its recording world, replays it on a fresh world
-//      and wants "won"; the exploration test wants walking and jumping alone NOT to win.
-//   4. Try the obvious wrong orders with yingwei-sim: they should fail.
+//        ./build/tests/content_tests --gtest_filter='*/<id>'
+//      RouteTest wants the route to win on its recording world and again on replay, with its
+//      stages in order; FrogOnly wants walking and jumping alone NOT to win (only learn_walk
+//      may). Then run all of ctest.
+//   4. Try the obvious wrong orders with build/yingwei-sim ({"cmd":"load_level","index":n},
+//      "step", "take", "give", "state"); they should fail. {"cmd":"route","index":n} shows a
+//      route's error, end states, stages and length.
 
 #include "core/level_builders.h"  // platform, wood, plank, actor for every level file
 #include "core/records.h"

@@ -13,12 +13,7 @@ LevelLayout build_lower_the_carrier() {
     level.title = "交叉换乘";
     level.subtitle = "25 · 极难 / 先送伙伴，再接回门";
     level.note = "（布局未完成）交叉换乘。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);         // TODO(layout)
     level.spawn = {740.0, 400.0};
     level.bounds = Rect{300.0, 180.0, 1800.0, 880.0};
     provisional_room(level, 43,

@@ -13,12 +13,7 @@ LevelLayout build_medium_one_bite() {
     level.title = "这一口，留给谁";
     level.subtitle = "10 · 钻缝开路与载体接力";
     level.note = "（布局未完成）这一口，留给谁。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);               // TODO(layout)
     level.spawn = {1100.0, 520.0};
     provisional_room(level, 8,
                      {{"box", Kind::box, {Verb::chase}},

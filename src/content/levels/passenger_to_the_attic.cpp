@@ -13,12 +13,7 @@ LevelLayout build_passenger_to_the_attic() {
     level.title = "阁楼里的乘客";
     level.subtitle = "27 · 高难 / 小乘客先上楼";
     level.note = "（布局未完成）阁楼里的乘客。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);             // TODO(layout)
     level.spawn = {1000.0, 500.0};
     level.bounds = Rect{600.0, 180.0, 940.0, 660.0};
     provisional_room(level, 14,

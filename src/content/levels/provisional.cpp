@@ -20,7 +20,9 @@ constexpr double WALL = 40.0;
 void provisional_room(LevelLayout& level, int tile_count,
                       std::initializer_list<ProvisionalObject> objects) {
     const Rect b = level.bounds.value_or(DEFAULT_BOUNDS);
-    const double floor_y = b.bottom() - FLOOR_HEIGHT;
+    // Never above the spawn, or the frog would start inside the floor.
+    const double floor_y = std::max(b.bottom() - FLOOR_HEIGHT, level.spawn.y);
+    const double floor_height = std::max(10.0, b.bottom() - floor_y);
     bool door_chases = false;
     for (const ProvisionalObject& o : objects) {
         if (o.kind == Kind::door) {
@@ -34,7 +36,7 @@ void provisional_room(LevelLayout& level, int tile_count,
     level.terrain.clear();
     const double part = b.w / floor_parts;
     for (int i = 0; i < floor_parts; ++i) {
-        level.terrain.push_back(platform(b.x + i * part, floor_y, part, FLOOR_HEIGHT, false));
+        level.terrain.push_back(platform(b.x + i * part, floor_y, part, floor_height, false));
     }
 
     Vec2 door_feet;
@@ -63,6 +65,12 @@ void provisional_room(LevelLayout& level, int tile_count,
             x += 130.0;
         }
     }
+}
+
+std::vector<std::string> unwritten_hints(int count) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i) out.push_back("（提示 " + std::to_string(i) + " 待写）");
+    return out;
 }
 
 }  // namespace yw::levels

@@ -7,6 +7,7 @@
 // Every call site is marked TODO(layout); a level is done when it no longer calls this.
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +25,8 @@ struct ProvisionalObject {
 // objects in the given order. Uses level.bounds when set.
 void provisional_room(LevelLayout& level, int tile_count,
                       std::initializer_list<ProvisionalObject> objects);
+
+// Stand-in hint lines, as many as the level will have.
+std::vector<std::string> unwritten_hints(int count);
 
 }  // namespace yw::levels

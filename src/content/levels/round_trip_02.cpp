@@ -13,13 +13,7 @@ LevelLayout build_round_trip_02() {
     level.title = "绕一圈，带回来";
     level.subtitle = "12 · 综合挑战 / 上下层回路 / 单屏全景";
     level.note = "（布局未完成）绕一圈，带回来。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-        "（提示 5 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(5);               // TODO(layout)
     level.spawn = {350.0, 1060.0};
     level.bounds = Rect{40.0, 500.0, 1760.0, 600.0};
     provisional_room(level, 11,

@@ -13,11 +13,7 @@ LevelLayout build_snail_relay() {
     level.title = "墙上的接力";
     level.subtitle = "19 · 多物种接力 / 动作还给载体";
     level.note = "（布局未完成）墙上的接力。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(3);           // TODO(layout)
     level.bounds = Rect{40.0, 140.0, 1200.0, 570.0};
     provisional_room(level, 13,
                      {{"snail", Kind::snail, {}},

@@ -13,12 +13,7 @@ LevelLayout build_snail_return() {
     level.title = "借上去，再借出来";
     level.subtitle = "20 · 极难 / 石廊上下的回借";
     level.note = "（布局未完成）借上去，再借出来。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);                 // TODO(layout)
     level.spawn = {300.0, 400.0};
     level.bounds = Rect{40.0, 0.0, 1200.0, 750.0};
     provisional_room(level, 20,

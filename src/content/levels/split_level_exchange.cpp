@@ -13,13 +13,7 @@ LevelLayout build_split_level_exchange() {
     level.title = "上下都要借一遍";
     level.subtitle = "23 · 高难 / 双层分工与回收";
     level.note = "（布局未完成）上下都要借一遍。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-        "（提示 5 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(5);               // TODO(layout)
     level.spawn = {875.0, 642.0};
     level.bounds = Rect{400.0, 160.0, 1264.0, 740.0};
     provisional_room(level, 20,

@@ -1,31 +1,54 @@
-// Catalogue entry 23, campaign 24.
+// Catalogue entry 23, campaign 24. The door waits in an alcove under a stone eave, shut off by
+// a wooden gate that hangs from the eave to just above the ground. The snail clings under the
+// eave on the frog's side; given teeth and a chase it crawls, upside down and then down the
+// gate's face, towards the frog on the boardwalk and bites the gate away. Once the gate falls
+// the snail drops to the ground and crawls back under the boardwalk, where its chase can be
+// borrowed for the door.
+//
+// The boardwalk is one-way on purpose: the snail's nearest solid point to the frog must be the
+// gate's face, not the frog's own floor. It ends at x 900, short of the gate, so that the snail
+// falls past it when the gate goes.
 
 #include "content/levels/level_list.h"
-#include "content/levels/provisional.h"
+#include "content/levels_24_28.h"
 
 namespace yw::levels {
 
-// TODO(layout): stand-in room with the level's counts; replace the provisional_room call
-// with the authored tiles and objects, and the note and hints with real texts.
 LevelLayout build_under_eaves() {
+    using levels_24_28::a;
+    using levels_24_28::p;
+    using levels_24_28::wood;
     LevelLayout level;
     level.id = "under_eaves";
     level.title = "屋檐下面的路";
     level.subtitle = "24 · 进阶 / 倒挂的向导";
-    level.note = "（布局未完成）屋檐下面的路。";  // TODO(layout)
+    level.note = "门在木闸后面的屋檐下。蜗牛能倒挂着沿屋檐爬行，让它带着「啃咬」去咬开悬着的木闸。";
     level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
+        "先把月鳍的「啃咬」交给蜗牛，再把箱子的「追逐」也交给它。",
+        "站在木栈道上等：蜗牛会倒挂着爬到木闸边，把它咬开。",
+        "木闸一开就把「啃咬」还给月鳍，等蜗牛从栈道下面爬回来，再借走它的「追逐」。",
+        "跳到木闸原来的位置下面，把「追逐」交给出口，门会自己走过来。",
     };
     level.spawn = {795.0, 580.0};
     level.bounds = Rect{280.0, 220.0, 1000.0, 620.0};
-    provisional_room(level, 10,
-                     {{"box", Kind::box, {Verb::chase}},
-                      {"biter", Kind::mob, {Verb::bite}},
-                      {"snail", Kind::snail, {}},
-                      {"exit", Kind::door, {}}});
+    level.terrain = {
+        p(280.0, 680.0, 1000.0, 40.0),                     // ground
+        p(600.0, 580.0, 300.0, 18.0, true),                // the boardwalk (one-way)
+        p(900.0, 330.0, 380.0),                            // the eave
+        wood("hanging_gate", 1000.0, 354.0, 40.0, 286.0),  // hangs to 40 px above the ground
+        p(1160.0, 480.0, 120.0, 18.0, true),               // the door's one-way ledge
+        p(1240.0, 498.0, 40.0, 182.0),                     // its post
+        p(280.0, 620.0, 160.0, 60.0),                      // the left bank
+        p(330.0, 540.0, 110.0, 18.0, true),                // a perch above the bank
+        p(880.0, 306.0, 400.0),                            // the roof ridge on the eave
+        p(1264.0, 354.0, 16.0, 126.0),                     // the alcove's back wall
+    };
+    level.actors = {
+        a("box", Kind::box, 680.0, 680.0, {Verb::chase}),
+        a("biter", Kind::mob, 560.0, 680.0, {Verb::bite}),
+        a("snail", Kind::snail, 940.0, 386.0),  // clinging under the eave
+        a("exit", Kind::door, 1220.0, 480.0),
+    };
     return level;
 }
 

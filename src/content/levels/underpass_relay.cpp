@@ -13,12 +13,7 @@ LevelLayout build_underpass_relay() {
     level.title = "楼上借，楼下还";
     level.subtitle = "21 · 极难 / 上下分路与交叉回借";
     level.note = "（布局未完成）楼上借，楼下还。";  // TODO(layout)
-    level.hints = {
-        "（提示 1 待写）",  // TODO(layout)
-        "（提示 2 待写）",  // TODO(layout)
-        "（提示 3 待写）",  // TODO(layout)
-        "（提示 4 待写）",  // TODO(layout)
-    };
+    level.hints = unwritten_hints(4);               // TODO(layout)
     level.spawn = {300.0, 400.0};
     level.bounds = Rect{40.0, 40.0, 1400.0, 840.0};
     provisional_room(level, 29,

@@ -14,7 +14,7 @@
 //     not on step counts, so small changes to the room do not break the route.
 //   - Which recorder a level uses (OfficialDemo::uses_settling_recorder) decides whether every
 //     transfer is preceded by 34 still steps; write the route for that world.
-//   - Run ./build/tests/content_tests --gtest_filter='*<level id>*' and remove the level from
+//   - Run ./build/tests/content_tests --gtest_filter='*/<level id>' and remove the level from
 //     kUnfinishedRoutes in tests/content/route_test.cpp once it passes; yingwei-sim
 //     {"cmd":"route","index":n} shows the error, end states and length of any route.
 

@@ -1,0 +1,56 @@
+// The cost of one fixed step (target: under 2 us) and of one snail path search.
+
+#include <benchmark/benchmark.h>
+
+#include "busy_level.h"
+
+namespace {
+
+using yw::test::busy_level;
+using yw::test::InputScript;
+
+constexpr double DT = 1.0 / 120.0;
+
+void BM_Step(benchmark::State& state) {
+    const yw::LevelLayout layout = busy_level();
+    yw::World w;
+    w.load_layout(layout);
+    InputScript input;
+    for (auto _ : state) {
+        const auto [direction, jump] = input.step();
+        w.step(DT, direction, jump, jump);
+        // The presentation drains events every frame; a level that ended starts over.
+        w.events.clear();
+        if (w.state != yw::PlayState::playing) w.load_layout(layout);
+    }
+    state.counters["tiles"] = static_cast<double>(w.terrain.size());
+    state.counters["actors"] = static_cast<double>(w.actors.size());
+}
+BENCHMARK(BM_Step);
+
+// The snail's search from its floor towards a frog up on the far ledge, across the whole
+// outline of the level.
+void BM_SnailDestination(benchmark::State& state) {
+    yw::SnailMotion m;
+    m.rebuild(busy_level().terrain);
+    const auto contact = m.nearest({120.0, 624.0});
+    const yw::Vec2 frog{1180.0, 268.0};
+    for (auto _ : state) benchmark::DoNotOptimize(m.destination(*contact, frog));
+    state.counters["nodes"] = static_cast<double>(m.nodes.size());
+    state.counters["edges"] = static_cast<double>(m.edges.size());
+}
+BENCHMARK(BM_SnailDestination);
+
+void BM_SnailOutlineRebuild(benchmark::State& state) {
+    const std::vector<yw::Tile> terrain = busy_level().terrain;
+    for (auto _ : state) {
+        yw::SnailMotion m;
+        m.rebuild(terrain);
+        benchmark::DoNotOptimize(m.edges.data());
+    }
+}
+BENCHMARK(BM_SnailOutlineRebuild);
+
+}  // namespace
+
+BENCHMARK_MAIN();
