@@ -26,6 +26,7 @@ void hop_part(OfficialDemo& demo, DemoRecorder& w) {
     demo.ride_box(w, 470.0);
     demo.jump_to(w, 800.0, 240);
 }
+
 // The frog takes the moonfin's chase, goes to the ledge's foot (over the box, which is too far
 // for the tongue from the start), calls the box over with the chase, hops onto it and from there
 // onto the ledge.
@@ -44,6 +45,7 @@ void chase_part(OfficialDemo& demo, DemoRecorder& w) {
     demo.jump_to(w, 880.0, 240);
     demo.walk(w, 1000.0);
 }
+
 // The chase goes onto the box from beyond it, so that it follows towards the stage; the hop
 // follows from the moonfin behind; the frog leads the hopping box to the stage's foot and rides it.
 void carrier_part(OfficialDemo& demo, DemoRecorder& w) {
@@ -59,6 +61,7 @@ void carrier_part(OfficialDemo& demo, DemoRecorder& w) {
     demo.ride_box(w, 470.0);
     demo.jump_to(w, 880.0, 240);
 }
+
 bool door_on_floor(const World& w) {
     const Actor* door = w.entity("exit");
     return door && door->grounded && OfficialDemo::feet(*door) > 650.0;
