@@ -20,12 +20,6 @@ namespace {
 const std::set<std::string> kUnfinishedRoutes = {
     "bridge_before_teeth_01",
     "round_trip_02",
-    "learn_hop",
-    "learn_chase",
-    "practice_carrier",
-    "learn_bite",
-    "practice_exit",
-    "medium_return_verb",
     "medium_one_bite",
     "hard_pair_relay",
     "hard_pair_return",

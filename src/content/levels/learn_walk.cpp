@@ -1,5 +1,7 @@
-// Catalogue entry 2, campaign 01: the first room. Three 56 px steps up to the door; the live
-// coaching marks the step points (441, 604), (596, 548) and (796, 492), so they stay put.
+// Catalogue entry 2, campaign 01: the first room. Three 56 px steps up to the door. The live
+// coaching marks the front corners of the steps, (425, 604), (580, 548) and (780, 492), the floor
+// just before the first step, and calls the frog "arrived" on the top step right of x 750, so
+// those corners stay where they are.
 
 #include "content/levels/level_list.h"
 
@@ -15,9 +17,9 @@ LevelLayout build_learn_walk() {
     level.spawn = {140.0, 660.0};
     level.terrain = {
         platform(40.0, 660.0, 1200.0, 40.0, false),
-        platform(441.0, 604.0, 799.0, 56.0, false),
-        platform(596.0, 548.0, 644.0, 56.0, false),
-        platform(796.0, 492.0, 444.0, 56.0, false),
+        platform(425.0, 604.0, 815.0, 56.0, false),
+        platform(580.0, 548.0, 660.0, 56.0, false),
+        platform(780.0, 492.0, 460.0, 56.0, false),
     };
     level.actors = {actor("exit", Kind::door, 1110.0, 492.0)};
     return level;
