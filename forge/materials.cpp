@@ -7,46 +7,209 @@
 
 namespace yw::forge {
 
-namespace {
-
-Rgb stone_impl(double x, double y, double block, uint32_t seed, int period_x) {
-    // Periods are in lattice cells of each noise, so the tiling width must be a whole number of
-    // them: the caller passes a block that divides the period.
-    int pb = period_x > 0 ? static_cast<int>(std::lround(period_x / block)) : 0;
+Rgb stone_at(double x, double y, double block, uint32_t seed) {
     double u = x / block, v = y / block;
     // Warp the cells so the cracks wander instead of drawing a honeycomb.
-    double wu = u + 0.35 * (fbm(u * 1.5, v * 1.5, seed + 5, 3, 0.5, pb * 3 / 2) - 0.5);
-    double wv = v + 0.35 * (fbm(u * 1.5 + 9, v * 1.5, seed + 6, 3, 0.5, pb * 3 / 2) - 0.5);
-    Cells c = worley(wu, wv * 1.15, seed, pb);
-    double large = fbm(u * 0.6, v * 0.6, seed + 1, 4, 0.5, pb > 1 ? pb / 2 : 0);
+    double wu = u + 0.35 * (fbm(u * 1.5, v * 1.5, seed + 5, 3) - 0.5);
+    double wv = v + 0.35 * (fbm(u * 1.5 + 9, v * 1.5, seed + 6, 3) - 0.5);
+    Cells c = worley(wu, wv * 1.15, seed);
+    double large = fbm(u * 0.6, v * 0.6, seed + 1, 4);
     Rgb base = mix(pal::STONE0, pal::STONE1, 0.25 + 0.6 * large);
     base = mix(base, pal::NIGHT3, 0.18 * (1 - large));
     base = mix(base, pal::STONE2, 0.12 * c.id);
     // Fine mottling and a few pale flecks.
-    double fine = fbm(u * 7, v * 7, seed + 2, 3, 0.55, pb * 7);
+    double fine = fbm(u * 7, v * 7, seed + 2, 3, 0.55);
     base = fine > 0.5 ? lighter(base, (fine - 0.5) * 0.22) : darker(base, (0.5 - fine) * 0.25);
     // Each stone is lit from the upper right: brighter toward its upper-right edge.
     double grad = std::clamp(0.5 + (c.f2 - c.f1) * 0.8, 0.0, 1.0);
     base = mix(base, darker(base, 0.3), 0.35 * (1 - grad));
     // Cracks only where a mask lets them through, so many joints stay closed.
-    double mask = smoothstep(0.38, 0.62, fbm(u * 0.9 + 3, v * 0.9, seed + 3, 3, 0.5, pb > 0 ? pb : 0));
+    double mask = smoothstep(0.38, 0.62, fbm(u * 0.9 + 3, v * 0.9, seed + 3, 3));
     double edge = c.f2 - c.f1;
     double crack = (1 - smoothstep(0.015, 0.07, edge)) * (0.35 + 0.65 * mask);
     base = mix(base, mix(pal::INK, pal::STONE0, 0.3), 0.75 * crack);
     // The lit lip below-left of each crack.
-    Cells lit = worley(wu - 0.025, wv * 1.15 + 0.03, seed, pb);
+    Cells lit = worley(wu - 0.025, wv * 1.15 + 0.03, seed);
     double lip = (1 - smoothstep(0.01, 0.05, lit.f2 - lit.f1)) * (1 - crack) * mask;
     return mix(base, pal::STONE2, 0.35 * lip);
 }
 
-}  // namespace
+namespace {
 
-Rgb stone_at(double x, double y, double block, uint32_t seed) {
-    return stone_impl(x, y, block, seed, 0);
+// The renderer's fold: mirrored every other cell, so t and -t, and 1 + t and 1 - t, meet.
+double fold(double t) {
+    double m = t - 2 * std::floor(t / 2);
+    return m > 1 ? 2 - m : m;
 }
 
-Rgb stone_tiling_at(double x, double y, double block, uint32_t seed, int period_x) {
-    return stone_impl(x, y, block, seed, period_x);
+double segment_distance(Vec2 p, Vec2 a, Vec2 b) {
+    Vec2 d = b - a;
+    double t = std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / std::max(1e-12, d.x * d.x + d.y * d.y),
+                          0.0, 1.0);
+    return std::hypot(p.x - a.x - d.x * t, p.y - a.y - d.y * t);
+}
+
+}  // namespace
+
+MirroredStone::MirroredStone(double cell, uint32_t seed) : cell_(cell), seed_(seed) {
+    Rng rng(seed);
+    std::vector<Vec2> pts;
+    std::vector<double> radius;  // each stone's rough size, for spacing
+    // Stones centred on the four edges, spaced so that between two of them no stone from the
+    // inside can reach the edge; they keep clear of the corners, where two edges' stones meet.
+    for (int edge = 0; edge < 4; ++edge)
+        for (double t = rng.uniform(0.1, 0.16); t < 0.9;) {
+            double r = rng.uniform(0.105, 0.14);
+            pts.push_back(edge == 0 ? Vec2{t, 0} : edge == 1 ? Vec2{t, 1} : edge == 2 ? Vec2{0, t} : Vec2{1, t});
+            radius.push_back(r);
+            t += 2 * r;
+        }
+    auto images = [](Vec2 p) {
+        std::vector<Vec2> out;
+        for (double x : {p.x, -p.x, 2 - p.x})
+            for (double y : {p.y, -p.y, 2 - p.y}) {
+                Vec2 q{x, y};
+                if (q.x < -0.6 || q.x > 1.6 || q.y < -0.6 || q.y > 1.6) continue;
+                bool seen = false;
+                for (Vec2 o : out) seen = seen || (o - q).length() < 1e-9;
+                if (!seen) out.push_back(q);
+            }
+        return out;
+    };
+    // Stones inside, thrown at random and kept where they leave their neighbours room.
+    size_t border = pts.size();
+    for (int attempt = 0; attempt < 4000; ++attempt) {
+        Vec2 c{rng.uniform(0.06, 0.94), rng.uniform(0.06, 0.94)};
+        double r = rng.uniform(0.085, 0.13);
+        bool room = true;
+        for (size_t i = 0; i < pts.size() && room; ++i)
+            for (Vec2 q : images(pts[i])) room = room && (q - c).length() >= r + radius[i];
+        if (room) pts.push_back(c), radius.push_back(r);
+    }
+    // Any inside stone that still reaches an edge goes: only edge stones may touch the edges.
+    auto nearest = [&](Vec2 p) {
+        size_t best = 0;
+        double d = 1e9;
+        for (size_t i = 0; i < pts.size(); ++i)
+            for (Vec2 q : images(pts[i]))
+                if ((q - p).length() < d) d = (q - p).length(), best = i;
+        return best;
+    };
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (int k = 0; k <= 200 && !removed; ++k) {
+            double t = k / 200.0;
+            for (Vec2 p : {Vec2{t, 0}, Vec2{t, 1}, Vec2{0, t}, Vec2{1, t}}) {
+                size_t i = nearest(p);
+                if (i >= border) {
+                    pts.erase(pts.begin() + static_cast<long>(i));
+                    radius.erase(radius.begin() + static_cast<long>(i));
+                    removed = true;
+                    break;
+                }
+            }
+        }
+    }
+    for (size_t i = 0; i < pts.size(); ++i)
+        for (Vec2 q : images(pts[i])) sites_.push_back({q, static_cast<int>(i)});
+
+    // Each bucket keeps the sites that can be nearest, or next to nearest, in it.
+    buckets_.resize(BUCKETS * BUCKETS);
+    double half = 0.5 / BUCKETS * std::sqrt(2.0);
+    for (int by = 0; by < BUCKETS; ++by)
+        for (int bx = 0; bx < BUCKETS; ++bx) {
+            Vec2 c{(bx + 0.5) / BUCKETS, (by + 0.5) / BUCKETS};
+            double d = 1e9;
+            for (const Site& s : sites_) d = std::min(d, (s.p - c).length());
+            for (size_t i = 0; i < sites_.size(); ++i)
+                if ((sites_[i].p - c).length() <= d + 2 * half + 0.3)
+                    buckets_[by * BUCKETS + bx].push_back(static_cast<int>(i));
+        }
+
+    // A few hairline cracks, only in stones well inside the cell, where no mirror reaches.
+    cracks_.resize(pts.size());
+    for (size_t i = border; i < pts.size(); ++i) {
+        Vec2 c = pts[i];
+        double r = radius[i];
+        double room = std::min({c.x, c.y, 1 - c.x, 1 - c.y});
+        if (room < std::max(2.2 * r, 0.28) || rng.uniform() > 0.6) continue;
+        double a = rng.uniform(0, 2 * M_PI);
+        Vec2 p = c + Vec2{std::cos(a), std::sin(a)} * r * 0.95;
+        double heading = a + M_PI + rng.uniform(-0.8, 0.8);
+        Crack k{{p}, rng.uniform(2.6, 3.6) * cell / 640};
+        int segments = 3 + static_cast<int>(rng.uniform() * 2);
+        for (int s = 0; s < segments; ++s) {
+            heading += rng.uniform(-0.6, 0.6);
+            p = p + Vec2{std::cos(heading), std::sin(heading)} * r * rng.uniform(0.25, 0.4);
+            k.pts.push_back(p);
+        }
+        cracks_[i].push_back(std::move(k));
+    }
+}
+
+Rgb MirroredStone::at(double x, double y) const {
+    Vec2 p{fold(x / cell_), fold(y / cell_)};
+    int bx = std::min(BUCKETS - 1, static_cast<int>(p.x * BUCKETS));
+    int by = std::min(BUCKETS - 1, static_cast<int>(p.y * BUCKETS));
+    const auto& bucket = buckets_[by * BUCKETS + bx];
+    int a = bucket.front();
+    double da = 1e18;
+    for (int i : bucket) {
+        double d = (sites_[i].p - p).length();
+        if (d < da) da = d, a = i;
+    }
+    // Distances in pixels to the two nearest sides of the stone (the bisectors with its
+    // neighbours), rounded where they meet, roughened so the stones look dressed by hand.
+    Vec2 pa = sites_[a].p;
+    double d1 = 1e18, d2 = 1e18;
+    for (int i : bucket) {
+        if (i == a) continue;
+        Vec2 pb = sites_[i].p;
+        double ab = (pb - pa).length();
+        double pb2 = (pb - p).length(), pa2 = (pa - p).length();
+        double d = (pb2 * pb2 - pa2 * pa2) / (2 * ab) * cell_;
+        if (d < d1) d2 = d1, d1 = d;
+        else if (d < d2) d2 = d;
+    }
+    double rad = 0.03 * cell_;
+    double e = d2 < rad ? rad - std::hypot(rad - d1, rad - d2) : d1;
+    e += (fbm(p.x * 16, p.y * 16, seed_ + 11, 3) - 0.5) * 0.01 * cell_;
+
+    int stone = sites_[a].stone;
+    const double joint = 0.0055 * cell_, ring = 0.0035 * cell_, bevel = 0.04 * cell_;
+    double h1 = lattice(stone, 1, seed_), h2 = lattice(stone, 2, seed_), h3 = lattice(stone, 3, seed_);
+    Rgb face = mix(pal::STONE0, pal::STONE1, 0.3 + 0.55 * h1);
+    face = mix(face, pal::NIGHT3, 0.2 * h2);
+    if (h3 < 0.2) face = mix(face, pal::STONE2, 0.15);
+    double broad = fbm(p.x * 5, p.y * 5, seed_ + 1, 4);
+    face = broad > 0.5 ? lighter(face, (broad - 0.5) * 0.12) : darker(face, (0.5 - broad) * 0.16);
+    double fine = fbm(p.x * 30, p.y * 30, seed_ + 2, 3, 0.55);
+    face = fine > 0.5 ? lighter(face, (fine - 0.5) * 0.16) : darker(face, (0.5 - fine) * 0.18);
+    // Pale grains of quartz, round and sparse.
+    Cells fleck = worley(p.x * cell_ / 14, p.y * cell_ / 14, seed_ + 3);
+    if (fleck.id < 0.3) face = mix(face, pal::STONE2, 0.4 * (1 - smoothstep(0.07, 0.14, fleck.f1)));
+    // Each stone is a soft pillow: darker toward its joints all round, lightest in the middle.
+    double in = e - joint;
+    face = darker(face, 0.3 * (1 - smoothstep(0, bevel, in)));
+    face = lighter(face, 0.06 * smoothstep(bevel, 3 * bevel, in));
+    for (const Crack& k : cracks_[stone]) {
+        double d = 1e18;
+        size_t seg = 0;
+        for (size_t i = 0; i + 1 < k.pts.size(); ++i) {
+            double di = segment_distance(p, k.pts[i], k.pts[i + 1]) * cell_;
+            if (di < d) d = di, seg = i;
+        }
+        double w = k.width * (1 - 0.55 * static_cast<double>(seg) / static_cast<double>(k.pts.size() - 1));
+        face = darker(face, 0.25 * (1 - smoothstep(w, w * 3.5, d)));
+        face = mix(face, mix(pal::INK, pal::STONE0, 0.35), 0.8 * (1 - smoothstep(w * 0.5, w * 1.2, d)));
+    }
+    // The stone's darker outline, then the joint itself, with a little moss here and there.
+    Rgb line = mix(pal::STONE0, pal::INK, 0.45);
+    Rgb gap = mix(pal::NIGHT0, pal::STONE0, 0.4);
+    double mossy = smoothstep(0.64, 0.72, fbm(p.x * 7, p.y * 7, seed_ + 7, 3));
+    gap = mix(gap, mix(pal::MOSS0, pal::STONE0, 0.25), 0.7 * mossy);
+    Rgb c = mix(face, line, 1 - smoothstep(joint + ring - 0.7, joint + ring + 0.7, e));
+    return mix(c, gap, 1 - smoothstep(joint - 0.7, joint + 0.7, e));
 }
 
 Rgb wood_at(double x, double y, double plank, uint32_t seed) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "materials.h"
@@ -18,11 +19,11 @@ namespace {
 
 const Rgb STONE_LINE = mix(pal::STONE0, pal::INK, 0.6);
 
-// Stone inside a path, outlined, lit along its upper-right rim.
-void stone_mass(cairo_t* cr, const PathFn& path, Rect box, double block, uint32_t seed,
+// Stone of `fill` inside a path, outlined, lit along its upper-right rim.
+void stone_mass(cairo_t* cr, const PathFn& path, Rect box, const std::function<Rgb(double, double)>& fill,
                 double line_w) {
     clipped(cr, path, [&] {
-        pixels(cr, box, [&](double x, double y) { return rgba(stone_at(x, y, block, seed)); });
+        pixels(cr, box, [&](double x, double y) { return rgba(fill(x, y)); });
     });
     // The lit and shaded rims, drawn as crescents over the texture.
     clipped(cr, path, [&] {
@@ -53,6 +54,11 @@ void stone_mass(cairo_t* cr, const PathFn& path, Rect box, double block, uint32_
         set(cr, STONE_LINE);
         cairo_stroke(cr);
     }
+}
+
+void stone_mass(cairo_t* cr, const PathFn& path, Rect box, double block, uint32_t seed,
+                double line_w) {
+    stone_mass(cr, path, box, [&](double x, double y) { return stone_at(x, y, block, seed); }, line_w);
 }
 
 // A slab with rounded ends and a wandering top, from x0 to x1 between y0 and y1.
@@ -104,7 +110,10 @@ void ground_piece(cairo_t* cr, Rect r, Sides s, double moss, uint32_t seed) {
         if (tl > 0) cairo_arc(c, in.x + tl, in.y + tl, tl, M_PI, 1.5 * M_PI);
         cairo_close_path(c);
     };
-    stone_mass(cr, path, in, m * 5, seed, std::max(1.5, m * 0.08));
+    // The same stone as the game's ground, a cell of it starting at the piece's corner.
+    MirroredStone stone(m * 18, seed);
+    stone_mass(cr, path, in, [&](double x, double y) { return stone.at(x - in.x, y - in.y); },
+               std::max(1.5, m * 0.08));
     // Moss: each mossy side as a band laid along it, outward away from the stone.
     auto band = [&](Vec2 a, Vec2 b, double len_extra, uint32_t sd, double hang) {
         Vec2 d = b - a;
@@ -279,7 +288,9 @@ void chip(cairo_t* cr, Rect r, uint32_t seed) {
 
 void draw_shore_stone(cairo_t* cr) {
     const auto& p = art::SHORE_STONE;
-    pixels(cr, {0, 0, p.width, p.height}, [](double x, double y) { return rgba(stone_at(x, y, 150, 901)); });
+    // The picture is one cell of the ground; the renderer mirrors it into every other cell.
+    MirroredStone stone(p.width, 901);
+    pixels(cr, {0, 0, p.width, p.height}, [&](double x, double y) { return rgba(stone.at(x, y)); });
 }
 
 void draw_terrain(cairo_t* cr) {

@@ -140,6 +140,23 @@ TEST(ForgeTiling, StoneFillIsOpaqueWithoutAFrameAtItsEdges) {
     EXPECT_LT(row_diff(img, img.h - 1, img.h - 4, 0, img.w), 3 * inside + 4);
 }
 
+TEST(ForgeTiling, StoneFillMeetsItsMirrorImagesSquare) {
+    // A joint that crosses a cell's edge at a slant becomes a chevron against its mirror image,
+    // and a row of them draws the mirror line. Near the edges, then, the stone may change along
+    // the edge but must change less across it than it does anywhere inside.
+    const Image& img = load(art::SHORE_STONE);
+    ASSERT_FALSE(img.px.empty());
+    const int k = 12;
+    double edge = (column_diff(img, 0, k, 0, img.h) + column_diff(img, img.w - 1, img.w - 1 - k, 0, img.h) +
+                   row_diff(img, 0, k, 0, img.w) + row_diff(img, img.h - 1, img.h - 1 - k, 0, img.w)) / 4;
+    double inside = 0;
+    int n = 0;
+    for (int at = 60; at + k < img.w - 60; at += 37, n += 2)
+        inside += column_diff(img, at, at + k, 0, img.h) + row_diff(img, at, at + k, 0, img.w);
+    inside /= n;
+    EXPECT_LT(edge, 0.8 * inside);
+}
+
 TEST(ForgeTiling, SplitMaskWrapsAlongTheBeam) {
     const Image& img = load(art::WOOD_SPLIT_MASK);
     ASSERT_FALSE(img.px.empty());
