@@ -126,6 +126,28 @@ TEST(ForgePictures, TextureRegionsAreFilledByTheirDrawing) {
     }
 }
 
+TEST(ForgePictures, CutOutRegionsFadeToNothingAtTheirEdges) {
+    // These are drawn standing free over the scene: anything left along a region's edge (a glow
+    // or a shadow cut off by it) shows in the game as a box around the drawing.
+    for (const char* key : {"frog", "frog_open", "frog_jump", "frog_blink", "mob", "plants", "feet",
+                            "foot_l", "foot_r", "spring", "lilies", "snail"}) {
+        SCOPED_TRACE(key);
+        const art::Region* region = nullptr;
+        for (const auto& r : art::TEXTURES)
+            if (std::string(r.key) == key) region = &r;
+        ASSERT_NE(region, nullptr);
+        const Image& img = load(*region->picture);
+        ASSERT_FALSE(img.px.empty());
+        Rect r = region->rect;
+        int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+        int x1 = static_cast<int>(r.x + r.w) - 1, y1 = static_cast<int>(r.y + r.h) - 1;
+        int most = 0;
+        for (int x = x0; x <= x1; ++x) most = std::max({most, img.alpha(x, y0), img.alpha(x, y1)});
+        for (int y = y0; y <= y1; ++y) most = std::max({most, img.alpha(x0, y), img.alpha(x1, y)});
+        EXPECT_LE(most, 8);
+    }
+}
+
 TEST(ForgeTiling, StoneFillIsOpaqueWithoutAFrameAtItsEdges) {
     // The ground mirrors the stone in every other cell: an edge that differs from the inside
     // (a border, a fade, a hole) would show as a grid of seams.
