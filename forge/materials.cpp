@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "noise.h"
 
@@ -228,17 +230,77 @@ Rgb wood_at(double x, double y, double plank, uint32_t seed) {
     return mix(c, pal::WOOD0, 0.8 * seam);
 }
 
-void moss_tufts(cairo_t* cr, double x0, double x1, double y, double height, uint32_t seed,
-                double density) {
+namespace {
+
+// A line measured along its length, for moss that follows an outline: a place t along it and an
+// offset across it give a point. The ground lies to the right of travel (positive offsets go
+// into it), the open air to the left. Before its start and past its end it runs on straight.
+class Track {
+public:
+    Track(std::vector<Vec2> pts, std::vector<double> scale, double origin)
+        : pts_(std::move(pts)), scale_(std::move(scale)), origin_(origin) {
+        len_.push_back(0);
+        for (size_t i = 1; i < pts_.size(); ++i) len_.push_back(len_.back() + (pts_[i] - pts_[i - 1]).length());
+        if (scale_.size() != pts_.size()) scale_.assign(pts_.size(), 1.0);
+    }
+    double length() const { return len_.back(); }
+    // Where along the track noise is sampled, so a straight band keeps its place on the picture.
+    double noise_at(double t) const { return origin_ + t; }
+    Vec2 at(double t, double across) const {
+        auto [i, f] = locate(t);
+        Vec2 d = direction(i);
+        Vec2 p = pts_[i] + (pts_[i + 1] - pts_[i]) * f;
+        return p + Vec2{-d.y, d.x} * across;
+    }
+    double angle(double t) const {
+        Vec2 d = direction(locate(t).first);
+        return std::atan2(d.y, d.x);
+    }
+    double scale(double t) const {
+        auto [i, f] = locate(t);
+        f = std::clamp(f, 0.0, 1.0);
+        return scale_[i] + (scale_[i + 1] - scale_[i]) * f;
+    }
+
+private:
+    // The segment holding t and the fraction along it (outside 0 … 1 beyond the ends).
+    std::pair<size_t, double> locate(double t) const {
+        size_t i = 0;
+        while (i + 2 < pts_.size() && len_[i + 1] < t) ++i;
+        double seg = std::max(1e-9, len_[i + 1] - len_[i]);
+        return {i, (t - len_[i]) / seg};
+    }
+    Vec2 direction(size_t i) const {
+        Vec2 d = pts_[i + 1] - pts_[i];
+        return d / std::max(1e-9, d.length());
+    }
+    std::vector<Vec2> pts_;
+    std::vector<double> scale_;
+    std::vector<double> len_;
+    double origin_;
+};
+
+void rotated_ellipse(cairo_t* cr, Vec2 c, double rx, double ry, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, angle);
+    cairo_new_path(cr);
+    ellipse(cr, 0, 0, rx, ry);
+    cairo_restore(cr);
+}
+
+void tufts_on(cairo_t* cr, const Track& track, double t0, double t1, double base, double height,
+              uint32_t seed, double density) {
     Rng rng(seed);
     double step = std::max(2.0, height * 0.55 / density);
     // Back row darker, front row lighter: the carpet has depth.
     for (int layer = 0; layer < 3; ++layer) {
         Rgb col = layer == 0 ? pal::MOSS0 : layer == 1 ? pal::MOSS1 : mix(pal::MOSS1, pal::MOSS2, 0.55);
         double hk = layer == 0 ? 1.0 : layer == 1 ? 0.8 : 0.55;
-        for (double x = x0 - step * 0.5; x < x1 + step * 0.5; x += step * rng.uniform(0.6, 1.1)) {
+        for (double t = t0 - step * 0.5; t < t1 + step * 0.5; t += step * rng.uniform(0.6, 1.1)) {
             double r = height * hk * rng.uniform(0.28, 0.66);
-            double cy = y - r * rng.uniform(0.1, 0.8) + layer * height * rng.uniform(0.05, 0.2);
+            double rise = r * rng.uniform(0.1, 0.8);
+            double across = base - rise + layer * height * rng.uniform(0.05, 0.2);
             if (layer == 2 && rng.uniform() < 0.35) continue;  // gaps in the front row
             Style s{col, outline_of(pal::MOSS0), 0};
             s.light = 0.25;
@@ -246,40 +308,48 @@ void moss_tufts(cairo_t* cr, double x0, double x1, double y, double height, uint
             s.rim = r * 0.18;
             s.rim_alpha = 0.4;
             uint32_t bs = static_cast<uint32_t>(rng.next());
-            shape(cr, [&](cairo_t* c) { blob(c, x, cy, r * 1.15, r, 0.18, bs, 10); }, s);
+            Vec2 c = track.at(t, across);
+            double a = track.angle(t);
+            shape(cr, [&](cairo_t* k) { blob(k, c.x, c.y, r * 1.15, r, 0.18, bs, 10, a); }, s);
         }
     }
     // Tiny bright spore tips catch the moonlight.
-    for (double x = x0; x < x1; x += step * rng.uniform(1.5, 3.0)) {
+    for (double t = t0; t < t1; t += step * rng.uniform(1.5, 3.0)) {
         double r = height * 0.06;
         set(cr, pal::MINT, 0.55);
+        Vec2 c = track.at(t, base - height * rng.uniform(0.35, 0.8));
         cairo_new_path(cr);
-        ellipse(cr, x, y - height * rng.uniform(0.35, 0.8), r, r);
+        ellipse(cr, c.x, c.y, r, r);
         cairo_fill(cr);
     }
 }
 
-void moss_band(cairo_t* cr, double x0, double x1, double y, double rise, double hang,
-               uint32_t seed) {
-    // The mat: a wavy top just above the line, a ragged lower edge with a few longer drips; at
+void band_on(cairo_t* cr, const Track& track, double rise, double hang, uint32_t seed) {
+    // The mat: a wavy top just outside the line, a ragged inner edge with a few longer drips; at
     // its two ends the edge rises to meet the top, so a short band ends in a rounded tip.
-    double len = x1 - x0;
+    double len = track.length();
     int n = std::max(8, static_cast<int>(len / (hang * 0.22)));
-    double top = y - rise * 0.25;
+    double top = -rise * 0.25;
     std::vector<Vec2> edge;
     for (int i = 0; i <= n; ++i) {
-        double x = x0 + len * i / n;
-        double taper = smoothstep(0.0, hang * 0.6, std::min(x - x0, x1 - x));
+        double t = len * i / n, x = track.noise_at(t);
+        double taper = smoothstep(0.0, hang * 0.6, std::min(t, len - t));
         double ragged = fbm(x / (hang * 0.6), 0.5, seed, 3);
         double drip = std::pow(std::max(0.0, value_noise(x / (hang * 0.35), 3.5, seed + 9) - 0.55) / 0.45, 2);
-        double depth = hang * (0.45 + 0.35 * ragged + 0.45 * drip);
-        edge.push_back({x, top + (y - top + depth) * (0.15 + 0.85 * taper)});
+        double depth = hang * track.scale(t) * (0.45 + 0.35 * ragged + 0.45 * drip);
+        edge.push_back(track.at(t, top + (depth - top) * (0.15 + 0.85 * taper)));
     }
     auto mat_path = [&](cairo_t* c) {
+        Vec2 a = track.at(0, top), b = track.at(hang * 0.5, top);
         cairo_move_to(c, edge.front().x, edge.front().y);
-        cairo_curve_to(c, x0, top, x0, top, x0 + hang * 0.5, top);
-        cairo_line_to(c, x1 - hang * 0.5, top);
-        cairo_curve_to(c, x1, top, x1, top, edge.back().x, edge.back().y);
+        cairo_curve_to(c, a.x, a.y, a.x, a.y, b.x, b.y);
+        for (double t = hang * 0.75; t < len - hang * 0.5; t += hang * 0.25) {
+            Vec2 p = track.at(t, top);
+            cairo_line_to(c, p.x, p.y);
+        }
+        Vec2 e = track.at(len - hang * 0.5, top), f = track.at(len, top);
+        cairo_line_to(c, e.x, e.y);
+        cairo_curve_to(c, f.x, f.y, f.x, f.y, edge.back().x, edge.back().y);
         for (size_t i = edge.size() - 1; i-- > 1;) {
             Vec2 m = (edge[i] + edge[i - 1]) * 0.5;
             cairo_curve_to(c, edge[i].x, edge[i].y, edge[i].x, edge[i].y, m.x, m.y);
@@ -293,15 +363,33 @@ void moss_band(cairo_t* cr, double x0, double x1, double y, double rise, double 
     clipped(cr, mat_path, [&] {
         // Darker underside, mossy speckle.
         Rng rng(seed + 1);
-        for (double x = x0; x < x1; x += hang * rng.uniform(0.15, 0.3)) {
-            double yy = y + hang * rng.uniform(0.1, 0.7);
+        for (double t = 0; t < len; t += hang * rng.uniform(0.15, 0.3)) {
+            double across = hang * track.scale(t) * rng.uniform(0.1, 0.7);
             set(cr, rng.uniform() < 0.5 ? pal::MOSS1 : darker(pal::MOSS0, 0.3), 0.35);
-            cairo_new_path(cr);
-            ellipse(cr, x, yy, hang * 0.08, hang * 0.05);
+            rotated_ellipse(cr, track.at(t, across), hang * 0.08, hang * 0.05, track.angle(t));
             cairo_fill(cr);
         }
     });
-    moss_tufts(cr, x0 + rise * 0.3, x1 - rise * 0.3, y + rise * 0.25, rise, seed + 2);
+    tufts_on(cr, track, rise * 0.3, len - rise * 0.3, rise * 0.25, rise, seed + 2, 1.0);
+}
+
+}  // namespace
+
+void moss_tufts(cairo_t* cr, double x0, double x1, double y, double height, uint32_t seed,
+                double density) {
+    Track track({{x0, y}, {x1, y}}, {}, x0);
+    tufts_on(cr, track, 0, x1 - x0, 0, height, seed, density);
+}
+
+void moss_band(cairo_t* cr, double x0, double x1, double y, double rise, double hang,
+               uint32_t seed) {
+    band_on(cr, Track({{x0, y}, {x1, y}}, {}, x0), rise, hang, seed);
+}
+
+void moss_along(cairo_t* cr, const std::vector<Vec2>& line, const std::vector<double>& hang_scale,
+                double rise, double hang, uint32_t seed) {
+    if (line.size() < 2) return;
+    band_on(cr, Track(line, hang_scale, 0), rise, hang, seed);
 }
 
 Rgb outline_of(Rgb c) { return mix(darker(c, 0.7), pal::INK, 0.45); }

@@ -58,6 +58,12 @@ void moss_tufts(cairo_t* cr, double x0, double x1, double y, double height, uint
 void moss_band(cairo_t* cr, double x0, double x1, double y, double rise, double hang,
                uint32_t seed);
 
+// The same band along a line of points (an outline with its rounded corners): the ground lies to
+// the right of travel, so going clockwise round a piece of ground puts the moss outside it.
+// hang_scale (one per point, or empty) makes the mat longer or shorter along the way.
+void moss_along(cairo_t* cr, const std::vector<Vec2>& line, const std::vector<double>& hang_scale,
+                double rise, double hang, uint32_t seed);
+
 // A glowing mushroom standing at (x, y) (its foot), cap radius r, leaning by `lean` radians;
 // `tall` lengthens the stem.
 void mushroom(cairo_t* cr, double x, double y, double r, double lean, uint32_t seed,
