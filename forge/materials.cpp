@@ -124,7 +124,7 @@ MirroredStone::MirroredStone(double cell, uint32_t seed) : cell_(cell), seed_(se
             double d = 1e9;
             for (const Site& s : sites_) d = std::min(d, (s.p - c).length());
             for (size_t i = 0; i < sites_.size(); ++i)
-                if ((sites_[i].p - c).length() <= d + 2 * half + 0.3)
+                if ((sites_[i].p - c).length() <= d + 2 * half + 0.25)
                     buckets_[by * BUCKETS + bx].push_back(static_cast<int>(i));
         }
 
@@ -154,10 +154,11 @@ Rgb MirroredStone::at(double x, double y) const {
     int bx = std::min(BUCKETS - 1, static_cast<int>(p.x * BUCKETS));
     int by = std::min(BUCKETS - 1, static_cast<int>(p.y * BUCKETS));
     const auto& bucket = buckets_[by * BUCKETS + bx];
+    auto square = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
     int a = bucket.front();
     double da = 1e18;
     for (int i : bucket) {
-        double d = (sites_[i].p - p).length();
+        double d = square(sites_[i].p - p);
         if (d < da) da = d, a = i;
     }
     // Distances in pixels to the two nearest sides of the stone (the bisectors with its
@@ -167,9 +168,7 @@ Rgb MirroredStone::at(double x, double y) const {
     for (int i : bucket) {
         if (i == a) continue;
         Vec2 pb = sites_[i].p;
-        double ab = (pb - pa).length();
-        double pb2 = (pb - p).length(), pa2 = (pa - p).length();
-        double d = (pb2 * pb2 - pa2 * pa2) / (2 * ab) * cell_;
+        double d = (square(pb - p) - da) / (2 * std::sqrt(square(pb - pa))) * cell_;
         if (d < d1) d2 = d1, d1 = d;
         else if (d < d2) d2 = d;
     }
