@@ -135,7 +135,9 @@ MirroredStone::MirroredStone(double cell, uint32_t seed) : cell_(cell), seed_(se
         double r = radius[i];
         double room = std::min({c.x, c.y, 1 - c.x, 1 - c.y});
         if (room < std::max(2.2 * r, 0.28) || rng.uniform() > 0.6) continue;
-        double a = rng.uniform(0, 2 * M_PI);
+        // It starts on the side facing the middle of the cell and runs back across the stone,
+        // so it stays as far from the edges, and from its mirror images, as the stone allows.
+        double a = std::atan2(0.5 - c.y, 0.5 - c.x) + rng.uniform(-0.8, 0.8);
         Vec2 p = c + Vec2{std::cos(a), std::sin(a)} * r * 0.95;
         double heading = a + M_PI + rng.uniform(-0.8, 0.8);
         Crack k{{p}, rng.uniform(2.6, 3.6) * cell / 640};
@@ -182,7 +184,10 @@ Rgb MirroredStone::at(double x, double y) const {
     Rgb face = mix(pal::STONE0, pal::STONE1, 0.3 + 0.55 * h1);
     face = mix(face, pal::NIGHT3, 0.2 * h2);
     if (h3 < 0.2) face = mix(face, pal::STONE2, 0.15);
-    double broad = fbm(p.x * 5, p.y * 5, seed_ + 1, 4);
+    // Broad clouding fades out toward the cell's edges, where the mirror would fold it into a
+    // blot; the fine grain below is too small to show its mirror image.
+    double clouding = smoothstep(0.0, 0.12, std::min({p.x, p.y, 1 - p.x, 1 - p.y}));
+    double broad = 0.5 + (fbm(p.x * 5, p.y * 5, seed_ + 1, 4) - 0.5) * clouding;
     face = broad > 0.5 ? lighter(face, (broad - 0.5) * 0.12) : darker(face, (0.5 - broad) * 0.16);
     double fine = fbm(p.x * 30, p.y * 30, seed_ + 2, 3, 0.55);
     face = fine > 0.5 ? lighter(face, (fine - 0.5) * 0.16) : darker(face, (0.5 - fine) * 0.18);
