@@ -299,7 +299,7 @@ void pixels(cairo_t* cr, Rect box, const std::function<Rgba(double, double)>& fn
 }
 
 double fit(cairo_t* cr, Rect region, const std::function<void(cairo_t*)>& draw, double margin,
-           double stretch, double align_y) {
+           double stretch, double align_y, int ink) {
     // Measure what is actually visible: glows and shadows fade out long before their paths end,
     // so the box is taken from the pixels that are clearly painted, on a small proof raster.
     cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
@@ -329,7 +329,7 @@ double fit(cairo_t* cr, Rect region, const std::function<void(cairo_t*)>& draw, 
     for (int y = 0; y < ph; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < pw; ++x)
-            if ((row[x] >> 24) > 96) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if (static_cast<int>(row[x] >> 24) >= ink) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     }
     cairo_surface_destroy(img);
     if (x1 < 0) return 0;

@@ -102,9 +102,11 @@ void pixels(cairo_t* cr, Rect box, const std::function<Rgba(double x, double y)>
 // ink is measured first, then the drawing is made once more, for real, under the fitting
 // transform. `stretch` (>= 1) allows that much more scale along the axis that would fall short;
 // align_y places a drawing that is wider than the region's shape (0 top, 0.5 middle, 1 bottom).
-// Returns the scale used.
+// A pixel counts as ink from opacity `ink` (0 … 255) on: the default leaves faint glows out of
+// the measure (they are cut at the region's edge), 1 takes them in whole so they fade out
+// inside it. Returns the scale used.
 double fit(cairo_t* cr, Rect region, const std::function<void(cairo_t*)>& draw,
-           double margin = 0.03, double stretch = 1.0, double align_y = 0.5);
+           double margin = 0.03, double stretch = 1.0, double align_y = 0.5, int ink = 96);
 
 // Pixel passes over a whole image surface.
 cairo_surface_t* new_image(int w, int h);

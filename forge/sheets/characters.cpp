@@ -178,12 +178,14 @@ void draw_characters(cairo_t* cr) {
         cairo_rotate(c, -0.62);
         moonfin_whole(c);
     }, 0.02);
+    // The mushrooms' light is measured with them, so it fades out inside the region: a glow cut
+    // at the region's edge shows in the game as a box around the clump.
     fit(cr, texture_region("plants"), [](cairo_t* c) {
-        mushroom(c, 0, 0, 11, -0.1, 3, 2.0);
-        mushroom(c, 15, 1, 8, 0.2, 5, 1.7);
-        mushroom(c, -13, 1.5, 6, -0.3, 8, 1.5);
-        moss_tufts(c, -21, 24, 2.5, 4.5, 12);
-    }, 0.02);
+        mushroom(c, 0, 0, 11, -0.1, 3, 2.3);
+        mushroom(c, 13, 1, 8, 0.2, 5, 2.0);
+        mushroom(c, -11.5, 1.5, 6, -0.3, 8, 1.8);
+        moss_tufts(c, -19, 21, 2.5, 4.5, 12);
+    }, 0.02, 1.0, 0.5, 1);
     fit(cr, texture_region("foot_l"), verb_foot, 0.03);
     fit(cr, texture_region("foot_r"), verb_foot, 0.03);
     fit(cr, texture_region("spring"), verb_spring, 0.03);

@@ -99,34 +99,38 @@ void draw_atmosphere(cairo_t* cr) {
 void draw_icon_run(cairo_t* cr) {
     icon_disc(cr, pal::CHASE);
     Style g = glyph(pal::CHASE);
-    // A foot caught mid-stride, tipped forward onto its toes, with speed lines behind it.
-    cairo_save(cr);
-    cairo_translate(cr, 70, 66);
-    cairo_rotate(cr, -0.32);
-    cairo_translate(cr, -70, -66);
-    // Sole and toes as one silhouette: every part's ink edge first, then every part's fill.
-    auto foot = [](cairo_t* c) {
-        smooth_closed(c, {{54, 30}, {68, 30}, {70, 52}, {84, 60}, {96, 66}, {100, 78}, {90, 86},
-                          {64, 86}, {46, 84}, {42, 70}, {48, 56}}, 0.85);
-        for (auto [x, y, r] : {std::tuple{95.0, 70.0, 7.0}, {98.0, 81.0, 6.5}, {90.0, 89.0, 6.0}}) {
-            cairo_new_sub_path(c);
-            ellipse(c, x, y, r, r * 0.9);
-        }
+    // A leg mid-stride: the shin swung back, the foot reaching forward onto its round toes, with
+    // speed lines streaming behind it; shin and foot are one silhouette, its ink edge drawn
+    // first and the fill over it.
+    auto leg = [](cairo_t* c) {
+        smooth_closed(c, {{27, 25}, {33, 15}, {47, 14}, {56, 34}, {68, 58}, {90, 65}, {105, 77},
+                          {101, 91}, {76, 93}, {53, 90}, {43, 79}, {42, 62}, {33, 42}},
+                      0.75);
     };
     cairo_new_path(cr);
-    foot(cr);
+    leg(cr);
     cairo_set_line_width(cr, 2 * g.line_width);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     set(cr, g.line);
     cairo_stroke(cr);
     Style fill = g;
     fill.line_width = 0;
-    shape(cr, foot, fill);
-    cairo_restore(cr);
+    shape(cr, leg, fill);
+    // A darker tread under the sole and two toe creases, as on the chase feet of the door.
+    clipped(cr, leg, [&] {
+        set(cr, mix(pal::CREAM, pal::CHASE, 0.3));
+        cairo_new_path(cr);
+        smooth_open(cr, {{40, 88}, {76, 88.5}, {110, 85}});
+        cairo_line_to(cr, 110, 100);
+        cairo_line_to(cr, 40, 100);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    });
+    for (double x : {91.0, 98.0}) line(cr, {{x, 77}, {x + 1.5, 86}}, 3.5, g.line);
     for (int i = 0; i < 3; ++i) {
-        double y = 50 + i * 15, x0 = 16 + i * 4, x1 = 32 + i * 2;
-        line(cr, {{x0, y}, {x1, y}}, 10, outline_of(pal::CHASE));
-        line(cr, {{x0, y}, {x1, y}}, 5, pal::CREAM);
+        double y = 50 + i * 14, x0 = 13 + i * 2, x1 = 29 - (i == 1 ? 0 : 4) + i * 3;
+        line(cr, {{x0, y}, {x1, y}}, 11, outline_of(pal::CHASE));
+        line(cr, {{x0, y}, {x1, y}}, 5.5, pal::CREAM);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 
 #include "materials.h"
@@ -18,11 +19,11 @@ namespace {
 
 const Rgb STONE_LINE = mix(pal::STONE0, pal::INK, 0.6);
 
-// Stone inside a path, outlined, lit along its upper-right rim.
-void stone_mass(cairo_t* cr, const PathFn& path, Rect box, double block, uint32_t seed,
+// Stone of `fill` inside a path, outlined, lit along its upper-right rim.
+void stone_mass(cairo_t* cr, const PathFn& path, Rect box, const std::function<Rgb(double, double)>& fill,
                 double line_w) {
     clipped(cr, path, [&] {
-        pixels(cr, box, [&](double x, double y) { return rgba(stone_at(x, y, block, seed)); });
+        pixels(cr, box, [&](double x, double y) { return rgba(fill(x, y)); });
     });
     // The lit and shaded rims, drawn as crescents over the texture.
     clipped(cr, path, [&] {
@@ -53,6 +54,11 @@ void stone_mass(cairo_t* cr, const PathFn& path, Rect box, double block, uint32_
         set(cr, STONE_LINE);
         cairo_stroke(cr);
     }
+}
+
+void stone_mass(cairo_t* cr, const PathFn& path, Rect box, double block, uint32_t seed,
+                double line_w) {
+    stone_mass(cr, path, box, [&](double x, double y) { return stone_at(x, y, block, seed); }, line_w);
 }
 
 // A slab with rounded ends and a wandering top, from x0 to x1 between y0 and y1.
@@ -104,56 +110,58 @@ void ground_piece(cairo_t* cr, Rect r, Sides s, double moss, uint32_t seed) {
         if (tl > 0) cairo_arc(c, in.x + tl, in.y + tl, tl, M_PI, 1.5 * M_PI);
         cairo_close_path(c);
     };
-    stone_mass(cr, path, in, m * 5, seed, std::max(1.5, m * 0.08));
-    // Moss: each mossy side as a band laid along it, outward away from the stone.
-    auto band = [&](Vec2 a, Vec2 b, double len_extra, uint32_t sd, double hang) {
-        Vec2 d = b - a;
-        double len = d.length();
-        cairo_save(cr);
-        cairo_translate(cr, a.x, a.y);
-        cairo_rotate(cr, std::atan2(d.y, d.x));
-        moss_band(cr, -len_extra, len + len_extra, 0, m * 0.8, hang, sd);
-        cairo_restore(cr);
-    };
-    double run = m * 1.5;  // a side that meets no corner runs on past the picture's edge
-    if (s.left)
-        band({in.x, in.bottom() - (s.bottom ? rad : -run)}, {in.x, in.y + (s.top ? rad * 0.5 : -run)}, 0, seed + 4, m * 0.8);
-    if (s.right)
-        band({in.right(), in.y + (s.top ? rad * 0.5 : -run)}, {in.right(), in.bottom() - (s.bottom ? rad : -run)}, 0, seed + 5, m * 0.8);
+    // The same stone as the game's ground, a cell of it starting at the piece's corner.
+    MirroredStone stone(m * 18, seed);
+    stone_mass(cr, path, in, [&](double x, double y) { return stone.at(x - in.x, y - in.y); },
+               std::max(1.5, m * 0.08));
     if (s.bottom) {
-        // Under the ground hang roots instead of a mat.
+        // Under the ground hang roots as well as a thinner mat.
         Rng rng(seed + 6);
         for (double x = in.x + (s.left ? rad : m); x < in.right() - (s.right ? rad : m); x += m * rng.uniform(0.8, 1.8)) {
             double len = m * rng.uniform(0.5, 1.4);
             line(cr, {{x, in.bottom() - 2}, {x + m * 0.15, in.bottom() + len * 0.5}, {x - m * 0.1, in.bottom() + len}},
                  m * 0.12, pal::WOOD0, 0.9, true);
         }
-        band({in.right() - (s.right ? rad : -run), in.bottom()}, {in.x + (s.left ? rad : -run), in.bottom()}, 0, seed + 7, m * 0.45);
     }
-    if (s.top) {
-        if (s.left)
-            for (int i = 0; i < 6; ++i) {
-                double a = M_PI + (M_PI / 2) * i / 5;
-                Vec2 c{in.x + rad + std::cos(a) * rad, in.y + rad + std::sin(a) * rad};
-                Vec2 n{std::cos(a), std::sin(a)};
-                cairo_save(cr);
-                cairo_translate(cr, c.x, c.y);
-                cairo_rotate(cr, a + M_PI / 2);
-                moss_band(cr, -rad * 0.3, rad * 0.3, 0, m * 0.8, m * 0.8, seed + 20 + i);
-                cairo_restore(cr);
-                (void)n;
+    // Moss: one band along each run of mossy sides, laid clockwise so that it lies outside the
+    // stone and bends round the rounded corners between them without a break; a side with no
+    // mossy neighbour runs on past the picture's edge. Side i runs from corner i - 1 to corner i.
+    const bool mossy[4] = {s.top, s.right, s.bottom, s.left};
+    const double hang[4] = {1.0, 0.8, 0.45, 0.8};  // of m: the mat hangs shorter underneath
+    const Vec2 corner[4] = {{in.right(), in.y}, {in.right(), in.bottom()}, {in.x, in.bottom()}, {in.x, in.y}};
+    const Vec2 dir[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    const double run = m * 1.5;
+    int start = -1;
+    for (int i = 3; i >= 0; --i)
+        if (mossy[i] && !mossy[(i + 3) % 4]) start = i;
+    if (start < 0 && mossy[0]) start = 0;  // moss all round: the band's two ends meet at a corner
+    std::vector<Vec2> pts;
+    std::vector<double> scale;
+    uint32_t band_seed = seed + 4;
+    for (int k = 0; start >= 0 && k < 4; ++k) {
+        int i = (start + k) % 4, next = (i + 1) % 4;
+        if (!mossy[i]) continue;
+        if (pts.empty()) {
+            bool after_arc = mossy[(i + 3) % 4];
+            pts.push_back(corner[(i + 3) % 4] + dir[i] * (after_arc ? rad : -run));
+            scale.push_back(hang[i]);
+        }
+        if (mossy[next]) {
+            Vec2 c = corner[i] - dir[i] * rad + dir[next] * rad;
+            double a0 = std::atan2(-dir[next].y, -dir[next].x);
+            for (int j = 0; j <= 12; ++j) {
+                double a = a0 + M_PI / 2 * j / 12;
+                pts.push_back(c + Vec2{std::cos(a), std::sin(a)} * rad);
+                scale.push_back(hang[i] + (hang[next] - hang[i]) * smoothstep(0.0, 1.0, j / 12.0));
             }
-        if (s.right)
-            for (int i = 0; i < 6; ++i) {
-                double a = -M_PI / 2 + (M_PI / 2) * i / 5;
-                Vec2 c{in.right() - rad + std::cos(a) * rad, in.y + rad + std::sin(a) * rad};
-                cairo_save(cr);
-                cairo_translate(cr, c.x, c.y);
-                cairo_rotate(cr, a + M_PI / 2);
-                moss_band(cr, -rad * 0.3, rad * 0.3, 0, m * 0.8, m * 0.8, seed + 30 + i);
-                cairo_restore(cr);
-            }
-        band({in.x + (s.left ? rad : -run), in.y}, {in.right() - (s.right ? rad : -run), in.y}, m * 0.2, seed + 8, m);
+            if (k < 3) continue;
+        } else {
+            pts.push_back(corner[i] + dir[i] * run);
+            scale.push_back(hang[i]);
+        }
+        moss_along(cr, pts, scale, m * 0.8, m, band_seed++);
+        pts.clear();
+        scale.clear();
     }
     cairo_restore(cr);
 }
@@ -279,7 +287,9 @@ void chip(cairo_t* cr, Rect r, uint32_t seed) {
 
 void draw_shore_stone(cairo_t* cr) {
     const auto& p = art::SHORE_STONE;
-    pixels(cr, {0, 0, p.width, p.height}, [](double x, double y) { return rgba(stone_at(x, y, 150, 901)); });
+    // The picture is one cell of the ground; the renderer mirrors it into every other cell.
+    MirroredStone stone(p.width, 901);
+    pixels(cr, {0, 0, p.width, p.height}, [&](double x, double y) { return rgba(stone.at(x, y)); });
 }
 
 void draw_terrain(cairo_t* cr) {

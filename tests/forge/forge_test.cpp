@@ -126,6 +126,28 @@ TEST(ForgePictures, TextureRegionsAreFilledByTheirDrawing) {
     }
 }
 
+TEST(ForgePictures, CutOutRegionsFadeToNothingAtTheirEdges) {
+    // These are drawn standing free over the scene: anything left along a region's edge (a glow
+    // or a shadow cut off by it) shows in the game as a box around the drawing.
+    for (const char* key : {"frog", "frog_open", "frog_jump", "frog_blink", "mob", "plants", "feet",
+                            "foot_l", "foot_r", "spring", "lilies", "snail"}) {
+        SCOPED_TRACE(key);
+        const art::Region* region = nullptr;
+        for (const auto& r : art::TEXTURES)
+            if (std::string(r.key) == key) region = &r;
+        ASSERT_NE(region, nullptr);
+        const Image& img = load(*region->picture);
+        ASSERT_FALSE(img.px.empty());
+        Rect r = region->rect;
+        int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+        int x1 = static_cast<int>(r.x + r.w) - 1, y1 = static_cast<int>(r.y + r.h) - 1;
+        int most = 0;
+        for (int x = x0; x <= x1; ++x) most = std::max({most, img.alpha(x, y0), img.alpha(x, y1)});
+        for (int y = y0; y <= y1; ++y) most = std::max({most, img.alpha(x0, y), img.alpha(x1, y)});
+        EXPECT_LE(most, 8);
+    }
+}
+
 TEST(ForgeTiling, StoneFillIsOpaqueWithoutAFrameAtItsEdges) {
     // The ground mirrors the stone in every other cell: an edge that differs from the inside
     // (a border, a fade, a hole) would show as a grid of seams.
@@ -138,6 +160,23 @@ TEST(ForgeTiling, StoneFillIsOpaqueWithoutAFrameAtItsEdges) {
     EXPECT_LT(column_diff(img, img.w - 1, img.w - 4, 0, img.h), 3 * inside + 4);
     EXPECT_LT(row_diff(img, 0, 3, 0, img.w), 3 * inside + 4);
     EXPECT_LT(row_diff(img, img.h - 1, img.h - 4, 0, img.w), 3 * inside + 4);
+}
+
+TEST(ForgeTiling, StoneFillMeetsItsMirrorImagesSquare) {
+    // A joint that crosses a cell's edge at a slant becomes a chevron against its mirror image,
+    // and a row of them draws the mirror line. Near the edges, then, the stone may change along
+    // the edge but must change less across it than it does anywhere inside.
+    const Image& img = load(art::SHORE_STONE);
+    ASSERT_FALSE(img.px.empty());
+    const int k = 12;
+    double edge = (column_diff(img, 0, k, 0, img.h) + column_diff(img, img.w - 1, img.w - 1 - k, 0, img.h) +
+                   row_diff(img, 0, k, 0, img.w) + row_diff(img, img.h - 1, img.h - 1 - k, 0, img.w)) / 4;
+    double inside = 0;
+    int n = 0;
+    for (int at = 60; at + k < img.w - 60; at += 37, n += 2)
+        inside += column_diff(img, at, at + k, 0, img.h) + row_diff(img, at, at + k, 0, img.w);
+    inside /= n;
+    EXPECT_LT(edge, 0.8 * inside);
 }
 
 TEST(ForgeTiling, SplitMaskWrapsAlongTheBeam) {
