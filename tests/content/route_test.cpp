@@ -31,7 +31,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "hard_pair_return",
     "hard_last_borrow",
     "deep_descent",
-    "borrowed_twice",
     "snail_relay",
     "snail_return",
     "underpass_relay",
