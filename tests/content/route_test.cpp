@@ -27,7 +27,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "practice_exit",
     "medium_return_verb",
     "medium_one_bite",
-    "hard_pair_return",
     "hard_last_borrow",
     "deep_descent",
     "borrowed_lift",
