@@ -26,7 +26,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "learn_bite",
     "practice_exit",
     "medium_return_verb",
-    "medium_one_bite",
     "hard_last_borrow",
     "deep_descent",
     "borrowed_lift",
