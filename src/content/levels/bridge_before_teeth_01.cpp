@@ -40,7 +40,7 @@ LevelLayout build_bridge_before_teeth_01() {
         actor("hopper", Kind::mob, 1180.0, 542.0, {Verb::hop}),
         actor("biter", Kind::mob, 290.0, 560.0, {Verb::bite}),
         actor("box", Kind::box, 200.0, 640.0),
-        actor("exit", Kind::door, 1110.0, 660.0),
+        actor("exit", Kind::door, 1080.0, 660.0),
     };
     return level;
 }

@@ -46,7 +46,7 @@ void bridge(OfficialDemo& demo, DemoRecorder& w) {
 
     w.stage(5);
     demo.walk(w, 1000.0);
-    demo.walk(w, 1110.0);
+    demo.walk(w, 1080.0);
     demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
 }
 
