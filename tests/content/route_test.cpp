@@ -18,7 +18,6 @@ namespace {
 // goal is an empty list. A listed level whose route starts winning fails the test below, so
 // the list cannot go stale.
 const std::set<std::string> kUnfinishedRoutes = {
-    "round_trip_02",
     "learn_hop",
     "learn_chase",
     "practice_carrier",
