@@ -24,7 +24,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "learn_bite",
     "practice_exit",
     "medium_return_verb",
-    "deep_descent",
     "borrowed_lift",
     "below_the_exit",
     "borrowed_twice",
