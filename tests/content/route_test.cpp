@@ -18,13 +18,6 @@ namespace {
 // goal is an empty list. A listed level whose route starts winning fails the test below, so
 // the list cannot go stale.
 const std::set<std::string> kUnfinishedRoutes = {
-    "bridge_before_teeth_01",
-    "round_trip_02",
-    "medium_one_bite",
-    "hard_pair_relay",
-    "hard_pair_return",
-    "hard_last_borrow",
-    "deep_descent",
     "snail_relay",
     "snail_return",
     "underpass_relay",

@@ -4,12 +4,50 @@
 
 namespace yw::routes {
 
-// TODO(route): write the guide (6 stages).
 Guide bridge_guide(int) {
-    return unwritten_guide(6);
+    return {
+        {"把追逐给箱子", "取下月鳍的「追逐」交给箱子，让它跟着你走。"},
+        {"亲手带牙过桥", "自己拿着「啃咬」过桥，空箱子跟过来，木桥完好无损。"},
+        {"登上小屋顶", "踩着小台阶跳上屋顶，箱子会一路顶到木门跟前。"},
+        {"让箱子咬门", "把「啃咬」交给箱子，等它咬开木门。"},
+        {"停放追逐收牙", "先把箱子的「追逐」停放在屋顶的月鳍身上，再取回「啃咬」。"},
+        {"下屋进门", "从屋顶走下来，穿过木门的缺口进门。"},
+    };
 }
 
-// TODO(route): not written yet; the level's room is still provisional.
-void bridge(OfficialDemo&, DemoRecorder&) {}
+void bridge(OfficialDemo& demo, DemoRecorder& w) {
+    demo.wait_until(w, [](const World& v) { return v.player.grounded; });
+    w.stage(0);
+    w.take_action("friend");
+    w.give_action("box");
+
+    w.stage(1);
+    w.take_action("biter");
+    demo.walk(w, 860.0);
+
+    w.stage(2);
+    demo.jump_to(w, 920.0, 240);
+    demo.jump_to(w, 1010.0, 240);
+    demo.wait_until(w, [](const World& v) {
+        const Actor* box = v.entity("box");
+        return box && box->grounded && center(*box).x > 940.0;
+    });
+
+    w.stage(3);
+    w.give_action("box");
+    demo.move(w, 1060.0);
+    demo.wait_until(
+        w, [](const World& v) { return OfficialDemo::tile_gone(v, "gate"); }, 2400);
+
+    w.stage(4);
+    w.take_action("box");
+    w.give_action("hopper");
+    w.take_action("box");
+
+    w.stage(5);
+    demo.walk(w, 1000.0);
+    demo.walk(w, 1080.0);
+    demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
+}
 
 }  // namespace yw::routes

@@ -3,13 +3,62 @@
 #include "content/routes/route_list.h"
 
 namespace yw::routes {
+namespace {
 
-// TODO(route): write the guide (7 stages).
-Guide loop_guide(int) {
-    return unwritten_guide(7);
+// The ground-floor half of the loop: the biter upstairs is led to the gate from below, and its
+// teeth are taken back through the plank floor as soon as the gate is open.
+void loop_setup(OfficialDemo& demo, DemoRecorder& w) {
+    demo.wait_until(w, [](const World& v) { return v.player.grounded; });
+    w.stage(0);
+    w.take_action("friend");
+    demo.walk(w, 900.0);
+    w.give_action("biter");
+
+    w.stage(1);
+    demo.walk(w, 705.0);
+    demo.wait_until(
+        w, [](const World& v) { return OfficialDemo::tile_gone(v, "gate"); }, 2400);
+
+    w.stage(2);
+    w.take_action("biter");
+    w.give_action("friend");
 }
 
-// TODO(route): not written yet; the level's room is still provisional.
-void loop(OfficialDemo&, DemoRecorder&) {}
+}  // namespace
+
+Guide loop_guide(int) {
+    return {
+        {"楼下牵楼上", "取下脚边月鳍的「追逐」，隔着木板楼面交给楼上会咬的月鳍。"},
+        {"引它咬门", "在楼下走到木门下方，楼上的月鳍跟过去顶着木门啃。"},
+        {"隔板收牙", "木门一开，立刻隔着木板收回「啃咬」，带回楼下交还给脚边的月鳍。"},
+        {"借来跳跃", "走到东边，取下架子上月鳍的「跳跃」，交给箱子。"},
+        {"踩箱上楼", "踩着跳起来的箱子，穿过木板楼面上到楼上。"},
+        {"绕回西边", "在楼上往回走，穿过木门的缺口。"},
+        {"回到出口", "一路走到石头楼面尽头的出口。"},
+    };
+}
+
+void loop(OfficialDemo& demo, DemoRecorder& w) {
+    loop_setup(demo, w);
+
+    w.stage(3);
+    demo.walk(w, 1450.0);
+    w.take_action("hopper");
+    w.give_action("box");
+
+    w.stage(4);
+    demo.ride_box(w, 880.0);
+    demo.jump_to(w, 1350.0, 240);
+    demo.wait_until(w, [](const World& v) {
+        return v.player.grounded && OfficialDemo::feet(v.player) < 845.0;
+    });
+
+    w.stage(5);
+    demo.walk(w, 720.0);
+
+    w.stage(6);
+    demo.walk(w, 300.0);
+    demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
+}
 
 }  // namespace yw::routes

@@ -4,12 +4,43 @@
 
 namespace yw::routes {
 
-// TODO(route): write the guide (4 stages).
 Guide medium_bite_guide(int) {
-    return unwritten_guide(4);
+    return {
+        {"先给箱子跳跃", "把月鳍的「跳跃」交给一直跟着你的箱子，它就会边跟边跳。"},
+        {"带着追逐翻柱", "在石柱下取走箱子的「追逐」，踩着它的跳跃翻过石柱。"},
+        {"钻缝咬开木门", "把「追逐」交给矮缝里的月鳍，站到小屋顶上，引它钻过去咬开木门。"},
+        {"收牙进门", "木门一破就收回「啃咬」，从缺口跳下去进门。"},
+    };
 }
 
-// TODO(route): not written yet; the level's room is still provisional.
-void medium_bite(OfficialDemo&, DemoRecorder&) {}
+void medium_bite(OfficialDemo& demo, DemoRecorder& w) {
+    demo.wait_until(w, [](const World& v) { return v.player.grounded; });
+    w.stage(0);
+    w.take_action("hopper");
+    w.give_action("box");
+
+    w.stage(1);
+    demo.move(w, 1090.0);
+    demo.wait_until(w, [](const World& v) {
+        const Actor* box = v.entity("box");
+        return box && box->grounded && center(*box).x < 1050.0;
+    });
+    w.take_action("box");
+    demo.ride_box(w, 400.0);
+    demo.jump_to(w, 900.0, 240);
+
+    w.stage(2);
+    w.give_action("biter");
+    demo.move(w, 360.0);
+    demo.jump_to(w, 150.0, 240);
+    demo.wait_until(
+        w, [](const World& v) { return OfficialDemo::tile_gone(v, "gate"); }, 2400);
+
+    w.stage(3);
+    w.take_action("biter");
+    demo.move(w, 400.0);
+    demo.walk(w, 130.0);
+    demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
+}
 
 }  // namespace yw::routes
