@@ -22,8 +22,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "snail_return",
     "underpass_relay",
     "last_borrow",
-    "split_level_exchange",
-    "lower_the_carrier",
     "across_then_below",
     "passenger_to_the_attic",
     "borrow_from_the_destination",

@@ -1,27 +1,78 @@
-// Catalogue entry 24, campaign 25.
+// Catalogue entry 24, campaign 25. The door stands on the spare box in a closed attic that
+// floats over the pond, out of every reach: it can only come down, with its carrier, once the
+// attic's wooden floor is bitten through. The snail has the teeth but sits on a pedestal below,
+// and nothing joins the pedestal to the attic, so it must first be sent up: its bite parked on
+// the moonfin, the moonfin's hop lent to it for one spring onto the attic's underside, the hop
+// taken back before it springs down again, then teeth and the box's chase handed up to it. Led
+// by the frog along the underside it stops at the wood's edge, bites it away, and the door
+// drops to the frog.
+//
+// The frog's landing is one-way so that the box penned beneath it can be reached; the snail
+// stops beside the wood, never under it, so that it still clings when the floor gives way.
 
 #include "content/levels/level_list.h"
-#include "content/levels/provisional.h"
+#include "content/levels_24_28.h"
 
 namespace yw::levels {
 
-// TODO(layout): stand-in room with the level's counts; replace the provisional_room call
-// with the authored tiles and objects, and the note and hints with real texts.
 LevelLayout build_lower_the_carrier() {
+    using levels_24_28::a;
+    using levels_24_28::p;
+    using levels_24_28::wood;
     LevelLayout level;
     level.id = "lower_the_carrier";
     level.title = "交叉换乘";
     level.subtitle = "25 · 极难 / 先送伙伴，再接回门";
-    level.note = "（布局未完成）交叉换乘。";  // TODO(layout)
-    level.hints = unwritten_hints(4);         // TODO(layout)
+    level.note = "门站在悬空阁楼里的箱子上。让蜗牛先上到阁楼底下，咬穿木地板，门就会连着箱子落下来。";
+    level.hints = {
+        "蜗牛爬不上悬空的阁楼，只能跳上去；可它的「啃咬」会占着一格。",
+        "先把蜗牛的「啃咬」停在月鳍身上，再把月鳍的「跳跃」借给蜗牛，让它跳到阁楼底下贴住。",
+        "趁它还没跳下来就取回「跳跃」，然后把「啃咬」和箱子的「追逐」都交给倒挂的蜗牛。",
+        "跳上蜗牛的石台，站到木地板左端的下面：蜗牛爬过来咬穿地板，门连着箱子落到你身边。",
+    };
     level.spawn = {740.0, 400.0};
     level.bounds = Rect{300.0, 180.0, 1800.0, 880.0};
-    provisional_room(level, 43,
-                     {{"box", Kind::box, {Verb::chase}},
-                      {"biter", Kind::mob, {Verb::hop}},
-                      {"upper", Kind::box, {}},
-                      {"snail", Kind::snail, {Verb::bite}},
-                      {"exit", Kind::door, {}}});
+    level.terrain = {
+        // 0-7 the ground
+        p(300.0, 1020.0, 240.0, 40.0), p(540.0, 1020.0, 220.0, 40.0), p(760.0, 1020.0, 220.0, 40.0),
+        p(980.0, 1020.0, 220.0, 40.0), p(1200.0, 1020.0, 220.0, 40.0),
+        p(1420.0, 1020.0, 220.0, 40.0), p(1640.0, 1020.0, 220.0, 40.0),
+        p(1860.0, 1020.0, 240.0, 40.0),
+        // 8-12 the cliff the frog starts on
+        p(300.0, 400.0, 600.0), p(300.0, 424.0, 120.0, 596.0), p(420.0, 424.0, 120.0, 596.0),
+        p(540.0, 424.0, 180.0, 596.0), p(720.0, 424.0, 180.0, 596.0),
+        // 13-15 one-way steps down, 16 the landing
+        p(910.0, 500.0, 120.0, 18.0, true), p(1010.0, 600.0, 120.0, 18.0, true),
+        p(1110.0, 700.0, 120.0, 18.0, true), p(1210.0, 800.0, 230.0, 18.0, true),
+        // 17 the moonfin's pillar
+        p(1000.0, 880.0, 60.0, 140.0),
+        // 18-20 the snail's pedestal, 21-22 steps back up it
+        p(1560.0, 840.0, 160.0), p(1560.0, 864.0, 160.0, 80.0), p(1560.0, 944.0, 160.0, 76.0),
+        p(1720.0, 960.0, 60.0, 60.0), p(1720.0, 900.0, 30.0, 60.0),
+        // 23-25 the attic floor, its middle wooden
+        p(1560.0, 640.0, 200.0), wood("attic_floor", 1760.0, 640.0, 160.0, 24.0),
+        p(1920.0, 640.0, 120.0),
+        // 26-28 attic walls and ceiling, 29-33 the roof
+        p(1560.0, 484.0, 24.0, 156.0), p(2016.0, 484.0, 24.0, 156.0), p(1560.0, 460.0, 480.0),
+        p(1600.0, 436.0, 400.0), p(1660.0, 412.0, 280.0), p(1720.0, 388.0, 160.0),
+        p(1780.0, 364.0, 40.0), p(1940.0, 380.0, 30.0, 56.0),
+        // 34-36 a tree on the cliff
+        p(400.0, 300.0, 30.0, 100.0), p(340.0, 300.0, 160.0, 16.0, true),
+        p(360.0, 240.0, 120.0, 16.0, true),
+        // 37 a perch over the steps, 38 a ledge on the cliff face
+        p(1080.0, 420.0, 80.0, 16.0, true), p(880.0, 700.0, 20.0, 16.0, true),
+        // 39-40 steps up the pedestal's other side
+        p(1500.0, 960.0, 60.0, 60.0), p(1530.0, 900.0, 30.0, 60.0),
+        // 41-42 more of the tree
+        p(440.0, 340.0, 90.0, 14.0, true), p(300.0, 250.0, 80.0, 14.0, true),
+    };
+    level.actors = {
+        a("box", Kind::box, 1150.0, 1020.0, {Verb::chase}),
+        a("biter", Kind::mob, 1030.0, 880.0, {Verb::hop}),
+        a("upper", Kind::box, 1840.0, 640.0),
+        a("snail", Kind::snail, 1640.0, 840.0, {Verb::bite}),
+        a("exit", Kind::door, 1840.0, 582.0),
+    };
     return level;
 }
 
