@@ -37,7 +37,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "snail_relay",
     "snail_return",
     "underpass_relay",
-    "last_borrow",
     "split_level_exchange",
     "lower_the_carrier",
     "across_then_below",
