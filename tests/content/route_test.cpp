@@ -30,7 +30,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "hard_pair_relay",
     "hard_pair_return",
     "hard_last_borrow",
-    "deep_descent",
     "borrowed_lift",
     "below_the_exit",
     "borrowed_twice",
