@@ -18,7 +18,7 @@ LevelLayout build_bridge_before_teeth_01() {
     level.hints = {
         "带着「啃咬」过桥的东西，会把木桥一起咬断。",
         "把月鳍的「追逐」交给箱子，自己拿着「啃咬」过桥，让空箱子跟过来。",
-        "跳上小屋的屋顶，箱子会顶在木门前；这时再把「啃咬」交给它。",
+        "跳上木门顶，把「啃咬」交给跟来的箱子，再退到屋顶上，箱子就会顶着木门啃。",
         "木门一破，先取下箱子的「追逐」停在屋顶的月鳍身上，再取回「啃咬」，然后进门。",
     };
     level.spawn = {90.0, 640.0};
@@ -36,7 +36,7 @@ LevelLayout build_bridge_before_teeth_01() {
         platform(100.0, 560.0, 220.0, 18.0),         // the moonfins' shelf over the start
     };
     level.actors = {
-        actor("friend", Kind::mob, 280.0, 560.0, {Verb::chase}),
+        actor("friend", Kind::mob, 220.0, 560.0, {Verb::chase}),
         actor("hopper", Kind::mob, 1180.0, 542.0, {Verb::hop}),
         actor("biter", Kind::mob, 290.0, 560.0, {Verb::bite}),
         actor("box", Kind::box, 200.0, 640.0),
