@@ -21,7 +21,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "snail_relay",
     "snail_return",
     "underpass_relay",
-    "across_then_below",
     "passenger_to_the_attic",
     "borrow_from_the_destination",
 };
