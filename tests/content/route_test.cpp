@@ -35,7 +35,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "borrowed_twice",
     "snail_relay",
     "snail_return",
-    "underpass_relay",
     "split_level_exchange",
     "lower_the_carrier",
     "across_then_below",
