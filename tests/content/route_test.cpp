@@ -20,7 +20,6 @@ namespace {
 const std::set<std::string> kUnfinishedRoutes = {
     "snail_relay",
     "snail_return",
-    "underpass_relay",
     "passenger_to_the_attic",
     "borrow_from_the_destination",
 };
