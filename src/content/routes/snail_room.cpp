@@ -1,6 +1,8 @@
 // The snail route of snail_wall (catalogue 17) and snail_relay (18), and the first part of
 // snail_return (19), which it hands over to snail_return.
 
+#include <cmath>
+
 #include "content/routes/route_list.h"
 
 namespace yw::routes {
@@ -35,6 +37,72 @@ void snail_wall(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
 }
 
+// snail_relay: the snail carries the biter's teeth along the long ceiling to the attic's
+// trapdoor, driven by the box's chase while the frog keeps to the lookout ledge; afterwards
+// the teeth go home to the biter and the chase back to the box, which the fallen hopper then
+// launches through the hole.
+bool box_still(const World& w) {
+    const Actor* box = w.entity("box");
+    return box && box->grounded && std::abs(box->vel.x) < 1.0;
+}
+
+void snail_relay(OfficialDemo& demo, DemoRecorder& w) {
+    demo.wait_until(w, landed);
+    w.stage(0);
+    w.take_action("biter");
+    // The box trails the frog to the ledge and is its step up.
+    demo.walk(w, 570.0);
+    demo.wait_until(w, box_still);
+    demo.jump_to(w, center(*w.entity("box")).x, 240);
+    demo.jump_to(w, 505.0, 240);
+    w.give_action("snail");
+
+    w.stage(1);
+    w.take_action("box");
+    w.give_action("snail");
+    // Under the ceiling's west end: the nearest rock to the frog is the ceiling just above it,
+    // out of biting range, so the snail goes the long way round, past the trapdoor.
+    demo.move(w, 470.0);
+    demo.wait_until(w, [](const World& v) { return OfficialDemo::tile_gone(v, "trapdoor"); },
+                    2400);
+
+    w.stage(2);
+    w.take_action("snail");
+    w.give_action("biter");
+    const Actor* snail = w.entity("snail");
+    if (snail && snail->snail_normal.y < 0.5) {
+        // It dropped through the hole with the trapdoor: call it west along the floor, clear of
+        // the box's way to the hole, before taking the chase back.
+        demo.jump_to(w, 380.0, 240);
+        demo.move(w, 330.0);
+        demo.wait_until(
+            w,
+            [](const World& v) {
+                const Actor* s = v.entity("snail");
+                return s && s->snail_attached && std::abs(s->vel.x) < 1.0;
+            },
+            2400);
+    }
+    w.take_action("snail");
+    w.give_action("box");
+    demo.walk(w, 880.0);
+    demo.wait_until(w, landed);
+    demo.wait_until(w, box_still);
+    w.take_action("hopper");
+    demo.jump_to(w, center(*w.entity("box")).x + 25.0, 240);
+    w.give_action("box");
+    demo.wait_until(
+        w,
+        [](const World& v) {
+            const Actor* box = v.entity("box");
+            return box && box->vel.y < 0.0 && box->pos.y < 500.0;
+        },
+        600);
+    demo.jump_to(w, 1000.0, 240);
+    demo.walk(w, 1150.0);
+    demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
+}
+
 }  // namespace
 
 Guide snail_room_guide(int index) {
@@ -46,7 +114,11 @@ Guide snail_room_guide(int index) {
                 {"收牙进屋", "木门一开就收回蜗牛的「啃咬」，从缺口跳进小屋。"},
             };
         case 18:
-            return unwritten_guide(3);  // TODO(route)
+            return {
+                {"把牙交给蜗牛", "取下月鳍的「啃咬」，让箱子跟到小平台下，踩着它登上去，把牙交给蜗牛。"},
+                {"引蜗牛过顶", "借走箱子的「追逐」交给蜗牛，守在平台上：它爬上石壁，沿天花板咬开木活板。"},
+                {"动作还回去", "收回「啃咬」还给月鳍，「追逐」还给箱子；领箱子到洞口下，借月鳍的跳跃上阁楼。"},
+            };
         default:
             return {};
     }
@@ -58,7 +130,8 @@ void snail_room(OfficialDemo& demo, DemoRecorder& w) {
             snail_wall(demo, w);
             break;
         case 18:
-            break;  // TODO(route)
+            snail_relay(demo, w);
+            break;
         case 19:
             snail_return(demo, w);
             break;
