@@ -42,7 +42,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "lower_the_carrier",
     "across_then_below",
     "passenger_to_the_attic",
-    "borrow_from_the_destination",
 };
 
 class RouteTest : public ::testing::TestWithParam<int> {};
