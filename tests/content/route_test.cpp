@@ -41,7 +41,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "split_level_exchange",
     "lower_the_carrier",
     "across_then_below",
-    "passenger_to_the_attic",
 };
 
 class RouteTest : public ::testing::TestWithParam<int> {};
