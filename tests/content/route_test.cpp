@@ -19,8 +19,6 @@ namespace {
 // the list cannot go stale.
 const std::set<std::string> kUnfinishedRoutes = {
     "snail_return",
-    "passenger_to_the_attic",
-    "borrow_from_the_destination",
 };
 
 class RouteTest : public ::testing::TestWithParam<int> {};

@@ -1,26 +1,59 @@
-// Catalogue entry 26, campaign 27.
+// Catalogue entry 26, campaign 27. The door stands in an attic that floats over the hall, shut
+// off from the attic's open end by a wooden partition; the attic's floor is one-way, so whatever
+// rises past it from below lands inside. The moonfin hops just under the partition, and every
+// hop falls a few pixels short of that floor; so does the frog's jump from the box. A hop that
+// starts from the box's top gets in: the box, led under the moonfin while it is in the air,
+// catches it and becomes its step up. Sent up first, the moonfin is handed the snail's teeth to
+// chew through the partition; then its hop goes back to the box, its teeth come away, and the box
+// lifts the frog.
+//
+// The snail clings beneath a shelf over the hall's far end, where its bite reaches whoever walks
+// under it. A box that hops under the moonfin while the moonfin still bites gets bitten.
 
 #include "content/levels/level_list.h"
-#include "content/levels/provisional.h"
+#include "content/levels_24_28.h"
 
 namespace yw::levels {
 
-// TODO(layout): stand-in room with the level's counts; replace the provisional_room call
-// with the authored tiles and objects, and the note and hints with real texts.
 LevelLayout build_passenger_to_the_attic() {
+    using levels_24_28::a;
+    using levels_24_28::p;
+    using levels_24_28::wood;
     LevelLayout level;
     level.id = "passenger_to_the_attic";
     level.title = "阁楼里的乘客";
     level.subtitle = "27 · 高难 / 小乘客先上楼";
-    level.note = "（布局未完成）阁楼里的乘客。";  // TODO(layout)
-    level.hints = unwritten_hints(4);             // TODO(layout)
+    level.note = "门在悬空的阁楼里，隔着一道木墙。先让箱子把月鳍送上楼，替它借来蜗牛的牙咬开木墙，再轮到青蛙。";
+    level.hints = {
+        "月鳍每一跳都差一点够到阁楼的地板，青蛙从箱顶起跳也不够。",
+        "站到月鳍左边，让追来的箱子趁它跳起时钻到它身下：从箱顶再跳，它就进了阁楼。",
+        "取蜗牛的「啃咬」交给阁楼里的月鳍，咬开木墙。别让箱子在它身下起跳，会被咬坏。",
+        "木墙一倒，先取月鳍的「跳跃」给箱子，再收回「啃咬」，然后乘箱子上楼去碰门。",
+    };
     level.spawn = {1000.0, 500.0};
     level.bounds = Rect{600.0, 180.0, 940.0, 660.0};
-    provisional_room(level, 14,
-                     {{"box", Kind::box, {Verb::chase}},
-                      {"biter", Kind::mob, {Verb::hop}},
-                      {"snail", Kind::snail, {Verb::bite}},
-                      {"exit", Kind::door, {}}});
+    level.terrain = {
+        p(600.0, 500.0, 300.0, 40.0),                            // 0 the hall floor
+        p(900.0, 500.0, 320.0, 40.0),                            // 1
+        p(1220.0, 500.0, 320.0, 40.0),                           // 2
+        p(600.0, 540.0, 470.0, 300.0),                           // 3 the rock below
+        p(1070.0, 540.0, 470.0, 300.0),                          // 4
+        p(640.0, 340.0, 380.0, 18.0, true),                      // 5 the attic floor (one-way)
+        p(600.0, 180.0, 440.0, 24.0),                            // 6 the attic roof
+        p(600.0, 204.0, 40.0, 154.0),                            // 7 the attic's back wall
+        wood("attic_partition", 780.0, 204.0, 40.0, 136.0),      // 8 shuts the door's end off
+        p(1000.0, 204.0, 20.0, 36.0),                            // 9 a beam at the attic's mouth
+        p(600.0, 460.0, 40.0, 40.0),                             // 10 a stone stoop under the attic
+        p(1420.0, 380.0, 120.0, 20.0),                           // 11 the snail's shelf
+        p(1040.0, 180.0, 60.0, 12.0),                            // 12 the roof's eave
+        p(1520.0, 360.0, 20.0, 20.0),                            // 13 the shelf's bracket
+    };
+    level.actors = {
+        a("box", Kind::box, 1060.0, 500.0, {Verb::chase}),
+        a("biter", Kind::mob, 850.0, 500.0, {Verb::hop}),  // under the attic, by the partition
+        a("snail", Kind::snail, 1480.0, 432.0, {Verb::bite}),  // under the shelf
+        a("exit", Kind::door, 700.0, 340.0),
+    };
     return level;
 }
 
