@@ -34,7 +34,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "borrowed_lift",
     "below_the_exit",
     "borrowed_twice",
-    "snail_return",
     "underpass_relay",
     "last_borrow",
     "split_level_exchange",
