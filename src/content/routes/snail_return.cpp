@@ -1,23 +1,13 @@
 // Route and guide of snail_return (catalogue 19).
 // snail_room hands snail_return over to it.
 
-#include <cmath>
-
 #include "content/routes/route_list.h"
+#include "content/routes/snail_moves.h"
 
 namespace yw::routes {
-namespace {
 
-bool landed(const World& w) {
-    return w.player.grounded;
-}
-
-bool box_still(const World& w) {
-    const Actor* box = w.entity("box");
-    return box && box->grounded && std::abs(box->vel.x) < 1.0;
-}
-
-}  // namespace
+using snail_moves::box_still;
+using snail_moves::landed;
 
 Guide snail_return_guide(int) {
     return {
@@ -45,17 +35,7 @@ void snail_return(OfficialDemo& demo, DemoRecorder& w) {
     // From the very edge the frog sees past the gallery floor down to the hopper's stone.
     demo.walk(w, 580.0);
     demo.wait_until(w, landed);
-    w.take_action("hopper");
-    demo.jump_to(w, center(*w.entity("box")).x + 15.0, 240);
-    w.give_action("box");
-    demo.wait_until(
-        w,
-        [](const World& v) {
-            const Actor* box = v.entity("box");
-            return box && box->vel.y < 0.0 && box->pos.y < 320.0 && v.player.support == "box";
-        },
-        600);
-    demo.jump_to(w, 570.0, 240);
+    snail_moves::hop_off_box(demo, w, 15.0, 320.0, 570.0);  // onto the lookout
 
     w.stage(2);
     w.take_action("box");
