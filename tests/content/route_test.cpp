@@ -18,7 +18,6 @@ namespace {
 // goal is an empty list. A listed level whose route starts winning fails the test below, so
 // the list cannot go stale.
 const std::set<std::string> kUnfinishedRoutes = {
-    "snail_return",
 };
 
 class RouteTest : public ::testing::TestWithParam<int> {};

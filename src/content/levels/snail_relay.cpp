@@ -1,9 +1,9 @@
 // Catalogue entry 18, campaign 19. Grown from the snail_wall room: it keeps that room's spawn.
 //
-// The door waits in an attic whose only way in is a wooden trapdoor, high under a stone roof
-// that no moonfin can reach. The snail can: with the box's chase it climbs the attic's wall and
-// crawls along the ceiling towards a frog on the lookout ledge, biting the trapdoor as it
-// passes. The chase is wanted twice -- by the box as the step up to the ledge, then by the
+// The door waits in an attic whose only way in is a wooden trapdoor in a long stone ceiling
+// that no moonfin can reach. The snail can: with the box's chase it climbs the rock under the
+// attic and crawls along the ceiling towards a frog on the lookout ledge, biting the trapdoor
+// as it passes. The chase is wanted twice -- by the box as the step up to the ledge, then by the
 // snail -- and the box needs it back afterwards to reach the hole, where the hopper that fell
 // through lends it the jump into the attic.
 

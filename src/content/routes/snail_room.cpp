@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "content/routes/route_list.h"
+#include "content/routes/snail_moves.h"
 
 namespace yw::routes {
 namespace {
 
-bool landed(const World& w) {
-    return w.player.grounded;
-}
+using snail_moves::box_still;
+using snail_moves::landed;
 
 // snail_wall: the biter's teeth go to the snail first, so that it stays put until the frog
 // stands high on the stair; then the runner's chase makes it climb the column to the frog's
@@ -41,11 +41,6 @@ void snail_wall(OfficialDemo& demo, DemoRecorder& w) {
 // trapdoor, driven by the box's chase while the frog keeps to the lookout ledge; afterwards
 // the teeth go home to the biter and the chase back to the box, which the fallen hopper then
 // launches through the hole.
-bool box_still(const World& w) {
-    const Actor* box = w.entity("box");
-    return box && box->grounded && std::abs(box->vel.x) < 1.0;
-}
-
 void snail_relay(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(w, landed);
     w.stage(0);
@@ -88,17 +83,7 @@ void snail_relay(OfficialDemo& demo, DemoRecorder& w) {
     demo.walk(w, 880.0);
     demo.wait_until(w, landed);
     demo.wait_until(w, box_still);
-    w.take_action("hopper");
-    demo.jump_to(w, center(*w.entity("box")).x + 25.0, 240);
-    w.give_action("box");
-    demo.wait_until(
-        w,
-        [](const World& v) {
-            const Actor* box = v.entity("box");
-            return box && box->vel.y < 0.0 && box->pos.y < 500.0;
-        },
-        600);
-    demo.jump_to(w, 1000.0, 240);
+    snail_moves::hop_off_box(demo, w, 25.0, 500.0, 1000.0);  // up through the hole
     demo.walk(w, 1150.0);
     demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
 }
