@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,6 @@
 
 namespace yw {
 namespace {
-
-// Levels whose route is not written yet. Delete a level's id here once its route wins; the
-// goal is an empty list. A listed level whose route starts winning fails the test below, so
-// the list cannot go stale.
-const std::set<std::string> kUnfinishedRoutes = {
-};
 
 class RouteTest : public ::testing::TestWithParam<int> {};
 
@@ -32,15 +25,8 @@ std::vector<int> stage_numbers(const std::vector<DemoCommand>& commands) {
 
 TEST_P(RouteTest, CompilesWinsAndReplaysToTheSameWin) {
     const int index = GetParam();
-    const std::string id = levels::all()[static_cast<std::size_t>(index)].id;
     OfficialDemo demo;
     demo.prepare(index);
-
-    if (kUnfinishedRoutes.count(id)) {
-        EXPECT_FALSE(demo.error.empty() && demo.recorded_state == PlayState::won)
-            << id << " wins now: delete it from kUnfinishedRoutes";
-        GTEST_SKIP() << id << " has no finished route yet";
-    }
 
     ASSERT_EQ(demo.error, "");
     EXPECT_EQ(demo.recorded_state, PlayState::won);

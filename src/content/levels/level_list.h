@@ -2,16 +2,14 @@
 // One builder per built-in level, one file per builder (src/content/levels/<id>.cpp). The
 // catalogue (levels.cpp) calls them in catalogue order; nothing else does.
 //
-// HOW TO AUTHOR A LEVEL
+// HOW TO CHANGE A LEVEL
 //   1. Edit src/content/levels/<id>.cpp only. Keep the id, title, subtitle, spawn, bounds, the
 //      number of tiles and hints, and the object ids, kinds and starting verbs exactly as they
-//      are (tests/content/catalogue_test.cpp holds them). Replace provisional_room(...) and
-//      unwritten_hints(...) (marked TODO(layout)) with real tiles -- platform / wood / plank, or
-//      p / wood from levels_24_28.h for catalogue 23-27 -- actors, a note and hint lines.
+//      are (tests/content/catalogue_test.cpp holds them). Tiles come from platform / wood /
+//      plank, or p / wood from levels_24_28.h for catalogue 23-27.
 //      Routes find wood by tile id or by its place in `terrain`, so keep that order stable.
-//   2. Write the route and its guide in the file routes/route_table.cpp names for the level's
-//      index (routes/<route>.cpp; the how-to is at the top of routes/route_list.h), then delete
-//      the level's id from kUnfinishedRoutes in tests/content/route_test.cpp.
+//   2. Keep its route and guide winning: the file routes/route_table.cpp names for the level's
+//      index (routes/<route>.cpp; the how-to is at the top of routes/route_list.h).
 //   3. Build and test:
 //        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build -j8
 //        ./build/tests/content_tests --gtest_filter='*/<id>'

@@ -14,8 +14,7 @@
 //     not on step counts, so small changes to the room do not break the route.
 //   - Which recorder a level uses (OfficialDemo::uses_settling_recorder) decides whether every
 //     transfer is preceded by 34 still steps; write the route for that world.
-//   - Run ./build/tests/content_tests --gtest_filter='*/<level id>' and remove the level from
-//     kUnfinishedRoutes in tests/content/route_test.cpp once it passes; yingwei-sim
+//   - Run ./build/tests/content_tests --gtest_filter='*/<level id>'; yingwei-sim
 //     {"cmd":"route","index":n} shows the error, end states and length of any route.
 
 #include <string_view>
@@ -42,9 +41,6 @@ struct RouteEntry {
 
 // The entry of a catalogue index; nullptr outside the catalogue.
 const RouteEntry* route_for(int index);
-
-// Stand-in stages for a guide that is not written yet (TODO(route)).
-Guide unwritten_guide(int stages);
 
 // Routes shared by several levels branch on w.level_index.
 void bridge(OfficialDemo& demo, DemoRecorder& w);

@@ -52,15 +52,5 @@ const RouteEntry* route_for(int index) {
     return &kRoutes[static_cast<std::size_t>(index)];
 }
 
-Guide unwritten_guide(int stages) {
-    static constexpr std::array<const char*, 9> kNumbers{"一", "二", "三", "四", "五",
-                                                         "六", "七", "八", "九"};
-    Guide out;
-    for (int i = 0; i < stages; ++i) {
-        out.push_back({std::string("第") + kNumbers[static_cast<std::size_t>(i % 9)] + "步（待写）",
-                       "这一步的说明还没有写好，路线也还在路上。"});
-    }
-    return out;
-}
 
 }  // namespace yw::routes
