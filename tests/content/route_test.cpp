@@ -38,7 +38,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "snail_return",
     "underpass_relay",
     "last_borrow",
-    "passenger_to_the_attic",
     "borrow_from_the_destination",
 };
 
