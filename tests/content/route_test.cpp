@@ -38,7 +38,6 @@ const std::set<std::string> kUnfinishedRoutes = {
     "snail_return",
     "underpass_relay",
     "last_borrow",
-    "borrow_from_the_destination",
 };
 
 class RouteTest : public ::testing::TestWithParam<int> {};

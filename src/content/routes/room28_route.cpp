@@ -1,15 +1,60 @@
 #include "content/routes/room28_route.h"
 
-#include "content/routes/route_list.h"
+#include "content/official_demo.h"
 
 namespace yw::room28_route {
 
-// TODO(route): write the guide (6 stages).
 Guide guide() {
-    return routes::unwritten_guide(6);
+    return {
+        {"向出口借牙", "出口带着「啃咬」碰不得：走到近岸边，从它身上取走「啃咬」。"},
+        {"咬开箱笼", "站在崖边往下看，把「啃咬」交给木栏里的箱子，等它咬开木栏。"},
+        {"调换顺序收牙", "取下箱子的「跳跃」再还给它，收回「啃咬」，交给月鳍保管。"},
+        {"借蜗牛的追逐", "取走对岸下蜗牛的「追逐」，交给箱子，它就会跟着青蛙走。"},
+        {"跳进洼地", "越过木栏跳进洼地，走到对岸下面，等箱子跟过来。"},
+        {"骑箱子登岸", "踩上跳起的箱子跳上对岸，走进已经没有牙的出口。"},
+    };
 }
 
-// TODO(route): not written yet; the level's room is still provisional.
-void run(OfficialDemo&, DemoRecorder&) {}
+void run(OfficialDemo& demo, DemoRecorder& w) {
+    demo.wait_until(w, [](const World& v) { return v.player.grounded; });
+    w.stage(0);
+    // Right at the cliff's edge: the door just in reach, the pen in sight below.
+    demo.walk(w, 842.0);
+    demo.move(w, 842.0);
+    w.take_action("exit");
+
+    w.stage(1);
+    w.give_action("box");
+    demo.wait_until(
+        w, [](const World& v) { return OfficialDemo::tile_gone(v, "cage_gate"); }, 2400);
+
+    w.stage(2);
+    w.take_action("box");
+    w.give_action("box");
+    w.take_action("box");
+    demo.walk(w, 600.0);
+    demo.move(w, 600.0);
+    w.give_action("biter");
+
+    w.stage(3);
+    demo.walk(w, 842.0);
+    demo.move(w, 842.0);
+    w.take_action("snail");
+    w.give_action("box");
+
+    w.stage(4);
+    demo.jump_to(w, 1000.0, 240);  // over the rail's stump into the hollow
+    demo.walk(w, 1100.0);
+    demo.move(w, 1100.0);
+    demo.wait_until(w, [](const World& v) {
+        const Actor* box = v.entity("box");
+        return box && box->grounded && center(*box).x > 1030.0;
+    });
+
+    w.stage(5);
+    OfficialDemo::ride_box(w, 600.0);
+    demo.jump_to(w, 1170.0, 240);
+    demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
+}
 
 }  // namespace yw::room28_route
