@@ -4,6 +4,7 @@
 // their sides; anything rising passes up through them).
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/world.h"
@@ -74,24 +75,18 @@ bool live_for_axis(const Tile& t, bool horizontal) { return t.hp != 0 && !(horiz
 
 }  // namespace
 
-void World::collect_bodies(const Actor& e, bool horizontal, std::vector<Collider>& out) const {
-    out.clear();
-    const bool e_is_frog = e.kind == Kind::player;
-    auto consider = [&](const Actor& b) {
-        if (!b.alive || b.id == e.id) return;
-        // Nothing can stand on a moonfin or a snail.
-        if (!horizontal && (b.kind == Kind::mob || b.kind == Kind::snail)) return;
-        // The frog and the door pass through each other.
-        if (e_is_frog && b.kind == Kind::door) return;
-        if (e.kind == Kind::door && b.kind == Kind::player) return;
-        // A body's own riders never block it sideways.
-        if (horizontal && b.support == e.id) return;
-        const Rect now = rect(b);
-        const Rect before = b.previous_pos ? Rect(*b.previous_pos, b.size) : now;
-        out.push_back(Collider{now, before, b.id, true});
-    };
-    for (const Actor& a : actors) consider(a);
-    if (horizontal && !e_is_frog) consider(player);
+bool World::blocks(const Actor& b, const Actor& e, bool horizontal) {
+    // The cheap tests first; ids are compared only when nothing else has decided.
+    if (!b.alive || &b == &e) return false;
+    // Nothing can stand on a moonfin or a snail.
+    if (!horizontal && (b.kind == Kind::mob || b.kind == Kind::snail)) return false;
+    // The frog and the door pass through each other.
+    if (e.kind == Kind::player && b.kind == Kind::door) return false;
+    if (e.kind == Kind::door && b.kind == Kind::player) return false;
+    if (b.id == e.id) return false;  // e itself, under a shared id
+    // A body's own riders never block it sideways.
+    if (horizontal && b.support == e.id) return false;
+    return true;
 }
 
 std::vector<Collider> World::colliders(const Actor& e, bool horizontal) const {
@@ -99,9 +94,13 @@ std::vector<Collider> World::colliders(const Actor& e, bool horizontal) const {
     for (const Tile& t : terrain) {
         if (live_for_axis(t, horizontal)) out.push_back(Collider{t.rect, t.rect, {}, t.thin});
     }
-    std::vector<Collider> bodies;
-    collect_bodies(e, horizontal, bodies);
-    out.insert(out.end(), bodies.begin(), bodies.end());
+    auto add = [&](const Actor& b) {
+        if (!blocks(b, e, horizontal)) return;
+        const Rect now = rect(b);
+        out.push_back(Collider{now, b.previous_pos ? Rect(*b.previous_pos, b.size) : now, b.id, true});
+    };
+    for (const Actor& a : actors) add(a);
+    if (horizontal && e.kind != Kind::player) add(player);
     return out;
 }
 
@@ -119,28 +118,118 @@ std::optional<Collider> World::sweep_axis(Actor& e, double amount, int axis,
     return *hit;
 }
 
-// The collider list of a body is always the live tiles in terrain order followed by the bodies;
-// the tiles are read where they are instead of being copied for every query.
-int World::sweep_world(Rect& b, double amount, int axis, const std::vector<Collider>& bodies,
-                       const Collider* skip, const std::string* skip_id) const {
-    if (amount == 0.0) return NO_HIT;  // moves nothing and hits nothing
+// Sweeps along owner's collider list without building it: the live tiles in terrain order, then
+// the bodies that block owner in list order, less those that `out` names.
+World::SweepHit World::sweep_world(Rect& b, double amount, int axis, const Actor& owner,
+                                   const Leave& out) const {
+    SweepHit hit;
+    if (amount == 0.0) return hit;  // moves nothing and hits nothing
+    const bool horizontal = axis == 0;
     Sweep sweep(b, amount, axis);
-    int hit = NO_HIT;
-    for (const Tile& t : terrain) {
-        if (live_for_axis(t, axis == 0) && sweep.offer(t.rect, t.thin)) hit = TILE_HIT;
+    if (step_tiles_.active) {
+        const auto offer_tile = [&](const StepTiles::Box& t) {
+            if (sweep.offer(t.rect, t.thin)) hit = {true, nullptr};
+        };
+        if (horizontal) {
+            step_tiles_.x.each(b.y, b.bottom(), offer_tile);
+        } else {
+            step_tiles_.y.each(b.x, b.right(), offer_tile);
+        }
+    } else {
+        for (const Tile& t : terrain) {
+            if (live_for_axis(t, horizontal) && sweep.offer(t.rect, t.thin)) hit = {true, nullptr};
+        }
     }
-    for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const Collider& c = bodies[i];
-        if (&c == skip || (skip_id && !c.id.empty() && c.id == *skip_id)) continue;
-        if (sweep.offer(c.rect, c.thin)) hit = static_cast<int>(i);
-    }
+    auto offer = [&](const Actor& c) {
+        if (!blocks(c, owner, horizontal) || &c == out.body) return;
+        if (out.id && c.id == *out.id) return;
+        if (out.group && in_group_by_id(*out.group, c.id)) return;
+        if (sweep.offer(rect(c), true)) hit = {true, &c};
+    };
+    for (const Actor& a : actors) offer(a);
+    if (horizontal && owner.kind != Kind::player) offer(player);
     sweep.apply(b);
     return hit;
+}
+
+void World::StepTiles::fill(const std::vector<Tile>& terrain, const Rect& bounds) {
+    active = true;
+    // Tiles change only when a bite breaks one or a new level loads: most steps find the copy
+    // current and keep its buckets.
+    if (bounds == area && same_as(terrain)) return;
+    area = bounds;
+    x.boxes.clear();
+    y.boxes.clear();
+    for (const Tile& t : terrain) {
+        if (live_for_axis(t, true)) x.boxes.push_back({t.rect, t.thin});
+        if (live_for_axis(t, false)) y.boxes.push_back({t.rect, t.thin});
+    }
+    x.fill(bounds.y, bounds.bottom(), false);
+    y.fill(bounds.x, bounds.right(), true);
+}
+
+bool World::StepTiles::same_as(const std::vector<Tile>& terrain) const {
+    std::size_t n = 0;
+    for (const Tile& t : terrain) {
+        if (!live_for_axis(t, false)) continue;
+        if (n >= y.boxes.size() || !(y.boxes[n].rect == t.rect) || y.boxes[n].thin != t.thin) {
+            return false;
+        }
+        ++n;
+    }
+    return n == y.boxes.size();
+}
+
+void World::StepTiles::Lane::fill(double lo, double hi, bool across_x) {
+    origin = lo;
+    // Huge areas share their buckets out more coarsely rather than without bound.
+    const double span = std::ceil((hi - lo) / CELL);
+    cells = span >= 1.0 ? static_cast<int>(std::min(span, 4096.0)) : 1;
+    words = (boxes.size() + 63) / 64;
+    bits.assign(static_cast<std::size_t>(cells) * words, 0);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Rect& r = boxes[i].rect;
+        const int from = cell(across_x ? r.x : r.y);
+        const int to = cell(across_x ? r.right() : r.bottom());
+        for (int c = from; c <= to; ++c) {
+            bits[static_cast<std::size_t>(c) * words + i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+    }
+}
+
+// Values beyond the play area fall into the first or last bucket, so nothing is ever missed.
+int World::StepTiles::Lane::cell(double v) const {
+    const double c = (v - origin) * (1.0 / CELL);
+    if (!(c > 0.0)) return 0;  // also catches NaN
+    return c >= cells - 1 ? cells - 1 : static_cast<int>(c);
+}
+
+template <class Visit>
+void World::StepTiles::Lane::each(double lo, double hi, Visit&& visit) const {
+    const int from = cell(lo);
+    const int to = cell(hi);
+    for (std::size_t w = 0; w < words; ++w) {
+        std::uint64_t mask = 0;
+        for (int c = from; c <= to; ++c) mask |= bits[static_cast<std::size_t>(c) * words + w];
+        while (mask) {
+            const int bit = std::countr_zero(mask);
+            mask &= mask - 1;
+            visit(boxes[w * 64 + static_cast<std::size_t>(bit)]);
+        }
+    }
+}
+
+bool World::in_group_by_id(const std::vector<const Actor*>& group, const std::string& id) {
+    for (const Actor* m : group) {
+        if (m->id == id) return true;
+    }
+    return false;
 }
 
 double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
     if (e.kind == Kind::mob) return amount;
     if (axis == 1 && amount > 0.0) return amount;  // riders follow a falling carrier by carrying
+    if (amount == 0.0) return amount;              // nothing to limit
 
     // The rider group: e, what stands on it, what stands on that, and so on.
     group_.clear();
@@ -157,25 +246,15 @@ double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
             group_.push_back(&player);
         }
     }
-    auto without_group = [&](std::vector<Collider>& list) {
-        std::erase_if(list, [&](const Collider& c) {
-            if (c.id.empty()) return false;
-            for (const Actor* m : group_) {
-                if (m->id == c.id) return true;
-            }
-            return false;
-        });
-    };
+    const Leave without_group{nullptr, nullptr, &group_};
 
     double travel = amount;
     // Each rider, tested with the travel already cut down by the riders before it.
     for (std::size_t i = 1; i < group_.size(); ++i) {
         const Actor& member = *group_[i];
-        collect_bodies(member, axis == 0, rider_list_);
-        without_group(rider_list_);
         Rect r = rect(member);
         const double before = axis_of(r.position(), axis);
-        sweep_world(r, travel, axis, rider_list_);
+        sweep_world(r, travel, axis, member, without_group);
         travel = axis_of(r.position(), axis) - before;
     }
 
@@ -188,12 +267,10 @@ double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
             const double gap = er.y - (c.pos.y + c.size.y);
             if (gap < -CONTACT || gap + travel >= 0.0) return;
             if (c.pos.x + c.size.x <= er.x + CONTACT || c.pos.x >= er.right() - CONTACT) return;
-            collect_bodies(c, false, rider_list_);
-            without_group(rider_list_);
             Rect r = rect(c);
             const double before = r.y;
             const double lead = std::max(gap, 0.0);
-            sweep_world(r, travel + lead, 1, rider_list_);
+            sweep_world(r, travel + lead, 1, c, without_group);
             travel = std::max(travel, (r.y - before) - lead);
         };
         for (const Actor& c : actors) test(c);
@@ -206,9 +283,9 @@ void World::move_body(Actor& e, double dt) {
     e.bite_feedback = std::max(0.0, e.bite_feedback - dt);
     const Vec2 origin = e.pos;
     const double old_bottom = origin.y + e.size.y;
-    auto sweep_e = [&](double amount, int axis, const std::string* skip_id = nullptr) {
+    auto sweep_e = [&](double amount, int axis, const Leave& out = {}) {
         Rect b = rect(e);
-        const int hit = sweep_world(b, amount, axis, move_list_, nullptr, skip_id);
+        const SweepHit hit = sweep_world(b, amount, axis, e, out);
         e.pos = b.position();
         return hit;
     };
@@ -219,24 +296,14 @@ void World::move_body(Actor& e, double dt) {
     if (!e.support.empty()) {
         if (const Actor* s = entity(e.support)) {
             const Vec2 sd = s->delta;
-            const std::string& sid = s->id;
-            if (sd.x != 0.0) {
-                collect_bodies(e, true, move_list_);
-                sweep_e(sd.x, 0, &sid);
-            }
-            if (sd.y != 0.0) {
-                collect_bodies(e, false, move_list_);
-                sweep_e(sd.y, 1, &sid);
-            }
+            const Leave without_support{nullptr, &s->id, nullptr};
+            sweep_e(sd.x, 0, without_support);
+            sweep_e(sd.y, 1, without_support);
             carried = true;
         }
     }
 
-    const double dx = safe_rider_travel(e, e.vel.x * dt, 0);
-    if (dx != 0.0) {
-        collect_bodies(e, true, move_list_);
-        sweep_e(dx, 0);
-    }
+    sweep_e(safe_rider_travel(e, e.vel.x * dt, 0), 0);
 
     const double lo = bounds.x + 2.0;
     const double hi = bounds.right() - 2.0 - e.size.x;
@@ -246,34 +313,36 @@ void World::move_body(Actor& e, double dt) {
         e.pos.x = hi;
     }
 
-    collect_bodies(e, false, move_list_);
     const double dy0 = e.vel.y * dt;
     const double dy = safe_rider_travel(e, dy0, 1);
-    const int hit = sweep_e(dy, 1);
+    const SweepHit hit = sweep_e(dy, 1);
     if (std::abs(dy - dy0) > CONTACT) e.vel.y = 0.0;
     e.grounded = false;
     e.support.clear();
-    if (hit != NO_HIT) {
+    if (hit.any) {
         if (e.vel.y >= 0.0) {
             e.grounded = true;
-            if (hit != TILE_HIT) e.support.assign(move_list_[static_cast<std::size_t>(hit)].id);
+            if (hit.body) e.support = hit.body->id;
         }
         e.vel.y = 0.0;
     }
 
-    // Picked up by a body that rose into it from below.
+    // Picked up by a body that rose into it from below: the bodies of e's y list, which no move
+    // of e changes.
     if (!carried) {
-        for (const Collider& c : move_list_) {
-            if (c.id.empty()) continue;
+        for (const Actor& c : actors) {
+            if (!blocks(c, e, false)) continue;
+            const Rect now = rect(c);
+            const double previous_top = c.previous_pos ? c.previous_pos->y : c.pos.y;
             Rect er = rect(e);
-            if (er.right() <= c.rect.x + CONTACT || er.x >= c.rect.right() - CONTACT) continue;
-            if (old_bottom <= c.previous.y + CONTACT && er.bottom() >= c.rect.y &&
-                c.rect.y < c.previous.y) {
-                sweep_world(er, c.rect.y - er.bottom(), 1, move_list_, &c);
+            if (er.right() <= now.x + CONTACT || er.x >= now.right() - CONTACT) continue;
+            if (old_bottom <= previous_top + CONTACT && er.bottom() >= now.y &&
+                now.y < previous_top) {
+                sweep_world(er, now.y - er.bottom(), 1, e, Leave{&c, nullptr, nullptr});
                 e.pos = er.position();
-                if (std::abs(er.bottom() - c.rect.y) < CONTACT) {
+                if (std::abs(er.bottom() - now.y) < CONTACT) {
                     e.grounded = true;
-                    e.support.assign(c.id);
+                    e.support = c.id;
                     e.vel.y = 0.0;
                 }
             }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "core/world.h"
 
@@ -106,50 +107,118 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         link_lengths_[static_cast<std::size_t>(nb)].push_back(length);
         edges.push_back(OutlineEdge{na, nb, normal});
     };
-    // A horizontal face at y from x0 to x1 (or a vertical one at x from y0 to y1), cut at every
+    // A face on the fixed line at `at`, running from lo to hi along the other axis, cut at every
     // block coordinate that lies on it.
-    auto horizontal_face = [&](double y, double x0, double x1, Vec2 normal) {
-        double from = x0;
-        for (double x : xs) {
-            if (x <= x0) continue;
-            if (x > x1) break;
-            add_piece({from, y}, {x, y}, normal);
-            from = x;
-        }
-    };
-    auto vertical_face = [&](double x, double y0, double y1, Vec2 normal) {
-        double from = y0;
-        for (double y : ys) {
-            if (y <= y0) continue;
-            if (y > y1) break;
-            add_piece({x, from}, {x, y}, normal);
-            from = y;
+    auto face = [&](bool horizontal, double at, double lo, double hi, Vec2 normal) {
+        auto point = [&](double along) { return horizontal ? Vec2{along, at} : Vec2{at, along}; };
+        double from = lo;
+        for (double split : horizontal ? xs : ys) {
+            if (split <= lo) continue;
+            if (split > hi) break;
+            add_piece(point(from), point(split), normal);
+            from = split;
         }
     };
     for (const Rect& b : blocks) {
-        horizontal_face(b.y, b.x, b.right(), {0.0, -1.0});
-        horizontal_face(b.bottom(), b.x, b.right(), {0.0, 1.0});
-        vertical_face(b.x, b.y, b.bottom(), {-1.0, 0.0});
-        vertical_face(b.right(), b.y, b.bottom(), {1.0, 0.0});
+        face(true, b.y, b.x, b.right(), {0.0, -1.0});
+        face(true, b.bottom(), b.x, b.right(), {0.0, 1.0});
+        face(false, b.x, b.y, b.bottom(), {-1.0, 0.0});
+        face(false, b.right(), b.y, b.bottom(), {1.0, 0.0});
+    }
+    buckets_.fill(nodes, edges);
+}
+
+namespace {
+
+// An edge's box grown a little past the cling distance, so that rounding never loses one.
+Rect cling_box(Vec2 a, Vec2 b) {
+    const double margin = SnailMotion::CLING_DISTANCE + 0.5;
+    const double x0 = std::min(a.x, b.x) - margin;
+    const double y0 = std::min(a.y, b.y) - margin;
+    return {x0, y0, std::max(a.x, b.x) + margin - x0, std::max(a.y, b.y) + margin - y0};
+}
+
+}  // namespace
+
+void SnailMotion::EdgeBuckets::fill(const std::vector<Vec2>& nodes,
+                                    const std::vector<OutlineEdge>& edges) {
+    cells.clear();
+    cols = rows = 0;
+    if (edges.empty()) return;
+    auto box = [&](const OutlineEdge& e) {
+        return cling_box(nodes[static_cast<std::size_t>(e.a)], nodes[static_cast<std::size_t>(e.b)]);
+    };
+    Rect all = box(edges.front());
+    for (const OutlineEdge& e : edges) {
+        const Rect r = box(e);
+        const double x1 = std::max(all.right(), r.right());
+        const double y1 = std::max(all.bottom(), r.bottom());
+        all.x = std::min(all.x, r.x);
+        all.y = std::min(all.y, r.y);
+        all.w = x1 - all.x;
+        all.h = y1 - all.y;
+    }
+    // Wide levels get coarser buckets rather than without bound.
+    cell = std::max({64.0, all.w / 256.0, all.h / 256.0});
+    origin = all.position();
+    cols = static_cast<int>(all.w / cell) + 1;
+    rows = static_cast<int>(all.h / cell) + 1;
+    cells.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), {});
+    auto col = [&](double x) { return std::clamp(static_cast<int>((x - origin.x) / cell), 0, cols - 1); };
+    auto row = [&](double y) { return std::clamp(static_cast<int>((y - origin.y) / cell), 0, rows - 1); };
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const Rect r = box(edges[i]);
+        for (int cy = row(r.y); cy <= row(r.bottom()); ++cy) {
+            for (int cx = col(r.x); cx <= col(r.right()); ++cx) {
+                cells[static_cast<std::size_t>(cy) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(cx)]
+                    .push_back(static_cast<int>(i));
+            }
+        }
     }
 }
 
-std::optional<OutlineContact> SnailMotion::nearest(Vec2 p) const {
+const std::vector<int>* SnailMotion::EdgeBuckets::at(Vec2 p) const {
+    if (cells.empty()) return nullptr;
+    const double fx = (p.x - origin.x) / cell;
+    const double fy = (p.y - origin.y) / cell;
+    // Outside every bucket (or not a number): no edge is near.
+    if (!(fx >= 0.0 && fy >= 0.0 && fx < cols && fy < rows)) return nullptr;
+    return &cells[static_cast<std::size_t>(fy) * static_cast<std::size_t>(cols) +
+                  static_cast<std::size_t>(fx)];
+}
+
+template <class Indices>
+std::optional<OutlineContact> SnailMotion::nearest_among(Vec2 p, const Indices& candidates) const {
     std::optional<OutlineContact> best;
     double best_sq = 0.0;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const OutlineEdge& e = edges[i];
+    for (const int i : candidates) {
+        const OutlineEdge& e = edges[static_cast<std::size_t>(i)];
         const Vec2 q = clamp_to_edge(p, nodes[static_cast<std::size_t>(e.a)],
                                      nodes[static_cast<std::size_t>(e.b)]);
         const double dx = q.x - p.x;
         const double dy = q.y - p.y;
         const double sq = dx * dx + dy * dy;
         if (!best || sq < best_sq) {
-            best = OutlineContact{static_cast<int>(i), q, 0.0};
+            best = OutlineContact{i, q, 0.0};
             best_sq = sq;
         }
     }
     if (best) best->distance = std::sqrt(best_sq);
+    return best;
+}
+
+std::optional<OutlineContact> SnailMotion::nearest(Vec2 p) const {
+    return nearest_among(p, std::views::iota(0, static_cast<int>(edges.size())));
+}
+
+std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
+    // Any edge within the cling distance is in p's bucket, and so is every edge that ties
+    // with it, so the first of the nearest is the same one nearest() finds.
+    const std::vector<int>* near = buckets_.at(p);
+    if (!near) return std::nullopt;
+    std::optional<OutlineContact> best = nearest_among(p, *near);
+    if (!best || !(best->distance < CLING_DISTANCE)) return std::nullopt;
     return best;
 }
 
@@ -244,8 +313,8 @@ void SnailMotion::step(World& w, Actor& e, double dt) {
     e.snail_air = std::max(0.0, e.snail_air - dt);
 
     const Vec2 frog = center(w.player);
-    const std::optional<OutlineContact> contact = nearest(center(e));
-    bool clings = contact && contact->distance < CLING_DISTANCE && e.snail_air <= 0.0;
+    const std::optional<OutlineContact> contact = nearest_clinging(center(e));
+    bool clings = contact && e.snail_air <= 0.0;
     if (clings) {
         const OutlineEdge& face = edges[static_cast<std::size_t>(contact->edge)];
         e.pos = contact->point - e.size / 2.0;

@@ -44,6 +44,9 @@ public:
     void rebuild(const std::vector<Tile>& terrain);
     // The outline point nearest to p; empty when there is no outline.
     std::optional<OutlineContact> nearest(Vec2 p) const;
+    // nearest(p) when it lies within CLING_DISTANCE, else nothing: all a snail needs to know
+    // whether it clings, found among the few edges near p.
+    std::optional<OutlineContact> nearest_clinging(Vec2 p) const;
     // Where a snail clinging at contact should head to come nearest to target.
     Vec2 destination(const OutlineContact& contact, Vec2 target) const;
     // Moves snail e for one step of world w.
@@ -53,6 +56,20 @@ public:
     int rebuilds = 0;
 
 private:
+    // Edges by 64 px bucket of their box grown by the cling distance, in edge order.
+    struct EdgeBuckets {
+        double cell = 64.0;
+        Vec2 origin;
+        int cols = 0;
+        int rows = 0;
+        std::vector<std::vector<int>> cells;
+        void fill(const std::vector<Vec2>& nodes, const std::vector<OutlineEdge>& edges);
+        // The bucket holding p, or nullptr outside them all.
+        const std::vector<int>* at(Vec2 p) const;
+    };
+    EdgeBuckets buckets_;
+    template <class Indices>
+    std::optional<OutlineContact> nearest_among(Vec2 p, const Indices& candidates) const;
     // Length of each link, in the order of `links`, worked out once per rebuild.
     std::vector<std::vector<double>> link_lengths_;
     // Scratch space of the path search, kept to avoid allocating on every chasing step.

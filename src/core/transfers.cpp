@@ -28,16 +28,16 @@ std::string too_far(double distance) {
 
 }  // namespace
 
+std::string World::target_error(const Actor* e, bool check_reach) const {
+    if (check_reach) return reach_error(e);
+    return !e || !e->alive ? std::string(MSG_GONE) : std::string();
+}
+
 std::string World::take_error(std::string_view id, bool check_reach) const {
     if (state != PlayState::playing) return std::string(MSG_NOT_PLAYING);
     if (held != Verb::none) return std::string(MSG_SLOT_FULL);
     const Actor* e = entity(id);
-    if (check_reach) {
-        std::string reach = reach_error(e);
-        if (!reach.empty()) return reach;
-    } else if (!e || !e->alive) {
-        return std::string(MSG_GONE);
-    }
+    if (std::string presence = target_error(e, check_reach); !presence.empty()) return presence;
     if (e->verbs.empty()) return std::string(MSG_NO_VERBS);
     return {};
 }
@@ -46,12 +46,7 @@ std::string World::give_error(std::string_view id, bool check_reach) const {
     if (state != PlayState::playing) return std::string(MSG_NOT_PLAYING);
     if (held == Verb::none) return std::string(MSG_SLOT_EMPTY);
     const Actor* e = entity(id);
-    if (check_reach) {
-        std::string reach = reach_error(e);
-        if (!reach.empty()) return reach;
-    } else if (!e || !e->alive) {
-        return std::string(MSG_GONE);
-    }
+    if (std::string presence = target_error(e, check_reach); !presence.empty()) return presence;
     if (carries(*e, held)) {
         std::string out(MSG_ALREADY_HAS);
         out.replace(out.find("%s"), 2, verb_display_name(held));

@@ -158,18 +158,59 @@ public:
     void emit(std::string_view type, Vec2 pos, Verb verb = Verb::none);
 
 private:
-    static constexpr int NO_HIT = -1;
-    static constexpr int TILE_HIT = -2;
-    // The bodies of e's collider list (what follows the tiles).
-    void collect_bodies(const Actor& e, bool horizontal, std::vector<Collider>& out) const;
-    // Sweeps b against the live tiles, then `bodies` without `skip` and without any body whose
-    // id is *skip_id. Returns NO_HIT, TILE_HIT or the index of the stopping body.
-    int sweep_world(Rect& b, double amount, int axis, const std::vector<Collider>& bodies,
-                    const Collider* skip = nullptr, const std::string* skip_id = nullptr) const;
+    // Presence of a transfer's target and, with check_reach, its reach and line of sight.
+    std::string target_error(const Actor* e, bool check_reach) const;
+    // Whether body b is in e's collider list (after the tiles) for this axis.
+    static bool blocks(const Actor& b, const Actor& e, bool horizontal);
+    static bool in_group_by_id(const std::vector<const Actor*>& group, const std::string& id);
+    // Bodies left out of one sweep: one body, every body with that id, every body whose id is
+    // that of a group member.
+    struct Leave {
+        const Actor* body = nullptr;
+        const std::string* id = nullptr;
+        const std::vector<const Actor*>* group = nullptr;
+    };
+    struct SweepHit {
+        bool any = false;
+        const Actor* body = nullptr;  // nullptr with `any`: a tile
+    };
+    SweepHit sweep_world(Rect& b, double amount, int axis, const Actor& owner,
+                         const Leave& out) const;
+
     std::uint64_t next_token_serial_ = 1;
-    // Reused collider buffers: one for the body being moved, one for its riders' tests.
-    mutable std::vector<Collider> move_list_;
-    mutable std::vector<Collider> rider_list_;
+    // The live tiles of each axis, in terrain order, copied when a step begins: no tile changes
+    // while bodies move (bites come after all motion), and sweeps read them many times a step.
+    // Each list is also bucketed across the sweep (x buckets for vertical sweeps, y buckets for
+    // horizontal ones), one bit per tile, so a sweep offers only tiles that can share its span,
+    // still in terrain order. Outside a step (a direct move_body) the terrain itself is read.
+    struct StepTiles {
+        static constexpr double CELL = 64.0;
+        struct Box {
+            Rect rect;
+            bool thin;
+        };
+        struct Lane {
+            std::vector<Box> boxes;
+            std::vector<std::uint64_t> bits;  // cell by cell, `words` words each
+            std::size_t words = 0;
+            int cells = 0;
+            double origin = 0.0;
+            void fill(double lo, double hi, bool across_x);
+            int cell(double v) const;
+            // Calls visit(box) for every box whose bucket range meets [lo, hi], in list order.
+            template <class Visit>
+            void each(double lo, double hi, Visit&& visit) const;
+        };
+        Lane x;  // tiles that stop horizontal motion, bucketed by y
+        Lane y;  // tiles that stop vertical motion, bucketed by x
+        Rect area;  // the play area the buckets span
+        bool active = false;
+        void fill(const std::vector<Tile>& terrain, const Rect& bounds);
+        // Whether the live tiles are those copied (the x list is the y list without thin ones).
+        bool same_as(const std::vector<Tile>& terrain) const;
+    };
+    StepTiles step_tiles_;
+    // The rider group of the latest rider-limited move, kept to avoid allocating.
     mutable std::vector<const Actor*> group_;
     std::vector<int> order_;
 };

@@ -23,6 +23,11 @@ std::string fill(std::string_view pattern, std::string_view value) {
 
 void World::step(double dt, double direction, bool jump_pressed, bool /*jump_held*/) {
     if (state != PlayState::playing) return;
+    step_tiles_.fill(terrain, bounds);
+    struct Done {
+        StepTiles& tiles;
+        ~Done() { tiles.active = false; }
+    } done{step_tiles_};
     time += dt;
     invincible = std::max(0.0, invincible - dt);
     jump_buffer = jump_pressed ? JUMP_BUFFER_TIME : std::max(0.0, jump_buffer - dt);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "busy_level.h"
 #include "fixtures.h"
 
 namespace yw::test {
@@ -103,6 +104,31 @@ TEST(SnailOutline, NearestPointAndTies) {
         EXPECT_EQ(m.edges[static_cast<std::size_t>(hit->edge)].normal, c.normal);
         EXPECT_NEAR(hit->distance, (c.p - c.point).length(), 1e-12);
     }
+}
+
+TEST(SnailOutline, TheClingLookupAgreesWithTheFullScan) {
+    SnailMotion m;
+    m.rebuild(busy_level().terrain);
+    EXPECT_FALSE(SnailMotion().nearest_clinging({0, 0}));
+    int near = 0;
+    // A fine grid over the level, dense enough to land on faces, corners and seams.
+    for (double y = 150.0; y <= 720.0; y += 1.0) {
+        for (double x = 0.0; x <= 1280.0; x += 1.5) {
+            const auto full = m.nearest({x, y});
+            const auto quick = m.nearest_clinging({x, y});
+            ASSERT_TRUE(full);
+            if (full->distance < SnailMotion::CLING_DISTANCE) {
+                ++near;
+                ASSERT_TRUE(quick) << x << ", " << y;
+                ASSERT_EQ(quick->edge, full->edge) << x << ", " << y;
+                ASSERT_EQ(quick->point, full->point);
+                ASSERT_EQ(quick->distance, full->distance);
+            } else {
+                ASSERT_FALSE(quick) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(near, 1000);
 }
 
 TEST(SnailOutline, DestinationIsTheNextNodeOfTheWayRound) {
