@@ -1,14 +1,14 @@
 // Catalogue entry 27, campaign 28. The last room: the door itself carries teeth, so it can be
 // neither touched nor entered until it lends them out -- and they are exactly what is needed,
-// since the box that could lift the frog onto the door's ledge is shut in a pen by a wooden
-// rail. Given the door's bite from the near cliff's edge, the box bites its way out; its two
-// verbs then have to be reordered to take the teeth back (parked on the moonfin), the snail
-// under the far ledge lends its chase, and the box follows the frog down through the hollow
-// and back up, round the loop, to the door.
+// since the box that could lift the frog onto the door's ledge is shut in a pen under the near
+// cliff, seen only through a slit in the rock. Given the door's bite through the slit, the box
+// bites away the pen's wooden side; its two verbs then have to be reordered to take the teeth
+// back (parked on the moonfin), the snail under the far ledge lends its chase, and the box
+// follows the frog down through the hollow and back up, round the loop, to the door.
 //
-// The far ledge floats, so that the snail keeps to it and never crawls past the biting box;
-// the pen's rail is taller than a hop, and a box hopping in the pen cannot reach a frog
-// standing on the cliff above it.
+// The pen is roofed by the cliff so that its box can never serve as a lift on its own; the far
+// ledge floats, so that the snail keeps to it and never crawls past the biting box, and the
+// door stands far enough along it that its own bite never reaches the snail.
 
 #include "content/levels/level_list.h"
 #include "content/levels_24_28.h"
@@ -26,23 +26,23 @@ LevelLayout build_borrow_from_the_destination() {
     level.note = "出口自己带着「啃咬」，碰不得。先向它借来这口牙，去咬开关着箱子的木栏。";
     level.hints = {
         "出口带着「啃咬」时碰不得，也进不了门：先从它身上取走「啃咬」。",
-        "站到近岸崖边往下看，把「啃咬」交给木栏里的箱子，让它咬开木栏。",
+        "箱子关在崖下的围栏里，只能从岩缝往下看见它：隔着岩缝把「啃咬」交给它，让它咬开木栏。",
         "箱子现在是「跳跃」在前：取下「跳跃」再还给它，就能收回「啃咬」，交给月鳍保管。",
         "把蜗牛的「追逐」交给箱子，跳进洼地，骑着跟来的箱子登上对岸，走进出口。",
     };
     level.spawn = {650.0, 520.0};
     level.bounds = Rect{400.0, 200.0, 1000.0, 640.0};
     level.terrain = {
-        p(400.0, 520.0, 420.0),                       // 0 the near ledge
-        p(400.0, 544.0, 210.0, 216.0),                // 1-2 the rock under it
-        p(610.0, 544.0, 210.0, 216.0),
-        p(400.0, 760.0, 500.0, 80.0),                 // 3-4 the floor of the hollow
+        p(400.0, 520.0, 328.0),                       // 0-1 the near cliff, a slit over the pen
+        p(752.0, 520.0, 68.0),
+        p(400.0, 544.0, 300.0, 216.0),                // 2 the rock under it
+        wood("cage_gate", 780.0, 544.0, 40.0, 216.0), // 3 the pen's wooden side
+        p(400.0, 760.0, 500.0, 80.0),                 // 4-5 the floor of the hollow
         p(900.0, 760.0, 500.0, 80.0),
-        wood("cage_gate", 900.0, 550.0, 40.0, 210.0), // 5 shuts the box in its pen
         p(1080.0, 520.0, 320.0),                      // 6 the far ledge, floating
         p(1300.0, 400.0, 16.0, 120.0),                // 7-8 a lamp post on it
         p(1270.0, 390.0, 76.0, 14.0, true),
-        p(440.0, 420.0, 20.0, 100.0),                 // 9-10 a signpost on the near ledge
+        p(440.0, 420.0, 20.0, 100.0),                 // 9-10 a signpost on the cliff
         p(420.0, 410.0, 70.0, 14.0, true),
         p(1200.0, 700.0, 80.0, 60.0),                 // 11 a rock in the hollow
         p(1000.0, 300.0, 90.0, 14.0, true),           // 12-15 branches overhead
@@ -51,7 +51,7 @@ LevelLayout build_borrow_from_the_destination() {
         p(560.0, 300.0, 90.0, 14.0, true),
     };
     level.actors = {
-        a("box", Kind::box, 860.0, 760.0, {Verb::hop}),
+        a("box", Kind::box, 740.0, 760.0, {Verb::hop}),  // in its pen under the slit
         a("biter", Kind::mob, 520.0, 520.0),
         a("snail", Kind::snail, 1250.0, 576.0, {Verb::chase}),  // under the far ledge
         a("exit", Kind::door, 1170.0, 520.0, {Verb::bite}),

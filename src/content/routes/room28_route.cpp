@@ -7,10 +7,10 @@ namespace yw::room28_route {
 Guide guide() {
     return {
         {"向出口借牙", "出口带着「啃咬」碰不得：走到近岸边，从它身上取走「啃咬」。"},
-        {"咬开箱笼", "站在崖边往下看，把「啃咬」交给木栏里的箱子，等它咬开木栏。"},
+        {"咬开箱笼", "站到岩缝上，把「啃咬」交给崖下围栏里的箱子，等它咬开木栏。"},
         {"调换顺序收牙", "取下箱子的「跳跃」再还给它，收回「啃咬」，交给月鳍保管。"},
         {"借蜗牛的追逐", "取走对岸下蜗牛的「追逐」，交给箱子，它就会跟着青蛙走。"},
-        {"跳进洼地", "越过木栏跳进洼地，走到对岸下面，等箱子跟过来。"},
+        {"跳进洼地", "从崖边跳进洼地，走到对岸下面，等箱子从围栏里跟出来。"},
         {"骑箱子登岸", "踩上跳起的箱子跳上对岸，走进已经没有牙的出口。"},
     };
 }
@@ -18,12 +18,13 @@ Guide guide() {
 void run(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(w, [](const World& v) { return v.player.grounded; });
     w.stage(0);
-    // Right at the cliff's edge: the door just in reach, the pen in sight below.
+    // Right at the cliff's edge the door is just in reach.
     demo.walk(w, 842.0);
     demo.move(w, 842.0);
     w.take_action("exit");
 
     w.stage(1);
+    demo.move(w, 740.0);  // over the slit, the box straight below
     w.give_action("box");
     demo.wait_until(
         w, [](const World& v) { return OfficialDemo::tile_gone(v, "cage_gate"); }, 2400);
@@ -40,10 +41,11 @@ void run(OfficialDemo& demo, DemoRecorder& w) {
     demo.walk(w, 842.0);
     demo.move(w, 842.0);
     w.take_action("snail");
+    demo.move(w, 740.0);
     w.give_action("box");
 
     w.stage(4);
-    demo.jump_to(w, 1000.0, 240);  // over the rail's stump into the hollow
+    demo.jump_to(w, 1000.0, 240);  // down into the hollow; the box comes out after the frog
     demo.walk(w, 1100.0);
     demo.move(w, 1100.0);
     demo.wait_until(w, [](const World& v) {
