@@ -44,7 +44,7 @@ LevelLayout build_borrow_from_the_destination() {
         p(1270.0, 390.0, 76.0, 14.0, true),
         p(440.0, 420.0, 20.0, 100.0),                 // 9-10 a signpost on the cliff
         p(420.0, 410.0, 70.0, 14.0, true),
-        p(1200.0, 700.0, 80.0, 60.0),                 // 11 a rock in the hollow
+        p(1080.0, 500.0, 16.0, 20.0),                 // 11 a curb: the door cannot walk off
         p(1000.0, 300.0, 90.0, 14.0, true),           // 12-15 branches overhead
         p(760.0, 330.0, 90.0, 14.0, true),
         p(1180.0, 280.0, 90.0, 14.0, true),
