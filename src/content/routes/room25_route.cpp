@@ -1,5 +1,7 @@
 #include "content/routes/room25_route.h"
 
+#include <string_view>
+
 #include "content/official_demo.h"
 
 namespace yw::room25_route {
@@ -34,21 +36,25 @@ void go_to(OfficialDemo& demo, DemoRecorder& w, double x) {
     demo.move(w, x);
 }
 
+// The snail and the moonfin are not in reach from one spot: take here, carry, give there.
+void carry(OfficialDemo& demo, DemoRecorder& w, std::string_view from, double to_x,
+           std::string_view to) {
+    w.take_action(from);
+    go_to(demo, w, to_x);
+    w.give_action(to);
+}
+
 }  // namespace
 
 void run(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(w, [](const World& v) { return v.player.grounded; });
     w.stage(0);
     go_to(demo, w, EAST_SPOT);  // down the steps to the landing
-    w.take_action("snail");
-    go_to(demo, w, WEST_SPOT);
-    w.give_action("biter");
+    carry(demo, w, "snail", WEST_SPOT, "biter");
     if (!still_going(w)) return;
 
     w.stage(1);
-    w.take_action("biter");
-    go_to(demo, w, EAST_SPOT);
-    w.give_action("snail");
+    carry(demo, w, "biter", EAST_SPOT, "snail");
     demo.wait_until(w, [](const World& v) {
         const Actor* snail = v.entity("snail");
         return snail && snail->snail_attached && snail->snail_normal.y > 0.5;
@@ -56,15 +62,11 @@ void run(OfficialDemo& demo, DemoRecorder& w) {
     if (!still_going(w)) return;
 
     w.stage(2);
-    w.take_action("snail");
-    go_to(demo, w, WEST_SPOT);
-    w.give_action("biter");
+    carry(demo, w, "snail", WEST_SPOT, "biter");
     if (!still_going(w)) return;
 
     w.stage(3);
-    w.take_action("biter");
-    go_to(demo, w, EAST_SPOT);
-    w.give_action("snail");
+    carry(demo, w, "biter", EAST_SPOT, "snail");
     if (!still_going(w)) return;
 
     w.stage(4);
