@@ -132,7 +132,15 @@ TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
     for (int i = 0; i < 40 && game.screen == "demo"; ++i) game.run_frame(1.0 / 60.0);
     ASSERT_EQ(game.screen, "demo");
     ASSERT_GT(game.official_hint.film_amount(), 0.99);
-    EXPECT_GT(brightness(platform->capture_picture()), 0.7 * before);
+    const Picture film = platform->capture_picture();
+    EXPECT_GT(brightness(film), 0.7 * before);
+    // The grey "Esc 返回" lies on a light pill, not on the dark ground.
+    double light = 0.0;
+    for (int x = 1088; x < 1184; x += 4) {
+        const Color c = film.pixel(x, 741);
+        light += (c.r + c.g + c.b) / 3.0 / 24.0;
+    }
+    EXPECT_GT(light, 0.6);
 }
 
 }  // namespace
