@@ -195,8 +195,10 @@ void draw_characters(cairo_t* cr) {
     bite_teeth(cr, mc.w - 6, mc.h - 6, false);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, mo.x + 3, mo.y + 3);
-    bite_teeth(cr, mo.w - 6, mo.h - 6, true);
+    // The open jaw's rounded outline swells past its points: a wider margin keeps it off the
+    // region's edge, where it showed as a faint box on the door.
+    cairo_translate(cr, mo.x + 5, mo.y + 5);
+    bite_teeth(cr, mo.w - 10, mo.h - 10, true);
     cairo_restore(cr);
     Rect p = texture_region("panel"), b = texture_region("button");
     ui_box(cr, {p.x + 4, p.y + 3, p.w - 8, p.h - 10}, false);

@@ -181,15 +181,34 @@ void draw_title(cairo_t* cr) {
     cairo_text_extents(cr, text, &ext);
     double tx = p.width / 2 - ext.width / 2 - ext.x_bearing + 40;
     double ty = p.height / 2 - ext.height / 2 - ext.y_bearing + 10;
-    // A reed leaning across behind the letters.
+    // A reed leaning across behind the letters. Its stems rise out of the dark: the picture
+    // stands free on the night sky, so nothing may end at its bottom edge.
+    cairo_push_group(cr);
     reed(cr, {150, 430}, {250, 20}, 26, -30, true, 1301);
     reed(cr, {120, 430}, {60, 120}, 20, 20, false, 1302);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* stems = cairo_pattern_create_linear(0, p.height - 120, 0, p.height - 6);
+    cairo_pattern_add_color_stop_rgba(stems, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(stems, 1, 0, 0, 0, 0);
+    cairo_mask(cr, stems);
+    cairo_pattern_destroy(stems);
     auto letters = [&](cairo_t* c) {
         cairo_move_to(c, tx, ty);
         cairo_text_path(c, text);
     };
     soft_shadow(cr, letters, 0, 10, 12, pal::NIGHT0, 0.7);
-    glow(cr, p.width / 2 + 40, p.height / 2, 420, pal::BUTTER, 0.12);
+    {
+        // The warm haze behind the letters, squeezed to fade out inside the picture: cut at its
+        // edge it showed on the sky as a pale box round the title.
+        const double cx = p.width / 2 + 40, cy = p.height / 2;
+        const double ry = std::min(cy, p.height - cy) - 12;
+        const double rx = std::min(cx, p.width - cx) - 12;
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx / ry, 1.0);
+        glow(cr, 0, 0, ry, pal::BUTTER, 0.12);
+        cairo_restore(cr);
+    }
     // Thick ink edge under the fill, so the letters read on any part of the pond.
     cairo_new_path(cr);
     letters(cr);

@@ -193,7 +193,15 @@ void PlayScene::draw(Canvas& canvas, const World& world, const SceneInputs& inpu
     for (const Actor& a : world.actors) draw_bite_cue(canvas, a);
     draw_wood_debris(canvas);
     for (const Actor& a : world.actors) art.draw_actor(canvas, a, world.time);
-    const FrogVisual frog = frog_visual(world, inputs);
+    FrogVisual frog = frog_visual(world, inputs);
+    // A finished level stands still under its card: a cross-fade between two poses caught by
+    // the end would stay on screen as a ghost of a second frog.
+    PoseState settled;
+    if (world.state != PlayState::playing && frog.state && frog.state->sprite_blend > 0.0) {
+        settled = *frog.state;
+        settled.sprite_blend = 0.0;
+        frog.state = &settled;
+    }
     art.draw_frog(canvas, frog);
     if (world.state == PlayState::dead && !world.failure_source.empty())
         if (const Actor* src = world.entity(world.failure_source)) {

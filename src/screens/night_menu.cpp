@@ -136,7 +136,6 @@ void NightMenu::open(Game& game) {
     elapsed_ = 0.0;
     focused_ = true;
 
-    pending_ = nullptr;
     options_ = menu_choices(game.progress);
     game.update_camera();
     game.presenter->reset_motion(game);
@@ -165,15 +164,15 @@ void NightMenu::build_widgets(Game& game) {
         } else {
             action = [&game] { game.request_quit(); };
         }
-        ui::Button& b = game.button(
-            choice.text, choice.rect, [this, a = std::move(action)] { defer(a); }, choice.primary);
+        // A choice runs inside its click: the interface frees what it clears only once the
+        // click has been handled, so the button may end the menu from its own handler.
+        ui::Button& b = game.button(choice.text, choice.rect, std::move(action), choice.primary);
         b.add_font_size_override("font_size", choice.font_size);
         b.set_name("Menu_" + choice.id);
     }
     if (!game.is_mobile()) {
         ui::Button& b = game.button(
-            "关卡工坊 F2", WORKSHOP_BUTTON,
-            [this, &game] { defer([&game] { game.enter_editor(); }); }, false, true);
+            "关卡工坊 F2", WORKSHOP_BUTTON, [&game] { game.enter_editor(); }, false, true);
         b.set_name("Menu_workshop");
     }
     last_safe_ = {};
@@ -200,14 +199,6 @@ void NightMenu::layout_mobile(Game& game, const Rect& safe) {
 }
 
 void NightMenu::update(Game& game, double delta) {
-    // A choice changes the screen, which frees the interface; the buttons' own handlers must
-    // have returned by then.
-    if (pending_) {
-        const std::function<void()> action = std::move(pending_);
-        pending_ = nullptr;
-        action();
-        if (game.screen != "menu") return;
-    }
     if (game.is_mobile() &&
         (!(game.safe_rect() == last_safe_) || !(game.canvas_size() == last_canvas_))) {
         layout_mobile(game, game.safe_rect());

@@ -76,10 +76,7 @@ private:
     void open(Game& game);
     void build_widgets(Game& game);
     void advance_tongue(Game& game, double dt);
-    // Runs a choice's action at the next frame, outside the interface's event handling.
-    void defer(std::function<void()> action) { pending_ = std::move(action); }
 
-    std::function<void()> pending_;
     std::vector<MenuChoice> options_;
     std::vector<int> pond_groups_;
     double elapsed_ = 0.0;

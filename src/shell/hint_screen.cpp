@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/material.h"
+#include "platform/platform.h"
 #include "shell/game.h"
 
 namespace yw {
@@ -125,9 +126,16 @@ double HintScreen::tongue_reach() const {
 void HintScreen::draw_film(Canvas& canvas) {
     if (!film_shown_ || !film_material_) return;
     const LayerScope layer(canvas, REPLAY_FILM_LAYER);
-    canvas.set_material(film_material_);
+    // The film grades the picture under it, so it is drawn from a copy of what lies below
+    // (the world and the HUD): a plain rectangle gave the shader nothing to sample and the
+    // whole replay showed as a black screen.
+    if (!screen_copy_) screen_copy_ = game_.platform.create_screen_copy();
     const Vec2 size = canvas.size();
-    canvas.draw_rect({0.0, 0.0, size.x, size.y}, WHITE);
+    const Rect whole{0.0, 0.0, size.x, size.y};
+    canvas.copy_screen(screen_copy_, whole);
+    canvas.set_material(film_material_);
+    // The copy holds the window's real pixels.
+    canvas.draw_texture_region(screen_copy_, whole, Rect({0.0, 0.0}, game_.platform.window_size()));
     canvas.set_material(nullptr);
 }
 

@@ -15,6 +15,7 @@ namespace yw {
 class Canvas;
 class Game;
 class Material;
+class ScreenCopy;
 struct InputEvent;
 
 inline constexpr double REPLAY_FADE_IN = 0.3;
@@ -62,6 +63,7 @@ private:
     double saved_toast_left_ = 0.0;
     bool film_shown_ = false;
     std::shared_ptr<Material> film_material_;
+    ScreenCopy* screen_copy_ = nullptr;  // owned by the platform, made on the first film frame
 };
 
 }  // namespace yw

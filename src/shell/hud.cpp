@@ -51,6 +51,9 @@ public:
             TextStyle back;
             back.size = 16;
             back.color = Color::from_hex("5f6b70");
+            // The grey key hint sits on a small pill of its own: straight on the night ground
+            // it could not be read.
+            ui::night::panel(canvas, {1084, 738, 104, 36});
             canvas.draw_text({1100, 762 - 16}, "Esc 返回", back);
         }
     }

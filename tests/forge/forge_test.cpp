@@ -130,7 +130,8 @@ TEST(ForgePictures, CutOutRegionsFadeToNothingAtTheirEdges) {
     // These are drawn standing free over the scene: anything left along a region's edge (a glow
     // or a shadow cut off by it) shows in the game as a box around the drawing.
     for (const char* key : {"frog", "frog_open", "frog_jump", "frog_blink", "mob", "plants", "feet",
-                            "foot_l", "foot_r", "spring", "lilies", "snail"}) {
+                            "foot_l", "foot_r", "spring", "lilies", "snail", "mouth_open",
+                            "mouth_closed"}) {
         SCOPED_TRACE(key);
         const art::Region* region = nullptr;
         for (const auto& r : art::TEXTURES)
@@ -145,6 +146,20 @@ TEST(ForgePictures, CutOutRegionsFadeToNothingAtTheirEdges) {
         for (int x = x0; x <= x1; ++x) most = std::max({most, img.alpha(x, y0), img.alpha(x, y1)});
         for (int y = y0; y <= y1; ++y) most = std::max({most, img.alpha(x0, y), img.alpha(x1, y)});
         EXPECT_LE(most, 8);
+    }
+}
+
+TEST(ForgePictures, FreeStandingPicturesFadeToNothingAtTheirBorder) {
+    // Pictures laid whole over a scene (the menu's title on the night sky): a glow or a stem
+    // cut by the border shows as a faint box.
+    for (const Picture* pic : {&art::TITLE}) {
+        SCOPED_TRACE(pic->path);
+        const Image& img = load(*pic);
+        ASSERT_FALSE(img.px.empty());
+        int most = 0;
+        for (int x = 0; x < img.w; ++x) most = std::max({most, img.alpha(x, 0), img.alpha(x, img.h - 1)});
+        for (int y = 0; y < img.h; ++y) most = std::max({most, img.alpha(0, y), img.alpha(img.w - 1, y)});
+        EXPECT_LE(most, 2);
     }
 }
 

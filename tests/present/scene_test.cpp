@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/null_platform.h"
+#include "present/creature_poses.h"
 #include "present/fixtures.h"
 #include "present/play_scene.h"
 
@@ -41,6 +42,32 @@ TEST(PlayScene, FailureOutlineOnlyForALiveCulprit) {
         platform.begin_frame();
         scene.draw(platform.canvas(), w, SceneInputs{});
         EXPECT_EQ(vertices_in(platform.canvas(), outline) > 0, c.outlined) << c.name;
+    }
+}
+
+TEST(PlayScene, AFinishedLevelShowsOneFrogEvenMidCrossFade) {
+    // The previous pose fades out over the current one while the level runs; once it is over
+    // the world stands still and the fading pose would stay as a ghost.
+    struct Case {
+        PlayState state;
+        bool ghost;
+    };
+    for (const Case& c : {Case{PlayState::playing, true}, Case{PlayState::won, false},
+                          Case{PlayState::dead, false}}) {
+        NullPlatform platform;
+        NightArt art;
+        art.load(platform);
+        PlayScene scene(art, &platform);
+        World w = world_of({solid(0, 600, 1200, 100)}, {});
+        scene.reset(w, 5);
+        PoseState& frog = scene.motion.poses[w.player.id];
+        frog.sprite_blend = 0.5 * frog_pose::BLEND_TIME;
+        frog.sprite_previous = 3;
+        w.state = c.state;
+        platform.begin_frame();
+        scene.draw(platform.canvas(), w, SceneInputs{});
+        EXPECT_EQ(vertices_in(platform.canvas(), WHITE.with_alpha(0.5)) > 0, c.ghost)
+            << static_cast<int>(c.state);
     }
 }
 

@@ -84,9 +84,11 @@ TEST_F(Menu, FreshProfileOpensOnThePondAndStartsTheFirstLevel) {
 
     frames(5);
     click_button("Menu_continue");
-    frame();
+    // The choice is taken inside the click itself, not a frame later.
     EXPECT_EQ(g.screen, "play");
     EXPECT_EQ(g.world->level.id, "learn_walk");
+    frame();
+    EXPECT_EQ(g.screen, "play");
 }
 
 TEST_F(Menu, AfterAWinTheMainChoiceContinuesWithTheNextUnclearedLevel) {

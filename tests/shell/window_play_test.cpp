@@ -95,5 +95,53 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     std::filesystem::remove_all(dir);
 }
 
+// Mean brightness of the picture, 0 … 1.
+double brightness(const Picture& p) {
+    double sum = 0.0;
+    int n = 0;
+    for (int y = 0; y < p.height; y += 8) {
+        for (int x = 0; x < p.width; x += 8) {
+            const Color c = p.pixel(x, y);
+            sum += (c.r + c.g + c.b) / 3.0;
+            ++n;
+        }
+    }
+    return n > 0 ? sum / n : 0.0;
+}
+
+TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
+    // The film grades the picture it lies over; the world and the stage line stay visible.
+    PlatformOptions options;
+    options.audio = false;
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    GameOptions o;
+    o.args = {"--qa"};
+    o.catalog = builtin_catalog();
+    o.make_replay = make_official_replay;
+    o.presenter = std::make_unique<NightPresenter>(*platform);
+    Game game(*platform, std::move(o));
+    game.enter();
+    game.start_level(levels::campaign_order()[1]);
+    for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
+    const double before = brightness(platform->capture_picture());
+    ASSERT_GT(before, 0.05);
+
+    game.show_hint();
+    ASSERT_EQ(game.screen, "demo");
+    for (int i = 0; i < 40 && game.screen == "demo"; ++i) game.run_frame(1.0 / 60.0);
+    ASSERT_EQ(game.screen, "demo");
+    ASSERT_GT(game.official_hint.film_amount(), 0.99);
+    const Picture film = platform->capture_picture();
+    EXPECT_GT(brightness(film), 0.7 * before);
+    // The grey "Esc 返回" lies on a light pill, not on the dark ground.
+    double light = 0.0;
+    for (int x = 1088; x < 1184; x += 4) {
+        const Color c = film.pixel(x, 741);
+        light += (c.r + c.g + c.b) / 3.0 / 24.0;
+    }
+    EXPECT_GT(light, 0.6);
+}
+
 }  // namespace
 }  // namespace yw::test
