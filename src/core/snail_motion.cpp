@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ranges>
 
@@ -60,10 +61,11 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
     for (const Tile& t : terrain) {
         if (solid_live(t)) signature.push_back(t.rect);
     }
+    ++generation_;
     nodes.clear();
     links.clear();
-    link_lengths_.clear();
     edges.clear();
+    std::vector<std::vector<double>> link_lengths;
 
     std::vector<Rect> blocks;
     blocks.reserve(signature.size());
@@ -88,7 +90,7 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         }
         nodes.push_back(p);
         links.emplace_back();
-        link_lengths_.emplace_back();
+        link_lengths.emplace_back();
         return static_cast<int>(nodes.size()) - 1;
     };
     auto add_piece = [&](Vec2 a, Vec2 b, Vec2 normal) {
@@ -103,8 +105,8 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         la.push_back(nb);
         links[static_cast<std::size_t>(nb)].push_back(na);
         const double length = dist(a, b);
-        link_lengths_[static_cast<std::size_t>(na)].push_back(length);
-        link_lengths_[static_cast<std::size_t>(nb)].push_back(length);
+        link_lengths[static_cast<std::size_t>(na)].push_back(length);
+        link_lengths[static_cast<std::size_t>(nb)].push_back(length);
         edges.push_back(OutlineEdge{na, nb, normal});
     };
     // A face on the fixed line at `at`, running from lo to hi along the other axis, cut at every
@@ -125,7 +127,17 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         face(false, b.x, b.y, b.bottom(), {-1.0, 0.0});
         face(false, b.right(), b.y, b.bottom(), {1.0, 0.0});
     }
+    link_from_.assign(1, 0);
+    link_to_.clear();
+    link_length_.clear();
+    for (std::size_t u = 0; u < links.size(); ++u) {
+        link_to_.insert(link_to_.end(), links[u].begin(), links[u].end());
+        link_length_.insert(link_length_.end(), link_lengths[u].begin(), link_lengths[u].end());
+        link_from_.push_back(static_cast<int>(link_to_.size()));
+    }
     buckets_.fill(nodes, edges);
+    offered_.assign(edges.size(), 0);
+    query_ = 0;
 }
 
 namespace {
@@ -222,79 +234,154 @@ std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
     return best;
 }
 
-Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const {
-    if (contact.edge < 0 || static_cast<std::size_t>(contact.edge) >= edges.size()) {
-        return contact.point;
+template <class Visit, class Enough>
+void SnailMotion::edges_around(Vec2 t, Visit&& visit, Enough&& enough) const {
+    const EdgeBuckets& g = buckets_;
+    if (++query_ == 0) {  // the marks wrapped round: forget them all
+        std::fill(offered_.begin(), offered_.end(), 0u);
+        query_ = 1;
     }
-    const std::size_t count = nodes.size();
-    length_.assign(count, INF);
-    first_.assign(count, -1);
-    visited_.assign(count, 0);
-    const OutlineEdge& on = edges[static_cast<std::size_t>(contact.edge)];
-    const Vec2 cp = contact.point;
-    for (int end : {on.a, on.b}) {
-        length_[static_cast<std::size_t>(end)] = dist(nodes[static_cast<std::size_t>(end)], cp);
-        first_[static_cast<std::size_t>(end)] = end;
+    auto offer_cell = [&](int cx, int cy) {
+        for (const int i : g.cells[static_cast<std::size_t>(cy) * static_cast<std::size_t>(g.cols) +
+                                   static_cast<std::size_t>(cx)]) {
+            unsigned& mark = offered_[static_cast<std::size_t>(i)];
+            if (mark == query_) continue;
+            mark = query_;
+            visit(i);
+        }
+    };
+    const double fx = std::clamp((t.x - g.origin.x) / g.cell, 0.0, g.cols - 1.0);
+    const double fy = std::clamp((t.y - g.origin.y) / g.cell, 0.0, g.rows - 1.0);
+    const int cx = static_cast<int>(fx);
+    const int cy = static_cast<int>(fy);
+    for (int r = 0;; ++r) {
+        const int c0 = std::max(cx - r, 0);
+        const int c1 = std::min(cx + r, g.cols - 1);
+        const int r0 = std::max(cy - r, 0);
+        const int r1 = std::min(cy + r, g.rows - 1);
+        for (int y = r0; y <= r1; ++y) {
+            if (y == cy - r || y == cy + r) {
+                for (int x = c0; x <= c1; ++x) offer_cell(x, y);
+            } else {
+                if (cx - r >= 0) offer_cell(cx - r, y);
+                if (r > 0 && cx + r < g.cols) offer_cell(cx + r, y);
+            }
+        }
+        if (c0 == 0 && c1 == g.cols - 1 && r0 == 0 && r1 == g.rows - 1) return;
+        // Every edge not offered yet lies in buckets beyond these, and its points lie a further
+        // cling margin inside its buckets, so none comes as near to t as this.
+        double beyond = INF;
+        if (c0 > 0) beyond = std::min(beyond, std::max(0.0, t.x - (g.origin.x + c0 * g.cell)));
+        if (c1 < g.cols - 1) {
+            beyond = std::min(beyond, std::max(0.0, g.origin.x + (c1 + 1) * g.cell - t.x));
+        }
+        if (r0 > 0) beyond = std::min(beyond, std::max(0.0, t.y - (g.origin.y + r0 * g.cell)));
+        if (r1 < g.rows - 1) {
+            beyond = std::min(beyond, std::max(0.0, g.origin.y + (r1 + 1) * g.cell - t.y));
+        }
+        if (enough(beyond)) return;
     }
+}
 
+void SnailMotion::crawl_lengths(int a, double la, int b, double lb, const Vec2* from,
+                                std::vector<double>& length, std::vector<int>* first) const {
+    const std::size_t count = nodes.size();
+    length.assign(count, INF);
+    if (first) first->assign(count, -1);
+    visited_.assign(count, 0);
     // Nodes are settled in order of (length, index): a heap with that order picks exactly the
     // node that a scan for the smallest length, first index on ties, would pick.
     heap_.clear();
     auto later = [](const std::pair<double, int>& x, const std::pair<double, int>& y) {
         return x > y;
     };
-    auto push = [&](double length, int node) {
-        heap_.emplace_back(length, node);
+    auto push = [&](double l, int node) {
+        heap_.emplace_back(l, node);
         std::push_heap(heap_.begin(), heap_.end(), later);
     };
-    push(length_[static_cast<std::size_t>(on.a)], on.a);
-    push(length_[static_cast<std::size_t>(on.b)], on.b);
+    for (const auto& [end, l] : {std::pair{a, la}, std::pair{b, lb}}) {
+        if (end < 0) continue;
+        length[static_cast<std::size_t>(end)] = l;
+        if (first) (*first)[static_cast<std::size_t>(end)] = end;
+    }
+    for (const int end : {a, b}) {
+        if (end >= 0) push(length[static_cast<std::size_t>(end)], end);
+    }
     while (!heap_.empty()) {
         std::pop_heap(heap_.begin(), heap_.end(), later);
-        const auto [length, pick] = heap_.back();
+        const auto [l, pick] = heap_.back();
         heap_.pop_back();
         const std::size_t u = static_cast<std::size_t>(pick);
-        if (visited_[u] || length != length_[u]) continue;  // settled, or a stale entry
+        if (visited_[u] || l != length[u]) continue;  // settled, or a stale entry
         visited_[u] = 1;
-        const bool at_node = near_equal(cp, nodes[u]);
-        const std::vector<int>& next = links[u];
-        for (std::size_t k = 0; k < next.size(); ++k) {
-            const std::size_t w = static_cast<std::size_t>(next[k]);
-            const double through = length_[u] + link_lengths_[u][k];
-            if (through < length_[w]) {
-                length_[w] = through;
-                first_[w] = at_node ? next[k] : first_[u];
-                push(through, next[k]);
+        const bool at_node = from && near_equal(*from, nodes[u]);
+        const double lu = length[u];
+        for (int k = link_from_[u]; k < link_from_[u + 1]; ++k) {
+            const int next = link_to_[static_cast<std::size_t>(k)];
+            const std::size_t w = static_cast<std::size_t>(next);
+            const double through = lu + link_length_[static_cast<std::size_t>(k)];
+            if (through < length[w]) {
+                length[w] = through;
+                if (first) (*first)[w] = at_node ? next : (*first)[u];
+                push(through, next);
             }
         }
     }
+}
 
+void SnailMotion::lengths_from(const OutlineContact& contact) const {
+    const Vec2 cp = contact.point;
+    if (lengths_generation_ == generation_ && lengths_edge_ == contact.edge &&
+        std::memcmp(&lengths_point_, &cp, sizeof cp) == 0) {
+        return;
+    }
+    const OutlineEdge& on = edges[static_cast<std::size_t>(contact.edge)];
+    crawl_lengths(on.a, dist(nodes[static_cast<std::size_t>(on.a)], cp), on.b,
+                  dist(nodes[static_cast<std::size_t>(on.b)], cp), &cp, length_, &first_);
+    lengths_generation_ = generation_;
+    lengths_edge_ = contact.edge;
+    lengths_point_ = cp;
+}
+
+Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const {
+    if (contact.edge < 0 || static_cast<std::size_t>(contact.edge) >= edges.size()) {
+        return contact.point;
+    }
+    const Vec2 cp = contact.point;
+    lengths_from(contact);
+
+    // The edge with the smallest score, the first in list order on ties. The crawl only ever
+    // adds to an edge's distance from the target, so edges farther off than the best score
+    // so far cannot win and are never looked at.
     int kept = -1;
     double kept_score = 0.0;
     Vec2 kept_q;
     double kept_via_a = 0.0;
     double kept_via_b = 0.0;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const OutlineEdge& e = edges[i];
+    auto consider = [&](int i) {
+        const OutlineEdge& e = edges[static_cast<std::size_t>(i)];
         const Vec2 a = nodes[static_cast<std::size_t>(e.a)];
         const Vec2 b = nodes[static_cast<std::size_t>(e.b)];
         const Vec2 q = clamp_to_edge(target, a, b);
         const double off = dist(q, target);
-        // The crawl only ever adds to the score, so an edge this far off cannot win.
-        if (kept >= 0 && off >= kept_score) continue;
+        if (kept >= 0 && off > kept_score) return;
         const double via_a = length_[static_cast<std::size_t>(e.a)] + dist(a, q);
         const double via_b = length_[static_cast<std::size_t>(e.b)] + dist(b, q);
-        const double travel =
-            static_cast<int>(i) == contact.edge ? dist(cp, q) : std::min(via_a, via_b);
-        if (travel == INF) continue;  // another, unconnected piece of terrain
+        const double travel = i == contact.edge ? dist(cp, q) : std::min(via_a, via_b);
+        if (travel == INF) return;  // another, unconnected piece of terrain
         const double score = off + travel * 0.001;
-        if (kept < 0 || score < kept_score) {
-            kept = static_cast<int>(i);
+        if (kept < 0 || score < kept_score || (score == kept_score && i < kept)) {
+            kept = i;
             kept_score = score;
             kept_q = q;
             kept_via_a = via_a;
             kept_via_b = via_b;
         }
+    };
+    if (std::isfinite(target.x) && std::isfinite(target.y)) {
+        edges_around(target, consider, [&](double beyond) { return kept >= 0 && beyond >= kept_score; });
+    } else {
+        for (int i = 0; i < static_cast<int>(edges.size()); ++i) consider(i);
     }
     if (kept < 0) return cp;
     const OutlineEdge& e = edges[static_cast<std::size_t>(kept)];

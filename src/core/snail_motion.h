@@ -70,13 +70,35 @@ private:
     EdgeBuckets buckets_;
     template <class Indices>
     std::optional<OutlineContact> nearest_among(Vec2 p, const Indices& candidates) const;
-    // Length of each link, in the order of `links`, worked out once per rebuild.
-    std::vector<std::vector<double>> link_lengths_;
+    // Offers visit(i) every edge once, bucket ring by bucket ring around t, and stops once
+    // enough() holds for a distance that no edge left unoffered comes nearer to t than.
+    template <class Visit, class Enough>
+    void edges_around(Vec2 t, Visit&& visit, Enough&& enough) const;
+    // The crawl lengths of the search (and, given the contact point `from`, each node's first
+    // step) from one starting node or two, settled in order of (length, index).
+    void crawl_lengths(int a, double la, int b, double lb, const Vec2* from,
+                       std::vector<double>& length, std::vector<int>* first) const;
+    // length_ and first_ for a snail clinging at contact; kept while it stays put.
+    void lengths_from(const OutlineContact& contact) const;
+
+    // Bumped by every rebuild: what was worked out for one outline is never used on another.
+    unsigned generation_ = 0;
+    // The links flattened: node u's links are link_to_[link_from_[u] .. link_from_[u + 1]),
+    // in the order of links[u], with their lengths beside them.
+    std::vector<int> link_from_;
+    std::vector<int> link_to_;
+    std::vector<double> link_length_;
     // Scratch space of the path search, kept to avoid allocating on every chasing step.
     mutable std::vector<std::pair<double, int>> heap_;
     mutable std::vector<double> length_;
     mutable std::vector<int> first_;
     mutable std::vector<char> visited_;
+    mutable std::vector<unsigned> offered_;  // edge by edge, the query that last offered it
+    mutable unsigned query_ = 0;
+    // What length_ and first_ hold: the search from this contact on this outline.
+    mutable unsigned lengths_generation_ = 0;
+    mutable int lengths_edge_ = -1;
+    mutable Vec2 lengths_point_;
 };
 
 }  // namespace yw
