@@ -138,6 +138,9 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
     buckets_.fill(nodes, edges);
     offered_.assign(edges.size(), 0);
     query_ = 0;
+    // Each sum of crawl lengths rounds at most once per link; twice that number of links,
+    // and then some, bounds how far two sums of the same way can drift apart.
+    spread_ = 8.0 * (static_cast<double>(nodes.size()) + 2.0) * 0x1p-53;
 }
 
 namespace {
@@ -343,10 +346,134 @@ void SnailMotion::lengths_from(const OutlineContact& contact) const {
     lengths_point_ = cp;
 }
 
+void SnailMotion::anchor(int edge) const {
+    if (anchor_generation_ == generation_ && anchor_edge_ == edge) return;
+    const OutlineEdge& on = edges[static_cast<std::size_t>(edge)];
+    crawl_lengths(on.a, 0.0, -1, 0.0, nullptr, from_a_, nullptr);
+    crawl_lengths(on.b, 0.0, -1, 0.0, nullptr, from_b_, nullptr);
+    const Vec2 a = nodes[static_cast<std::size_t>(on.a)];
+    const Vec2 b = nodes[static_cast<std::size_t>(on.b)];
+    // Twice the widest tolerance near_equal could allow anywhere on the edge.
+    const double tx = 2.0 * std::max(0.00001, 0.00001 * std::max(std::abs(a.x), std::abs(b.x)));
+    const double ty = 2.0 * std::max(0.00001, 0.00001 * std::max(std::abs(a.y), std::abs(b.y)));
+    anchor_crowded_ = false;
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        if (static_cast<int>(n) == on.a || static_cast<int>(n) == on.b) continue;
+        const Vec2 p = nodes[n];
+        if (p.x >= std::min(a.x, b.x) - tx && p.x <= std::max(a.x, b.x) + tx &&
+            p.y >= std::min(a.y, b.y) - ty && p.y <= std::max(a.y, b.y) + ty) {
+            anchor_crowded_ = true;
+        }
+    }
+    anchor_generation_ = generation_;
+    anchor_edge_ = edge;
+}
+
+// The search's crawl length of node n from a point between the ends a and b of the contact edge
+// is la or lb plus a sum of link lengths, rounded link by link along the way the search took.
+// The sum from a alone (or b alone) along its own shortest way rounds differently, but never
+// by more than the spread relative to the length. So with bounds on every length the search
+// would find, each of its choices (which edge, which end, which first step) is settled here when
+// the bounds leave only one answer; otherwise the search itself must run.
+std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& contact,
+                                                     Vec2 target) const {
+    const OutlineEdge& on = edges[static_cast<std::size_t>(contact.edge)];
+    const Vec2 a = nodes[static_cast<std::size_t>(on.a)];
+    const Vec2 b = nodes[static_cast<std::size_t>(on.b)];
+    const Vec2 cp = contact.point;
+    if (!(std::isfinite(target.x) && std::isfinite(target.y))) return std::nullopt;
+    // At a node the first steps fan out over its links: leave that to the search.
+    if (!(clamp_to_edge(cp, a, b) == cp) || near_equal(cp, a) || near_equal(cp, b)) {
+        return std::nullopt;
+    }
+    anchor(contact.edge);
+    if (anchor_crowded_) return std::nullopt;
+    const double la = dist(a, cp);
+    const double lb = dist(b, cp);
+    const double down = 1.0 - spread_;
+    const double up = 1.0 + spread_;
+
+    candidates_.clear();
+    double best_hi = INF;
+    auto consider = [&](int i) {
+        const OutlineEdge& e = edges[static_cast<std::size_t>(i)];
+        const Vec2 ea = nodes[static_cast<std::size_t>(e.a)];
+        const Vec2 eb = nodes[static_cast<std::size_t>(e.b)];
+        const Vec2 q = clamp_to_edge(target, ea, eb);
+        const double dx = q.x - target.x;
+        const double dy = q.y - target.y;
+        // Far enough off for its score to be above one that is surely smaller (with room for
+        // the rounding of the root and the square).
+        if (dx * dx + dy * dy > best_hi * best_hi * (1.0 + 1e-12)) return;
+        const double off = dist(q, target);
+        if (off > best_hi) return;
+        Candidate c{i, q, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        if (i == contact.edge) {
+            c.lo = c.hi = off + dist(cp, q) * 0.001;
+        } else {
+            const std::size_t na = static_cast<std::size_t>(e.a);
+            const std::size_t nb = static_cast<std::size_t>(e.b);
+            const double fa = std::min(la + from_a_[na], lb + from_b_[na]);
+            const double fb = std::min(la + from_a_[nb], lb + from_b_[nb]);
+            if (fa == INF && fb == INF) return;  // another, unconnected piece of terrain
+            const double da = dist(ea, q);
+            const double db = dist(eb, q);
+            c.via_a_lo = fa * down + da;
+            c.via_a_hi = fa * up + da;
+            c.via_b_lo = fb * down + db;
+            c.via_b_hi = fb * up + db;
+            c.lo = off + std::min(c.via_a_lo, c.via_b_lo) * 0.001;
+            c.hi = off + std::min(c.via_a_hi, c.via_b_hi) * 0.001;
+        }
+        candidates_.push_back(c);
+        best_hi = std::min(best_hi, c.hi);
+    };
+    edges_around(target, consider, [&](double beyond) { return beyond >= best_hi; });
+
+    // Every edge whose score might be the smallest, and every end it might head for, must
+    // lead to the same point; edges with the very same score (several that end in the node
+    // nearest the target) usually do.
+    std::optional<Vec2> answer;
+    auto agree = [&](Vec2 p) {
+        if (answer && !(*answer == p)) return false;
+        answer = p;
+        return true;
+    };
+    auto through = [&](int end) -> std::optional<Vec2> {
+        // The first step is the end of the contact edge that the way to `end` starts from.
+        const double via_a = la + from_a_[static_cast<std::size_t>(end)];
+        const double via_b = lb + from_b_[static_cast<std::size_t>(end)];
+        if (via_a * up < via_b * down) return a;
+        if (via_b * up < via_a * down) return b;
+        return std::nullopt;
+    };
+    for (const Candidate& c : candidates_) {
+        if (c.lo > best_hi) continue;  // surely beaten
+        if (c.edge == contact.edge) {
+            if (!agree(c.q)) return std::nullopt;
+            continue;
+        }
+        const OutlineEdge& e = edges[static_cast<std::size_t>(c.edge)];
+        const bool may_a = !(c.via_a_lo > c.via_b_hi);  // via a <= via b is possible
+        const bool may_b = !(c.via_a_hi <= c.via_b_lo);
+        for (const auto& [may, end] : {std::pair{may_a, e.a}, std::pair{may_b, e.b}}) {
+            if (!may) continue;
+            if (near_equal(nodes[static_cast<std::size_t>(end)], cp)) {
+                if (!agree(c.q)) return std::nullopt;
+                continue;
+            }
+            const std::optional<Vec2> first = through(end);
+            if (!first || !agree(*first)) return std::nullopt;
+        }
+    }
+    return answer;
+}
+
 Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const {
     if (contact.edge < 0 || static_cast<std::size_t>(contact.edge) >= edges.size()) {
         return contact.point;
     }
+    if (const std::optional<Vec2> quick = bounded_destination(contact, target)) return *quick;
     const Vec2 cp = contact.point;
     lengths_from(contact);
 

@@ -80,6 +80,11 @@ private:
                        std::vector<double>& length, std::vector<int>* first) const;
     // length_ and first_ for a snail clinging at contact; kept while it stays put.
     void lengths_from(const OutlineContact& contact) const;
+    // destination() worked out from the crawl lengths from the ends of the contact edge, when
+    // their rounding cannot change the answer; nothing when it might.
+    std::optional<Vec2> bounded_destination(const OutlineContact& contact, Vec2 target) const;
+    // from_a_ and from_b_ for this edge.
+    void anchor(int edge) const;
 
     // Bumped by every rebuild: what was worked out for one outline is never used on another.
     unsigned generation_ = 0;
@@ -99,6 +104,23 @@ private:
     mutable unsigned lengths_generation_ = 0;
     mutable int lengths_edge_ = -1;
     mutable Vec2 lengths_point_;
+    // Crawl lengths from each end of one edge alone, for every search from a point on it.
+    mutable unsigned anchor_generation_ = 0;
+    mutable int anchor_edge_ = -1;
+    mutable std::vector<double> from_a_;
+    mutable std::vector<double> from_b_;
+    // Whether some other node is so close to the edge that it might count as the contact point.
+    mutable bool anchor_crowded_ = false;
+    // How far, relative to its size, a crawl length summed one way may differ from the same
+    // length summed another: a margin for the rounding of sums over every link of the outline.
+    double spread_ = 0.0;
+    struct Candidate {
+        int edge;
+        Vec2 q;
+        double lo, hi;  // bounds of its score
+        double via_a_lo, via_a_hi, via_b_lo, via_b_hi;
+    };
+    mutable std::vector<Candidate> candidates_;
 };
 
 }  // namespace yw
