@@ -136,8 +136,49 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
         link_from_.push_back(static_cast<int>(link_to_.size()));
     }
     buckets_.fill(nodes, edges);
-    offered_.assign(edges.size(), 0);
-    query_ = 0;
+    boxes_.clear();
+    for (const OutlineEdge& e : edges) {
+        const Vec2 a = nodes[static_cast<std::size_t>(e.a)];
+        const Vec2 b = nodes[static_cast<std::size_t>(e.b)];
+        boxes_.push_back(
+            {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)});
+    }
+    // The connected pieces, node by node, then a tree over the edges of each.
+    std::vector<int> node_piece(nodes.size(), -1);
+    int pieces = 0;
+    for (std::size_t start = 0; start < nodes.size(); ++start) {
+        if (node_piece[start] >= 0) continue;
+        std::vector<int> stack{static_cast<int>(start)};
+        node_piece[start] = pieces;
+        while (!stack.empty()) {
+            const int u = stack.back();
+            stack.pop_back();
+            for (const int w : links[static_cast<std::size_t>(u)]) {
+                if (node_piece[static_cast<std::size_t>(w)] < 0) {
+                    node_piece[static_cast<std::size_t>(w)] = pieces;
+                    stack.push_back(w);
+                }
+            }
+        }
+        ++pieces;
+    }
+    piece_.clear();
+    for (const OutlineEdge& e : edges) piece_.push_back(node_piece[static_cast<std::size_t>(e.a)]);
+    tree_.clear();
+    tree_edges_.clear();
+    piece_root_.assign(static_cast<std::size_t>(pieces), -1);
+    for (int k = 0; k < pieces; ++k) {
+        std::vector<int> items;
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            if (piece_[i] == k) items.push_back(static_cast<int>(i));
+        }
+        if (items.empty()) continue;
+        tree_.emplace_back();
+        piece_root_[static_cast<std::size_t>(k)] = static_cast<int>(tree_.size()) - 1;
+        const int root = build_tree(items, 0, items.size());
+        tree_[static_cast<std::size_t>(piece_root_[static_cast<std::size_t>(k)])] =
+            tree_[static_cast<std::size_t>(root)];
+    }
     // Each sum of crawl lengths rounds at most once per link; twice that number of links,
     // and then some, bounds how far two sums of the same way can drift apart.
     spread_ = 8.0 * (static_cast<double>(nodes.size()) + 2.0) * 0x1p-53;
@@ -237,52 +278,78 @@ std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
     return best;
 }
 
-template <class Visit, class Enough>
-void SnailMotion::edges_around(Vec2 t, Visit&& visit, Enough&& enough) const {
-    const EdgeBuckets& g = buckets_;
-    if (++query_ == 0) {  // the marks wrapped round: forget them all
-        std::fill(offered_.begin(), offered_.end(), 0u);
-        query_ = 1;
+// Fills a fresh node for items[begin, end) and returns its index; children are made in pairs.
+int SnailMotion::build_tree(std::vector<int>& items, std::size_t begin, std::size_t end) {
+    EdgeBox box = boxes_[static_cast<std::size_t>(items[begin])];
+    for (std::size_t k = begin; k < end; ++k) {
+        const EdgeBox& b = boxes_[static_cast<std::size_t>(items[k])];
+        box = {std::min(box.x0, b.x0), std::max(box.x1, b.x1), std::min(box.y0, b.y0),
+               std::max(box.y1, b.y1)};
     }
-    auto offer_cell = [&](int cx, int cy) {
-        for (const int i : g.cells[static_cast<std::size_t>(cy) * static_cast<std::size_t>(g.cols) +
-                                   static_cast<std::size_t>(cx)]) {
-            unsigned& mark = offered_[static_cast<std::size_t>(i)];
-            if (mark == query_) continue;
-            mark = query_;
-            visit(i);
-        }
+    const int at = static_cast<int>(tree_.size());
+    tree_.push_back({box, 0, 0});
+    if (end - begin <= 4) {
+        tree_[static_cast<std::size_t>(at)].first = static_cast<int>(tree_edges_.size());
+        tree_[static_cast<std::size_t>(at)].count = static_cast<int>(end - begin);
+        tree_edges_.insert(tree_edges_.end(), items.begin() + static_cast<std::ptrdiff_t>(begin),
+                           items.begin() + static_cast<std::ptrdiff_t>(end));
+        return at;
+    }
+    // Halve along the longer side, by the middles of the edges.
+    const bool across_x = box.x1 - box.x0 >= box.y1 - box.y0;
+    auto middle = [&](int i) {
+        const EdgeBox& b = boxes_[static_cast<std::size_t>(i)];
+        return across_x ? b.x0 + b.x1 : b.y0 + b.y1;
     };
-    const double fx = std::clamp((t.x - g.origin.x) / g.cell, 0.0, g.cols - 1.0);
-    const double fy = std::clamp((t.y - g.origin.y) / g.cell, 0.0, g.rows - 1.0);
-    const int cx = static_cast<int>(fx);
-    const int cy = static_cast<int>(fy);
-    for (int r = 0;; ++r) {
-        const int c0 = std::max(cx - r, 0);
-        const int c1 = std::min(cx + r, g.cols - 1);
-        const int r0 = std::max(cy - r, 0);
-        const int r1 = std::min(cy + r, g.rows - 1);
-        for (int y = r0; y <= r1; ++y) {
-            if (y == cy - r || y == cy + r) {
-                for (int x = c0; x <= c1; ++x) offer_cell(x, y);
-            } else {
-                if (cx - r >= 0) offer_cell(cx - r, y);
-                if (r > 0 && cx + r < g.cols) offer_cell(cx + r, y);
-            }
+    const std::size_t half = begin + (end - begin) / 2;
+    std::nth_element(items.begin() + static_cast<std::ptrdiff_t>(begin),
+                     items.begin() + static_cast<std::ptrdiff_t>(half),
+                     items.begin() + static_cast<std::ptrdiff_t>(end),
+                     [&](int x, int y) { return middle(x) < middle(y) || (middle(x) == middle(y) && x < y); });
+    const int children = static_cast<int>(tree_.size());
+    tree_.emplace_back();
+    tree_.emplace_back();
+    const int left = build_tree(items, begin, half);
+    tree_[static_cast<std::size_t>(children)] = tree_[static_cast<std::size_t>(left)];
+    const int right = build_tree(items, half, end);
+    tree_[static_cast<std::size_t>(children) + 1] = tree_[static_cast<std::size_t>(right)];
+    tree_[static_cast<std::size_t>(at)].first = children;
+    return at;
+}
+
+template <class Visit, class Limit>
+void SnailMotion::edges_near(int piece, Vec2 t, Visit&& visit, Limit&& limit) const {
+    const int root = piece_root_[static_cast<std::size_t>(piece)];
+    if (root < 0) return;
+    // A box farther than the limit by more than any rounding of the distances holds no edge
+    // within it.
+    auto beyond = [&](const EdgeBox& b) {
+        const double dx = std::max({b.x0 - t.x, t.x - b.x1, 0.0});
+        const double dy = std::max({b.y0 - t.y, t.y - b.y1, 0.0});
+        const double l = limit();
+        return dx * dx + dy * dy > l * l * (1.0 + 1e-9);
+    };
+    int stack[128];
+    int top = 0;
+    stack[top++] = root;
+    while (top > 0) {
+        const TreeNode& n = tree_[static_cast<std::size_t>(stack[--top])];
+        if (beyond(n.box)) continue;
+        if (n.count > 0) {
+            for (int k = n.first; k < n.first + n.count; ++k) visit(tree_edges_[static_cast<std::size_t>(k)]);
+            continue;
         }
-        if (c0 == 0 && c1 == g.cols - 1 && r0 == 0 && r1 == g.rows - 1) return;
-        // Every edge not offered yet lies in buckets beyond these, and its points lie a further
-        // cling margin inside its buckets, so none comes as near to t as this.
-        double beyond = INF;
-        if (c0 > 0) beyond = std::min(beyond, std::max(0.0, t.x - (g.origin.x + c0 * g.cell)));
-        if (c1 < g.cols - 1) {
-            beyond = std::min(beyond, std::max(0.0, g.origin.x + (c1 + 1) * g.cell - t.x));
-        }
-        if (r0 > 0) beyond = std::min(beyond, std::max(0.0, t.y - (g.origin.y + r0 * g.cell)));
-        if (r1 < g.rows - 1) {
-            beyond = std::min(beyond, std::max(0.0, g.origin.y + (r1 + 1) * g.cell - t.y));
-        }
-        if (enough(beyond)) return;
+        // The nearer child first, so the limit falls before the other is looked at.
+        const auto gap = [&](const EdgeBox& b) {
+            const double dx = std::max({b.x0 - t.x, t.x - b.x1, 0.0});
+            const double dy = std::max({b.y0 - t.y, t.y - b.y1, 0.0});
+            return dx * dx + dy * dy;
+        };
+        const int near = n.first;
+        const bool swap = gap(tree_[static_cast<std::size_t>(near) + 1].box) <
+                          gap(tree_[static_cast<std::size_t>(near)].box);
+        stack[top++] = swap ? near : near + 1;
+        stack[top++] = swap ? near + 1 : near;
     }
 }
 
@@ -396,10 +463,8 @@ std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& conta
     candidates_.clear();
     double best_hi = INF;
     auto consider = [&](int i) {
-        const OutlineEdge& e = edges[static_cast<std::size_t>(i)];
-        const Vec2 ea = nodes[static_cast<std::size_t>(e.a)];
-        const Vec2 eb = nodes[static_cast<std::size_t>(e.b)];
-        const Vec2 q = clamp_to_edge(target, ea, eb);
+        const EdgeBox& box = boxes_[static_cast<std::size_t>(i)];
+        const Vec2 q{std::clamp(target.x, box.x0, box.x1), std::clamp(target.y, box.y0, box.y1)};
         const double dx = q.x - target.x;
         const double dy = q.y - target.y;
         // Far enough off for its score to be above one that is surely smaller (with room for
@@ -411,6 +476,9 @@ std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& conta
         if (i == contact.edge) {
             c.lo = c.hi = off + dist(cp, q) * 0.001;
         } else {
+            const OutlineEdge& e = edges[static_cast<std::size_t>(i)];
+            const Vec2 ea = nodes[static_cast<std::size_t>(e.a)];
+            const Vec2 eb = nodes[static_cast<std::size_t>(e.b)];
             const std::size_t na = static_cast<std::size_t>(e.a);
             const std::size_t nb = static_cast<std::size_t>(e.b);
             const double fa = std::min(la + from_a_[na], lb + from_b_[na]);
@@ -428,7 +496,8 @@ std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& conta
         candidates_.push_back(c);
         best_hi = std::min(best_hi, c.hi);
     };
-    edges_around(target, consider, [&](double beyond) { return beyond >= best_hi; });
+    edges_near(piece_[static_cast<std::size_t>(contact.edge)], target, consider,
+               [&] { return best_hi; });
 
     // Every edge whose score might be the smallest, and every end it might head for, must
     // lead to the same point; edges with the very same score (several that end in the node
@@ -506,7 +575,8 @@ Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const 
         }
     };
     if (std::isfinite(target.x) && std::isfinite(target.y)) {
-        edges_around(target, consider, [&](double beyond) { return kept >= 0 && beyond >= kept_score; });
+        edges_near(piece_[static_cast<std::size_t>(contact.edge)], target, consider,
+                   [&] { return kept >= 0 ? kept_score : INF; });
     } else {
         for (int i = 0; i < static_cast<int>(edges.size()); ++i) consider(i);
     }

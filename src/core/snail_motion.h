@@ -70,10 +70,10 @@ private:
     EdgeBuckets buckets_;
     template <class Indices>
     std::optional<OutlineContact> nearest_among(Vec2 p, const Indices& candidates) const;
-    // Offers visit(i) every edge once, bucket ring by bucket ring around t, and stops once
-    // enough() holds for a distance that no edge left unoffered comes nearer to t than.
-    template <class Visit, class Enough>
-    void edges_around(Vec2 t, Visit&& visit, Enough&& enough) const;
+    // Offers visit(i) every edge of the piece of outline `piece` that may lie within limit()
+    // of t (a limit that visits may lower), and no edge farther off than that.
+    template <class Visit, class Limit>
+    void edges_near(int piece, Vec2 t, Visit&& visit, Limit&& limit) const;
     // The crawl lengths of the search (and, given the contact point `from`, each node's first
     // step) from one starting node or two, settled in order of (length, index).
     void crawl_lengths(int a, double la, int b, double lb, const Vec2* from,
@@ -98,8 +98,24 @@ private:
     mutable std::vector<double> length_;
     mutable std::vector<int> first_;
     mutable std::vector<char> visited_;
-    mutable std::vector<unsigned> offered_;  // edge by edge, the query that last offered it
-    mutable unsigned query_ = 0;
+    // Each edge's extent, as clamping to it needs.
+    struct EdgeBox {
+        double x0, x1, y0, y1;
+    };
+    std::vector<EdgeBox> boxes_;
+    // Which connected piece of the outline each edge belongs to, and for each piece a tree of
+    // boxes over its edges: a branch holds two children at `first` and `first + 1`, a leaf
+    // (count > 0) the edges tree_edges_[first .. first + count).
+    struct TreeNode {
+        EdgeBox box;
+        int first;
+        int count;
+    };
+    std::vector<int> piece_;
+    std::vector<int> piece_root_;
+    std::vector<TreeNode> tree_;
+    std::vector<int> tree_edges_;
+    int build_tree(std::vector<int>& items, std::size_t begin, std::size_t end);
     // What length_ and first_ hold: the search from this contact on this outline.
     mutable unsigned lengths_generation_ = 0;
     mutable int lengths_edge_ = -1;
