@@ -27,6 +27,23 @@ public:
           far_other_(axis == 0 ? b.bottom() : b.right()),
           axis_(axis) {}
 
+    // Whether offer(r, thin) might take r, without taking it: false means offer would refuse
+    // it. Far cheaper than working out whether r is an obstacle to this body at all.
+    bool may_take(const Rect& r, bool thin) const {
+        const double s_near = axis_ == 0 ? r.x : r.y;
+        const double s_far = axis_ == 0 ? r.right() : r.bottom();
+        const double s_near_other = axis_ == 0 ? r.y : r.x;
+        const double s_far_other = axis_ == 0 ? r.bottom() : r.right();
+        if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
+            return false;
+        }
+        if (amount_ > 0.0 && far_ <= s_near + CONTACT) return std::max(0.0, s_near - far_) <= travel_;
+        if (amount_ < 0.0 && (axis_ == 0 || !thin) && near_ >= s_far - CONTACT) {
+            return std::min(0.0, s_far - near_) >= travel_;
+        }
+        return false;
+    }
+
     // True when r becomes the obstacle that stops the body.
     bool offer(const Rect& r, bool thin) {
         const double s_near = axis_ == 0 ? r.x : r.y;
@@ -141,6 +158,7 @@ World::SweepHit World::sweep_world(Rect& b, double amount, int axis, const Actor
         }
     }
     auto offer = [&](const Actor& c) {
+        if (!sweep.may_take(rect(c), true)) return;
         if (!blocks(c, owner, horizontal) || &c == out.body) return;
         if (out.id && c.id == *out.id) return;
         if (out.group && in_group_by_id(*out.group, c.id)) return;
@@ -331,13 +349,12 @@ void World::move_body(Actor& e, double dt) {
     // of e changes.
     if (!carried) {
         for (const Actor& c : actors) {
-            if (!blocks(c, e, false)) continue;
             const Rect now = rect(c);
             const double previous_top = c.previous_pos ? c.previous_pos->y : c.pos.y;
             Rect er = rect(e);
             if (er.right() <= now.x + CONTACT || er.x >= now.right() - CONTACT) continue;
             if (old_bottom <= previous_top + CONTACT && er.bottom() >= now.y &&
-                now.y < previous_top) {
+                now.y < previous_top && blocks(c, e, false)) {
                 sweep_world(er, now.y - er.bottom(), 1, e, Leave{&c, nullptr, nullptr});
                 e.pos = er.position();
                 if (std::abs(er.bottom() - now.y) < CONTACT) {
