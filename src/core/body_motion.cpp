@@ -147,25 +147,30 @@ World::SweepHit World::sweep_world(Rect& b, double amount, int axis, const Actor
         const auto offer_tile = [&](const StepTiles::Box& t) {
             if (sweep.offer(t.rect, t.thin)) hit = {true, nullptr};
         };
+        // A tile can stop the body only where its near side lies within the body's reach
+        // along the sweep (CONTACT either way, and a margin for rounding).
+        const double reach_lo = (horizontal ? b.x : b.y) + std::min(amount, 0.0) - 2.0;
+        const double reach_hi = (horizontal ? b.right() : b.bottom()) + std::max(amount, 0.0) + 2.0;
         if (horizontal) {
-            step_tiles_.x.each(b.y, b.bottom(), offer_tile);
+            step_tiles_.x.each(b.y, b.bottom(), reach_lo, reach_hi, offer_tile);
         } else {
-            step_tiles_.y.each(b.x, b.right(), offer_tile);
+            step_tiles_.y.each(b.x, b.right(), reach_lo, reach_hi, offer_tile);
         }
     } else {
         for (const Tile& t : terrain) {
             if (live_for_axis(t, horizontal) && sweep.offer(t.rect, t.thin)) hit = {true, nullptr};
         }
     }
-    auto offer = [&](const Actor& c) {
-        if (!sweep.may_take(rect(c), true)) return;
-        if (!blocks(c, owner, horizontal) || &c == out.body) return;
-        if (out.id && c.id == *out.id) return;
-        if (out.group && in_group_by_id(*out.group, c.id)) return;
+    const std::size_t count = actors.size();
+    const bool with_player = horizontal && owner.kind != Kind::player;
+    for (std::size_t k = 0; k < count + (with_player ? 1 : 0); ++k) {
+        const Actor& c = k < count ? actors[k] : player;
+        if (!sweep.may_take(rect(c), true)) continue;
+        if (!blocks(c, owner, horizontal) || &c == out.body) continue;
+        if (out.id && c.id == *out.id) continue;
+        if (out.group && in_group_by_id(*out.group, c.id)) continue;
         if (sweep.offer(rect(c), true)) hit = {true, &c};
-    };
-    for (const Actor& a : actors) offer(a);
-    if (horizontal && owner.kind != Kind::player) offer(player);
+    }
     sweep.apply(b);
     return hit;
 }
@@ -182,8 +187,8 @@ void World::StepTiles::fill(const std::vector<Tile>& terrain, const Rect& bounds
         if (live_for_axis(t, true)) x.boxes.push_back({t.rect, t.thin});
         if (live_for_axis(t, false)) y.boxes.push_back({t.rect, t.thin});
     }
-    x.fill(bounds.y, bounds.bottom(), false);
-    y.fill(bounds.x, bounds.right(), true);
+    x.fill(bounds, false);
+    y.fill(bounds, true);
 }
 
 bool World::StepTiles::same_as(const std::vector<Tile>& terrain) const {
@@ -198,17 +203,28 @@ bool World::StepTiles::same_as(const std::vector<Tile>& terrain) const {
     return n == y.boxes.size();
 }
 
-void World::StepTiles::Lane::fill(double lo, double hi, bool across_x) {
+void World::StepTiles::Lane::fill(const Rect& area, bool across_x) {
+    words = (boxes.size() + 63) / 64;
+    if (across_x) {
+        across.fill(boxes, words, area.x, area.right(), true);
+        along.fill(boxes, words, area.y, area.bottom(), false);
+    } else {
+        across.fill(boxes, words, area.y, area.bottom(), false);
+        along.fill(boxes, words, area.x, area.right(), true);
+    }
+}
+
+void World::StepTiles::Buckets::fill(const std::vector<Box>& boxes, std::size_t words, double lo,
+                                     double hi, bool by_x) {
     origin = lo;
     // Huge areas share their buckets out more coarsely rather than without bound.
     const double span = std::ceil((hi - lo) / CELL);
     cells = span >= 1.0 ? static_cast<int>(std::min(span, 4096.0)) : 1;
-    words = (boxes.size() + 63) / 64;
     bits.assign(static_cast<std::size_t>(cells) * words, 0);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const Rect& r = boxes[i].rect;
-        const int from = cell(across_x ? r.x : r.y);
-        const int to = cell(across_x ? r.right() : r.bottom());
+        const int from = cell(by_x ? r.x : r.y);
+        const int to = cell(by_x ? r.right() : r.bottom());
         for (int c = from; c <= to; ++c) {
             bits[static_cast<std::size_t>(c) * words + i / 64] |= std::uint64_t{1} << (i % 64);
         }
@@ -216,19 +232,27 @@ void World::StepTiles::Lane::fill(double lo, double hi, bool across_x) {
 }
 
 // Values beyond the play area fall into the first or last bucket, so nothing is ever missed.
-int World::StepTiles::Lane::cell(double v) const {
+int World::StepTiles::Buckets::cell(double v) const {
     const double c = (v - origin) * (1.0 / CELL);
     if (!(c > 0.0)) return 0;  // also catches NaN
     return c >= cells - 1 ? cells - 1 : static_cast<int>(c);
 }
 
 template <class Visit>
-void World::StepTiles::Lane::each(double lo, double hi, Visit&& visit) const {
-    const int from = cell(lo);
-    const int to = cell(hi);
+void World::StepTiles::Lane::each(double lo, double hi, double along_lo, double along_hi,
+                                  Visit&& visit) const {
+    const int from = across.cell(lo);
+    const int to = across.cell(hi);
+    const int along_from = along.cell(along_lo);
+    const int along_to = along.cell(along_hi);
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t mask = 0;
-        for (int c = from; c <= to; ++c) mask |= bits[static_cast<std::size_t>(c) * words + w];
+        for (int c = from; c <= to; ++c) mask |= across.bits[static_cast<std::size_t>(c) * words + w];
+        std::uint64_t reach = 0;
+        for (int c = along_from; c <= along_to && mask; ++c) {
+            reach |= along.bits[static_cast<std::size_t>(c) * words + w];
+        }
+        mask &= reach;
         while (mask) {
             const int bit = std::countr_zero(mask);
             mask &= mask - 1;

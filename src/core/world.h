@@ -181,25 +181,33 @@ private:
     // The live tiles of each axis, in terrain order, copied when a step begins: no tile changes
     // while bodies move (bites come after all motion), and sweeps read them many times a step.
     // Each list is also bucketed across the sweep (x buckets for vertical sweeps, y buckets for
-    // horizontal ones), one bit per tile, so a sweep offers only tiles that can share its span,
-    // still in terrain order. Outside a step (a direct move_body) the terrain itself is read.
+    // horizontal ones) and along it, one bit per tile, so a sweep offers only tiles that can
+    // share its span and lie within its reach, still in terrain order. Outside a step (a direct
+    // move_body) the terrain itself is read.
     struct StepTiles {
         static constexpr double CELL = 64.0;
         struct Box {
             Rect rect;
             bool thin;
         };
-        struct Lane {
-            std::vector<Box> boxes;
+        struct Buckets {
             std::vector<std::uint64_t> bits;  // cell by cell, `words` words each
-            std::size_t words = 0;
             int cells = 0;
             double origin = 0.0;
-            void fill(double lo, double hi, bool across_x);
+            void fill(const std::vector<Box>& boxes, std::size_t words, double lo, double hi,
+                      bool by_x);
             int cell(double v) const;
-            // Calls visit(box) for every box whose bucket range meets [lo, hi], in list order.
+        };
+        struct Lane {
+            std::vector<Box> boxes;
+            std::size_t words = 0;
+            Buckets across;
+            Buckets along;
+            void fill(const Rect& area, bool across_x);
+            // Calls visit(box) for every box whose bucket ranges meet [lo, hi] across and
+            // [along_lo, along_hi] along, in list order.
             template <class Visit>
-            void each(double lo, double hi, Visit&& visit) const;
+            void each(double lo, double hi, double along_lo, double along_hi, Visit&& visit) const;
         };
         Lane x;  // tiles that stop horizontal motion, bucketed by y
         Lane y;  // tiles that stop vertical motion, bucketed by x
