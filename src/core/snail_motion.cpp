@@ -413,27 +413,43 @@ void SnailMotion::lengths_from(const OutlineContact& contact) const {
     lengths_point_ = cp;
 }
 
-void SnailMotion::anchor(int edge) const {
-    if (anchor_generation_ == generation_ && anchor_edge_ == edge) return;
+const std::vector<double>& SnailMotion::from_node(int node) const {
+    ++anchor_clock_;
+    Anchor* pick = &anchors_[0];
+    for (Anchor& a : anchors_) {
+        if (a.generation == generation_ && a.node == node) {
+            a.used = anchor_clock_;
+            return a.length;
+        }
+        if (a.used < pick->used) pick = &a;
+    }
+    crawl_lengths(node, 0.0, -1, 0.0, nullptr, pick->length, nullptr);
+    pick->generation = generation_;
+    pick->node = node;
+    pick->used = anchor_clock_;
+    return pick->length;
+}
+
+bool SnailMotion::crowded(int edge) const {
+    if (crowded_generation_ == generation_ && crowded_edge_ == edge) return crowded_;
     const OutlineEdge& on = edges[static_cast<std::size_t>(edge)];
-    crawl_lengths(on.a, 0.0, -1, 0.0, nullptr, from_a_, nullptr);
-    crawl_lengths(on.b, 0.0, -1, 0.0, nullptr, from_b_, nullptr);
     const Vec2 a = nodes[static_cast<std::size_t>(on.a)];
     const Vec2 b = nodes[static_cast<std::size_t>(on.b)];
     // Twice the widest tolerance near_equal could allow anywhere on the edge.
     const double tx = 2.0 * std::max(0.00001, 0.00001 * std::max(std::abs(a.x), std::abs(b.x)));
     const double ty = 2.0 * std::max(0.00001, 0.00001 * std::max(std::abs(a.y), std::abs(b.y)));
-    anchor_crowded_ = false;
+    crowded_ = false;
     for (std::size_t n = 0; n < nodes.size(); ++n) {
         if (static_cast<int>(n) == on.a || static_cast<int>(n) == on.b) continue;
         const Vec2 p = nodes[n];
         if (p.x >= std::min(a.x, b.x) - tx && p.x <= std::max(a.x, b.x) + tx &&
             p.y >= std::min(a.y, b.y) - ty && p.y <= std::max(a.y, b.y) + ty) {
-            anchor_crowded_ = true;
+            crowded_ = true;
         }
     }
-    anchor_generation_ = generation_;
-    anchor_edge_ = edge;
+    crowded_generation_ = generation_;
+    crowded_edge_ = edge;
+    return crowded_;
 }
 
 // The search's crawl length of node n from a point between the ends a and b of the contact edge
@@ -449,16 +465,51 @@ std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& conta
     const Vec2 b = nodes[static_cast<std::size_t>(on.b)];
     const Vec2 cp = contact.point;
     if (!(std::isfinite(target.x) && std::isfinite(target.y))) return std::nullopt;
-    // At a node the first steps fan out over its links: leave that to the search.
-    if (!(clamp_to_edge(cp, a, b) == cp) || near_equal(cp, a) || near_equal(cp, b)) {
-        return std::nullopt;
-    }
-    anchor(contact.edge);
-    if (anchor_crowded_) return std::nullopt;
+    if (!(clamp_to_edge(cp, a, b) == cp) || crowded(contact.edge)) return std::nullopt;
+    const bool at_a = near_equal(cp, a);
+    const bool at_b = near_equal(cp, b);
+    if (at_a && at_b) return std::nullopt;
     const double la = dist(a, cp);
     const double lb = dist(b, cp);
+    const std::vector<double>& from_a = from_node(on.a);
+    const std::vector<double>& from_b = from_node(on.b);
     const double down = 1.0 - spread_;
     const double up = 1.0 + spread_;
+
+    // The ways a crawl can begin, each as the first step it gives and the lengths of the ways
+    // that begin so: from a point between the ends, towards either end; from a point at an end,
+    // towards the other end or along any other link of that end.
+    struct Start {
+        int node;
+        double offset;
+        const std::vector<double>* from;
+    };
+    std::array<Start, 5> starts;
+    std::size_t start_count = 0;
+    int at = -1;  // the end the contact point is at, if any
+    if (!at_a && !at_b) {
+        starts[start_count++] = {on.a, la, &from_a};
+        starts[start_count++] = {on.b, lb, &from_b};
+    } else {
+        at = at_a ? on.a : on.b;
+        const int other = at_a ? on.b : on.a;
+        starts[start_count++] = {other, at_a ? lb : la, at_a ? &from_b : &from_a};
+        const double l_at = at_a ? la : lb;
+        const std::size_t u = static_cast<std::size_t>(at);
+        for (int k = link_from_[u]; k < link_from_[u + 1]; ++k) {
+            const int next = link_to_[static_cast<std::size_t>(k)];
+            // A link no longer than the way from the contact point to the node could give the
+            // node itself a shorter way round; a second node at the contact point, more fans.
+            if (!(link_length_[static_cast<std::size_t>(k)] > l_at) ||
+                near_equal(cp, nodes[static_cast<std::size_t>(next)])) {
+                return std::nullopt;
+            }
+            if (next == other) continue;
+            if (start_count == starts.size()) return std::nullopt;
+            starts[start_count++] = {next, l_at + link_length_[static_cast<std::size_t>(k)],
+                                     &from_node(next)};
+        }
+    }
 
     candidates_.clear();
     double best_hi = INF;
@@ -481,8 +532,8 @@ std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& conta
             const Vec2 eb = nodes[static_cast<std::size_t>(e.b)];
             const std::size_t na = static_cast<std::size_t>(e.a);
             const std::size_t nb = static_cast<std::size_t>(e.b);
-            const double fa = std::min(la + from_a_[na], lb + from_b_[na]);
-            const double fb = std::min(la + from_a_[nb], lb + from_b_[nb]);
+            const double fa = std::min(la + from_a[na], lb + from_b[na]);
+            const double fb = std::min(la + from_a[nb], lb + from_b[nb]);
             if (fa == INF && fb == INF) return;  // another, unconnected piece of terrain
             const double da = dist(ea, q);
             const double db = dist(eb, q);
@@ -508,12 +559,19 @@ std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& conta
         answer = p;
         return true;
     };
-    auto through = [&](int end) -> std::optional<Vec2> {
-        // The first step is the end of the contact edge that the way to `end` starts from.
-        const double via_a = la + from_a_[static_cast<std::size_t>(end)];
-        const double via_b = lb + from_b_[static_cast<std::size_t>(end)];
-        if (via_a * up < via_b * down) return a;
-        if (via_b * up < via_a * down) return b;
+    // The first step towards `end`: the start whose ways to it are surely shorter than those of
+    // every other start.
+    auto first_step = [&](int end) -> std::optional<Vec2> {
+        if (end == at) return nodes[static_cast<std::size_t>(at)];  // its own first step
+        const std::size_t n = static_cast<std::size_t>(end);
+        for (std::size_t i = 0; i < start_count; ++i) {
+            const double mine = (starts[i].offset + (*starts[i].from)[n]) * up;
+            bool shortest = true;
+            for (std::size_t j = 0; j < start_count && shortest; ++j) {
+                shortest = j == i || mine < (starts[j].offset + (*starts[j].from)[n]) * down;
+            }
+            if (shortest) return nodes[static_cast<std::size_t>(starts[i].node)];
+        }
         return std::nullopt;
     };
     for (const Candidate& c : candidates_) {
@@ -531,7 +589,7 @@ std::optional<Vec2> SnailMotion::bounded_destination(const OutlineContact& conta
                 if (!agree(c.q)) return std::nullopt;
                 continue;
             }
-            const std::optional<Vec2> first = through(end);
+            const std::optional<Vec2> first = first_step(end);
             if (!first || !agree(*first)) return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 // grown by half the snail's size), crawls along it towards the frog, springs away from the face
 // it clings to, and falls like any other body once it lets go.
 
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -83,8 +84,11 @@ private:
     // destination() worked out from the crawl lengths from the ends of the contact edge, when
     // their rounding cannot change the answer; nothing when it might.
     std::optional<Vec2> bounded_destination(const OutlineContact& contact, Vec2 target) const;
-    // from_a_ and from_b_ for this edge.
-    void anchor(int edge) const;
+    // The crawl lengths from node alone, kept for the few nodes asked for last.
+    const std::vector<double>& from_node(int node) const;
+    // Whether some node other than its ends lies so close to the edge that it might count as
+    // a contact point on it.
+    bool crowded(int edge) const;
 
     // Bumped by every rebuild: what was worked out for one outline is never used on another.
     unsigned generation_ = 0;
@@ -120,13 +124,18 @@ private:
     mutable unsigned lengths_generation_ = 0;
     mutable int lengths_edge_ = -1;
     mutable Vec2 lengths_point_;
-    // Crawl lengths from each end of one edge alone, for every search from a point on it.
-    mutable unsigned anchor_generation_ = 0;
-    mutable int anchor_edge_ = -1;
-    mutable std::vector<double> from_a_;
-    mutable std::vector<double> from_b_;
-    // Whether some other node is so close to the edge that it might count as the contact point.
-    mutable bool anchor_crowded_ = false;
+    // Crawl lengths from single nodes: a snail crawling on keeps meeting the same few.
+    struct Anchor {
+        unsigned generation = 0;
+        int node = -1;
+        unsigned used = 0;
+        std::vector<double> length;
+    };
+    mutable std::array<Anchor, 8> anchors_;
+    mutable unsigned anchor_clock_ = 0;
+    mutable unsigned crowded_generation_ = 0;
+    mutable int crowded_edge_ = -1;
+    mutable bool crowded_ = false;
     // How far, relative to its size, a crawl length summed one way may differ from the same
     // length summed another: a margin for the rounding of sums over every link of the outline.
     double spread_ = 0.0;

@@ -105,12 +105,13 @@ TEST(Golden, LongRunsOfTheCrowdedLevelAndTheSnailRooms) {
 
 // Searches from contacts all along the outline (at nodes, a hair off them and between them)
 // towards targets all over the level, in an order that keeps switching contact and target.
-std::uint64_t search_sweep(const std::vector<Tile>& terrain, Rect area) {
+std::uint64_t search_sweep(const std::vector<Tile>& terrain, Rect area, std::size_t edge_step = 3,
+                           Vec2 spacing = {107.0, 89.0}) {
     SnailMotion m;
     m.rebuild(terrain);
     Fingerprint f;
     const double fractions[] = {0.0, 1e-12, 0.3, 0.5, 1.0 - 1e-9, 1.0};
-    for (std::size_t i = 0; i < m.edges.size(); i += 3) {
+    for (std::size_t i = 0; i < m.edges.size(); i += edge_step) {
         const OutlineEdge& e = m.edges[i];
         const Vec2 a = m.nodes[static_cast<std::size_t>(e.a)];
         const Vec2 b = m.nodes[static_cast<std::size_t>(e.b)];
@@ -118,8 +119,8 @@ std::uint64_t search_sweep(const std::vector<Tile>& terrain, Rect area) {
             const std::optional<OutlineContact> contact = m.nearest(a + (b - a) * t);
             if (!contact) continue;
             f.add(contact->edge);
-            for (double ty = area.y; ty < area.bottom(); ty += 89.0) {
-                for (double tx = area.x; tx < area.right(); tx += 107.0) {
+            for (double ty = area.y; ty < area.bottom(); ty += spacing.y) {
+                for (double tx = area.x; tx < area.right(); tx += spacing.x) {
                     f.add(m.destination(*contact, {tx, ty}));
                 }
             }
@@ -149,6 +150,43 @@ TEST(Golden, SnailSearchesAcrossEveryOutline) {
     for (const Case& c : cases) {
         const Rect area = grow(c.layout.bounds.value_or(DEFAULT_BOUNDS), 40.0);
         EXPECT_EQ(hex(search_sweep(c.layout.terrain, area)), c.expected) << c.layout.id;
+    }
+}
+
+TEST(Golden, SnailSearchesOnAwkwardOutlines) {
+    auto tile = [](double x, double y, double w, double h) { return Tile{{x, y, w, h}, false, -1, ""}; };
+    struct Case {
+        const char* name;
+        std::vector<Tile> terrain;
+        Rect area;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Edges a hair apart and slivers of edges: nodes that nearly coincide.
+        {"slivers",
+         {tile(100.0, 100.0, 100.0, 100.0), tile(200.000001, 100.0, 100.0, 100.0),
+          tile(100.0, 200.00002, 50.0, 50.0), tile(300.0, 99.99999, 40.0, 40.0),
+          tile(150.0, 250.0000001, 0.5, 30.0)},
+         {40.0, 40.0, 400.0, 300.0},
+         "9161717ccea6df49"},
+        // A room mirrored about its middle: ways round of the very same length.
+        {"mirrored",
+         {tile(100.0, 500.0, 600.0, 40.0), tile(100.0, 200.0, 40.0, 300.0),
+          tile(660.0, 200.0, 40.0, 300.0), tile(300.0, 200.0, 200.0, 40.0),
+          tile(380.0, 380.0, 40.0, 120.0)},
+         {60.0, 150.0, 680.0, 420.0},
+         "94b9c26bbc1e0201"},
+        // Far from the origin, where a pixel is a small part of a coordinate.
+        {"far out",
+         {tile(4.0e7, 3.0e7, 333.3, 41.7), tile(4.0e7 + 333.3, 3.0e7 - 100.1, 50.0, 141.8),
+          tile(4.0e7 - 80.0, 3.0e7 - 220.0, 120.0, 24.0)},
+         {4.0e7 - 150.0, 3.0e7 - 300.0, 600.0, 400.0},
+         "476f9b4b6c7a5de8"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hex(search_sweep(c.terrain, c.area, 1, {c.area.w / 41.0, c.area.h / 37.0})),
+                  c.expected)
+            << c.name;
     }
 }
 
