@@ -14,31 +14,33 @@ namespace {
 
 double axis_of(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-// One sweep of a body's rectangle: obstacles are offered in list order and the nearest one in
-// the way is kept (the last of equal gaps wins).
+// One sweep of a body's rectangle along axis Axis (0 = x, 1 = y): obstacles are offered in list
+// order and the nearest one in the way is kept (the last of equal gaps wins).
+template <int Axis>
 class Sweep {
+    static constexpr bool X = Axis == 0;
+
 public:
-    Sweep(const Rect& b, double amount, int axis)
+    Sweep(const Rect& b, double amount)
         : amount_(amount),
           travel_(amount),
-          near_(axis == 0 ? b.x : b.y),
-          far_(axis == 0 ? b.right() : b.bottom()),
-          near_other_(axis == 0 ? b.y : b.x),
-          far_other_(axis == 0 ? b.bottom() : b.right()),
-          axis_(axis) {}
+          near_(X ? b.x : b.y),
+          far_(X ? b.right() : b.bottom()),
+          near_other_(X ? b.y : b.x),
+          far_other_(X ? b.bottom() : b.right()) {}
 
     // Whether offer(r, thin) might take r, without taking it: false means offer would refuse
     // it. Far cheaper than working out whether r is an obstacle to this body at all.
     bool may_take(const Rect& r, bool thin) const {
-        const double s_near = axis_ == 0 ? r.x : r.y;
-        const double s_far = axis_ == 0 ? r.right() : r.bottom();
-        const double s_near_other = axis_ == 0 ? r.y : r.x;
-        const double s_far_other = axis_ == 0 ? r.bottom() : r.right();
+        const double s_near = X ? r.x : r.y;
+        const double s_far = X ? r.right() : r.bottom();
+        const double s_near_other = X ? r.y : r.x;
+        const double s_far_other = X ? r.bottom() : r.right();
         if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
             return false;
         }
         if (amount_ > 0.0 && far_ <= s_near + CONTACT) return std::max(0.0, s_near - far_) <= travel_;
-        if (amount_ < 0.0 && (axis_ == 0 || !thin) && near_ >= s_far - CONTACT) {
+        if (amount_ < 0.0 && (X || !thin) && near_ >= s_far - CONTACT) {
             return std::min(0.0, s_far - near_) >= travel_;
         }
         return false;
@@ -46,10 +48,10 @@ public:
 
     // True when r becomes the obstacle that stops the body.
     bool offer(const Rect& r, bool thin) {
-        const double s_near = axis_ == 0 ? r.x : r.y;
-        const double s_far = axis_ == 0 ? r.right() : r.bottom();
-        const double s_near_other = axis_ == 0 ? r.y : r.x;
-        const double s_far_other = axis_ == 0 ? r.bottom() : r.right();
+        const double s_near = X ? r.x : r.y;
+        const double s_far = X ? r.right() : r.bottom();
+        const double s_near_other = X ? r.y : r.x;
+        const double s_far_other = X ? r.bottom() : r.right();
         // Only obstacles that share more than CONTACT with the body on the other axis count.
         if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
             return false;
@@ -60,7 +62,7 @@ public:
                 travel_ = gap;
                 return true;
             }
-        } else if (amount_ < 0.0 && (axis_ == 0 || !thin) && near_ >= s_far - CONTACT) {
+        } else if (amount_ < 0.0 && (X || !thin) && near_ >= s_far - CONTACT) {
             const double gap = std::min(0.0, s_far - near_);
             if (gap >= travel_) {
                 travel_ = gap;
@@ -71,7 +73,7 @@ public:
     }
 
     void apply(Rect& b) const {
-        if (axis_ == 0) {
+        if constexpr (X) {
             b.x += travel_;
         } else {
             b.y += travel_;
@@ -85,8 +87,18 @@ private:
     double far_;
     double near_other_;
     double far_other_;
-    int axis_;
 };
+
+template <int Axis>
+const Collider* sweep_list(Rect& b, double amount, const std::vector<Collider>& surfaces) {
+    Sweep<Axis> sweep(b, amount);
+    const Collider* hit = nullptr;
+    for (const Collider& s : surfaces) {
+        if (sweep.offer(s.rect, s.thin)) hit = &s;
+    }
+    sweep.apply(b);
+    return hit;
+}
 
 bool live_for_axis(const Tile& t, bool horizontal) { return t.hp != 0 && !(horizontal && t.thin); }
 
@@ -124,12 +136,8 @@ std::vector<Collider> World::colliders(const Actor& e, bool horizontal) const {
 std::optional<Collider> World::sweep_axis(Actor& e, double amount, int axis,
                                           const std::vector<Collider>& surfaces) const {
     Rect b = rect(e);
-    Sweep sweep(b, amount, axis);
-    const Collider* hit = nullptr;
-    for (const Collider& s : surfaces) {
-        if (sweep.offer(s.rect, s.thin)) hit = &s;
-    }
-    sweep.apply(b);
+    const Collider* hit = axis == 0 ? sweep_list<0>(b, amount, surfaces)
+                                    : sweep_list<1>(b, amount, surfaces);
     e.pos = b.position();
     if (!hit) return std::nullopt;
     return *hit;
@@ -139,10 +147,16 @@ std::optional<Collider> World::sweep_axis(Actor& e, double amount, int axis,
 // the bodies that block owner in list order, less those that `out` names.
 World::SweepHit World::sweep_world(Rect& b, double amount, int axis, const Actor& owner,
                                    const Leave& out) const {
+    if (amount == 0.0) return {};  // moves nothing and hits nothing
+    return axis == 0 ? sweep_on<0>(b, amount, owner, out) : sweep_on<1>(b, amount, owner, out);
+}
+
+template <int Axis>
+World::SweepHit World::sweep_on(Rect& b, double amount, const Actor& owner,
+                                const Leave& out) const {
+    constexpr bool horizontal = Axis == 0;
     SweepHit hit;
-    if (amount == 0.0) return hit;  // moves nothing and hits nothing
-    const bool horizontal = axis == 0;
-    Sweep sweep(b, amount, axis);
+    Sweep<Axis> sweep(b, amount);
     if (step_tiles_.active) {
         const auto offer_tile = [&](const StepTiles::Box& t) {
             if (sweep.offer(t.rect, t.thin)) hit = {true, nullptr};
@@ -151,7 +165,7 @@ World::SweepHit World::sweep_world(Rect& b, double amount, int axis, const Actor
         // along the sweep (CONTACT either way, and a margin for rounding).
         const double reach_lo = (horizontal ? b.x : b.y) + std::min(amount, 0.0) - 2.0;
         const double reach_hi = (horizontal ? b.right() : b.bottom()) + std::max(amount, 0.0) + 2.0;
-        if (horizontal) {
+        if constexpr (horizontal) {
             step_tiles_.x.each(b.y, b.bottom(), reach_lo, reach_hi, offer_tile);
         } else {
             step_tiles_.y.each(b.x, b.right(), reach_lo, reach_hi, offer_tile);

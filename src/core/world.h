@@ -176,6 +176,8 @@ private:
     };
     SweepHit sweep_world(Rect& b, double amount, int axis, const Actor& owner,
                          const Leave& out) const;
+    template <int Axis>
+    SweepHit sweep_on(Rect& b, double amount, const Actor& owner, const Leave& out) const;
 
     std::uint64_t next_token_serial_ = 1;
     // The live tiles of each axis, in terrain order, copied when a step begins: no tile changes
