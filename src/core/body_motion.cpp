@@ -4,6 +4,7 @@
 // their sides; anything rising passes up through them).
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 
@@ -194,6 +195,9 @@ void World::StepTiles::fill(const std::vector<Tile>& terrain, const Rect& bounds
     // Tiles change only when a bite breaks one or a new level loads: most steps find the copy
     // current and keep its buckets.
     if (bounds == area && same_as(terrain)) return;
+    // Numbers are handed out across all worlds, so two sets of tiles never share one.
+    static std::atomic<std::uint64_t> versions{0};
+    version = ++versions;
     area = bounds;
     x.boxes.clear();
     y.boxes.clear();

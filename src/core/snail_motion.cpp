@@ -648,7 +648,13 @@ Vec2 SnailMotion::destination(const OutlineContact& contact, Vec2 target) const 
 }
 
 void SnailMotion::step(World& w, Actor& e, double dt) {
-    rebuild(w.terrain);
+    // The tiles of this step are those the outline was last checked against: nothing to do.
+    const std::uint64_t tiles = w.tiles_version();
+    if (tiles == 0 || tiles != checked_tiles_ || generation_ != checked_generation_) {
+        rebuild(w.terrain);
+        checked_tiles_ = tiles;
+        checked_generation_ = generation_;
+    }
     const Vec2 origin = e.pos;
     e.bite_feedback = std::max(0.0, e.bite_feedback - dt);
     e.hop_timer = std::max(0.0, e.hop_timer - dt);

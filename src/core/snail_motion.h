@@ -4,6 +4,7 @@
 // it clings to, and falls like any other body once it lets go.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -92,6 +93,9 @@ private:
 
     // Bumped by every rebuild: what was worked out for one outline is never used on another.
     unsigned generation_ = 0;
+    // The world's tiles version that the outline of this generation was last checked against.
+    std::uint64_t checked_tiles_ = 0;
+    unsigned checked_generation_ = 0;
     // The links flattened: node u's links are link_to_[link_from_[u] .. link_from_[u + 1]),
     // in the order of links[u], with their lengths beside them.
     std::vector<int> link_from_;

@@ -157,6 +157,10 @@ public:
 
     void emit(std::string_view type, Vec2 pos, Verb verb = Verb::none);
 
+    // During a step, a number that stands for its live tiles: a fresh one whenever they differ
+    // from those of the step before (never shared with another set of tiles); 0 outside a step.
+    std::uint64_t tiles_version() const { return step_tiles_.active ? step_tiles_.version : 0; }
+
 private:
     // Presence of a transfer's target and, with check_reach, its reach and line of sight.
     std::string target_error(const Actor* e, bool check_reach) const;
@@ -215,6 +219,7 @@ private:
         Lane y;  // tiles that stop vertical motion, bucketed by x
         Rect area;  // the play area the buckets span
         bool active = false;
+        std::uint64_t version = 0;
         void fill(const std::vector<Tile>& terrain, const Rect& bounds);
         // Whether the live tiles are those copied (the x list is the y list without thin ones).
         bool same_as(const std::vector<Tile>& terrain) const;
@@ -223,6 +228,7 @@ private:
     // The rider group of the latest rider-limited move, kept to avoid allocating.
     mutable std::vector<const Actor*> group_;
     std::vector<int> order_;
+    std::vector<double> bottoms_;
 };
 
 }  // namespace yw
