@@ -322,11 +322,12 @@ double World::safe_rider_travel(const Actor& e, double amount, int axis) const {
     if (axis == 1 && travel < 0.0) {
         const Rect er = rect(e);
         auto test = [&](const Actor& c) {
-            if (!c.alive || in_group(&c)) return;
-            if (e.kind == Kind::door && c.kind == Kind::player) return;
+            // Where it is rules most bodies out before who it is needs asking.
             const double gap = er.y - (c.pos.y + c.size.y);
             if (gap < -CONTACT || gap + travel >= 0.0) return;
             if (c.pos.x + c.size.x <= er.x + CONTACT || c.pos.x >= er.right() - CONTACT) return;
+            if (!c.alive || in_group(&c)) return;
+            if (e.kind == Kind::door && c.kind == Kind::player) return;
             Rect r = rect(c);
             const double before = r.y;
             const double lead = std::max(gap, 0.0);
@@ -391,8 +392,10 @@ void World::move_body(Actor& e, double dt) {
     // of e changes.
     if (!carried) {
         for (const Actor& c : actors) {
+            // Only a body that rose in this step can have picked e up.
+            if (!c.previous_pos || !(c.pos.y < c.previous_pos->y)) continue;
             const Rect now = rect(c);
-            const double previous_top = c.previous_pos ? c.previous_pos->y : c.pos.y;
+            const double previous_top = c.previous_pos->y;
             Rect er = rect(e);
             if (er.right() <= now.x + CONTACT || er.x >= now.right() - CONTACT) continue;
             if (old_bottom <= previous_top + CONTACT && er.bottom() >= now.y &&
