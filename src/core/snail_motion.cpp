@@ -5,10 +5,12 @@
 #include "core/snail_motion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <ranges>
+#include <unordered_map>
 
 #include "core/world.h"
 
@@ -84,9 +86,21 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
 
+    // Nodes by their coordinates, equal as == has them (so -0 is 0); a point with a NaN in it
+    // equals no node and always makes a new one.
+    struct PointKey {
+        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
+            return std::hash<std::uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        }
+    };
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, int, PointKey> node_index;
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v == 0.0 ? 0.0 : v); };
     auto node_at = [&](Vec2 p) {
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i] == p) return static_cast<int>(i);
+        const bool comparable = !std::isnan(p.x) && !std::isnan(p.y);
+        if (comparable) {
+            const auto found = node_index.find({bits(p.x), bits(p.y)});
+            if (found != node_index.end()) return found->second;
+            node_index.emplace(std::pair{bits(p.x), bits(p.y)}, static_cast<int>(nodes.size()));
         }
         nodes.push_back(p);
         links.emplace_back();
@@ -297,15 +311,16 @@ int SnailMotion::build_tree(std::vector<int>& items, std::size_t begin, std::siz
     }
     // Halve along the longer side, by the middles of the edges.
     const bool across_x = box.x1 - box.x0 >= box.y1 - box.y0;
-    auto middle = [&](int i) {
-        const EdgeBox& b = boxes_[static_cast<std::size_t>(i)];
-        return across_x ? b.x0 + b.x1 : b.y0 + b.y1;
-    };
+    keyed_.clear();
+    for (std::size_t k = begin; k < end; ++k) {
+        const EdgeBox& b = boxes_[static_cast<std::size_t>(items[k])];
+        const double middle = across_x ? b.x0 + b.x1 : b.y0 + b.y1;
+        keyed_.emplace_back(std::isnan(middle) ? INF : middle, items[k]);  // keeps the order strict
+    }
+    std::nth_element(keyed_.begin(), keyed_.begin() + static_cast<std::ptrdiff_t>((end - begin) / 2),
+                     keyed_.end());
+    for (std::size_t k = begin; k < end; ++k) items[k] = keyed_[k - begin].second;
     const std::size_t half = begin + (end - begin) / 2;
-    std::nth_element(items.begin() + static_cast<std::ptrdiff_t>(begin),
-                     items.begin() + static_cast<std::ptrdiff_t>(half),
-                     items.begin() + static_cast<std::ptrdiff_t>(end),
-                     [&](int x, int y) { return middle(x) < middle(y) || (middle(x) == middle(y) && x < y); });
     const int children = static_cast<int>(tree_.size());
     tree_.emplace_back();
     tree_.emplace_back();
