@@ -49,7 +49,8 @@ void BM_SnailDestinationCrawling(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const double t = (i % 600) * (92.0 / 120.0);
-        const yw::Vec2 at = t < 280.0 ? yw::Vec2{120.0 + t, 624.0} : yw::Vec2{404.0, 624.0 - (t - 280.0)};
+        const yw::Vec2 at =
+            t < 280.0 ? yw::Vec2{120.0 + t, 624.0} : yw::Vec2{404.0, 624.0 - (t - 280.0)};
         const auto contact = m.nearest_clinging(at);
         const yw::Vec2 frog{1130.0 + (i % 240) * 0.5, 268.0};
         benchmark::DoNotOptimize(m.destination(*contact, frog));

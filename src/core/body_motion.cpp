@@ -30,47 +30,19 @@ public:
           near_other_(X ? b.y : b.x),
           far_other_(X ? b.bottom() : b.right()) {}
 
-    // Whether offer(r, thin) might take r, without taking it: false means offer would refuse
-    // it. Far cheaper than working out whether r is an obstacle to this body at all.
+    // Whether offer(r, thin) would take r, without taking it. Far cheaper than working out
+    // whether r is an obstacle to this body at all.
     bool may_take(const Rect& r, bool thin) const {
-        const double s_near = X ? r.x : r.y;
-        const double s_far = X ? r.right() : r.bottom();
-        const double s_near_other = X ? r.y : r.x;
-        const double s_far_other = X ? r.bottom() : r.right();
-        if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
-            return false;
-        }
-        if (amount_ > 0.0 && far_ <= s_near + CONTACT) return std::max(0.0, s_near - far_) <= travel_;
-        if (amount_ < 0.0 && (X || !thin) && near_ >= s_far - CONTACT) {
-            return std::min(0.0, s_far - near_) >= travel_;
-        }
-        return false;
+        double gap = 0.0;
+        return stops(r, thin, gap);
     }
 
     // True when r becomes the obstacle that stops the body.
     bool offer(const Rect& r, bool thin) {
-        const double s_near = X ? r.x : r.y;
-        const double s_far = X ? r.right() : r.bottom();
-        const double s_near_other = X ? r.y : r.x;
-        const double s_far_other = X ? r.bottom() : r.right();
-        // Only obstacles that share more than CONTACT with the body on the other axis count.
-        if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
-            return false;
-        }
-        if (amount_ > 0.0 && far_ <= s_near + CONTACT) {
-            const double gap = std::max(0.0, s_near - far_);
-            if (gap <= travel_) {
-                travel_ = gap;
-                return true;
-            }
-        } else if (amount_ < 0.0 && (X || !thin) && near_ >= s_far - CONTACT) {
-            const double gap = std::min(0.0, s_far - near_);
-            if (gap >= travel_) {
-                travel_ = gap;
-                return true;
-            }
-        }
-        return false;
+        double gap = 0.0;
+        if (!stops(r, thin, gap)) return false;
+        travel_ = gap;
+        return true;
     }
 
     void apply(Rect& b) const {
@@ -82,6 +54,28 @@ public:
     }
 
 private:
+    // Whether r is in the way, no farther than the obstacle kept so far; gap is then the
+    // travel it leaves.
+    bool stops(const Rect& r, bool thin, double& gap) const {
+        const double s_near = X ? r.x : r.y;
+        const double s_far = X ? r.right() : r.bottom();
+        const double s_near_other = X ? r.y : r.x;
+        const double s_far_other = X ? r.bottom() : r.right();
+        // Only obstacles that share more than CONTACT with the body on the other axis count.
+        if (far_other_ <= s_near_other + CONTACT || near_other_ >= s_far_other - CONTACT) {
+            return false;
+        }
+        if (amount_ > 0.0 && far_ <= s_near + CONTACT) {
+            gap = std::max(0.0, s_near - far_);
+            return gap <= travel_;
+        }
+        if (amount_ < 0.0 && (X || !thin) && near_ >= s_far - CONTACT) {
+            gap = std::min(0.0, s_far - near_);
+            return gap >= travel_;
+        }
+        return false;
+    }
+
     double amount_;
     double travel_;
     double near_;
@@ -265,7 +259,8 @@ void World::StepTiles::Lane::each(double lo, double hi, double along_lo, double 
     const int along_to = along.cell(along_hi);
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t mask = 0;
-        for (int c = from; c <= to; ++c) mask |= across.bits[static_cast<std::size_t>(c) * words + w];
+        for (int c = from; c <= to; ++c)
+            mask |= across.bits[static_cast<std::size_t>(c) * words + w];
         std::uint64_t reach = 0;
         for (int c = along_from; c <= along_to && mask; ++c) {
             reach |= along.bits[static_cast<std::size_t>(c) * words + w];

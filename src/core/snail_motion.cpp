@@ -187,11 +187,9 @@ void SnailMotion::rebuild(const std::vector<Tile>& terrain) {
             if (piece_[i] == k) items.push_back(static_cast<int>(i));
         }
         if (items.empty()) continue;
+        piece_root_[static_cast<std::size_t>(k)] = static_cast<int>(tree_.size());
         tree_.emplace_back();
-        piece_root_[static_cast<std::size_t>(k)] = static_cast<int>(tree_.size()) - 1;
-        const int root = build_tree(items, 0, items.size());
-        tree_[static_cast<std::size_t>(piece_root_[static_cast<std::size_t>(k)])] =
-            tree_[static_cast<std::size_t>(root)];
+        build_tree(items, 0, items.size(), tree_.size() - 1);
     }
     // Each sum of crawl lengths rounds at most once per link; twice that number of links,
     // and then some, bounds how far two sums of the same way can drift apart.
@@ -292,22 +290,20 @@ std::optional<OutlineContact> SnailMotion::nearest_clinging(Vec2 p) const {
     return best;
 }
 
-// Fills a fresh node for items[begin, end) and returns its index; children are made in pairs.
-int SnailMotion::build_tree(std::vector<int>& items, std::size_t begin, std::size_t end) {
+// Fills tree node `slot` with items[begin, end); a branch's children are made in pairs.
+void SnailMotion::build_tree(std::vector<int>& items, std::size_t begin, std::size_t end,
+                             std::size_t slot) {
     EdgeBox box = boxes_[static_cast<std::size_t>(items[begin])];
     for (std::size_t k = begin; k < end; ++k) {
         const EdgeBox& b = boxes_[static_cast<std::size_t>(items[k])];
         box = {std::min(box.x0, b.x0), std::max(box.x1, b.x1), std::min(box.y0, b.y0),
                std::max(box.y1, b.y1)};
     }
-    const int at = static_cast<int>(tree_.size());
-    tree_.push_back({box, 0, 0});
     if (end - begin <= 4) {
-        tree_[static_cast<std::size_t>(at)].first = static_cast<int>(tree_edges_.size());
-        tree_[static_cast<std::size_t>(at)].count = static_cast<int>(end - begin);
+        tree_[slot] = {box, static_cast<int>(tree_edges_.size()), static_cast<int>(end - begin)};
         tree_edges_.insert(tree_edges_.end(), items.begin() + static_cast<std::ptrdiff_t>(begin),
                            items.begin() + static_cast<std::ptrdiff_t>(end));
-        return at;
+        return;
     }
     // Halve along the longer side, by the middles of the edges.
     const bool across_x = box.x1 - box.x0 >= box.y1 - box.y0;
@@ -317,19 +313,16 @@ int SnailMotion::build_tree(std::vector<int>& items, std::size_t begin, std::siz
         const double middle = across_x ? b.x0 + b.x1 : b.y0 + b.y1;
         keyed_.emplace_back(std::isnan(middle) ? INF : middle, items[k]);  // keeps the order strict
     }
-    std::nth_element(keyed_.begin(), keyed_.begin() + static_cast<std::ptrdiff_t>((end - begin) / 2),
-                     keyed_.end());
+    std::nth_element(keyed_.begin(),
+                     keyed_.begin() + static_cast<std::ptrdiff_t>((end - begin) / 2), keyed_.end());
     for (std::size_t k = begin; k < end; ++k) items[k] = keyed_[k - begin].second;
     const std::size_t half = begin + (end - begin) / 2;
-    const int children = static_cast<int>(tree_.size());
+    const std::size_t children = tree_.size();
     tree_.emplace_back();
     tree_.emplace_back();
-    const int left = build_tree(items, begin, half);
-    tree_[static_cast<std::size_t>(children)] = tree_[static_cast<std::size_t>(left)];
-    const int right = build_tree(items, half, end);
-    tree_[static_cast<std::size_t>(children) + 1] = tree_[static_cast<std::size_t>(right)];
-    tree_[static_cast<std::size_t>(at)].first = children;
-    return at;
+    tree_[slot] = {box, static_cast<int>(children), 0};
+    build_tree(items, begin, half, children);
+    build_tree(items, half, end, children + 1);
 }
 
 template <class Visit, class Limit>
@@ -351,7 +344,8 @@ void SnailMotion::edges_near(int piece, Vec2 t, Visit&& visit, Limit&& limit) co
         const TreeNode& n = tree_[static_cast<std::size_t>(stack[--top])];
         if (beyond(n.box)) continue;
         if (n.count > 0) {
-            for (int k = n.first; k < n.first + n.count; ++k) visit(tree_edges_[static_cast<std::size_t>(k)]);
+            for (int k = n.first; k < n.first + n.count; ++k)
+                visit(tree_edges_[static_cast<std::size_t>(k)]);
             continue;
         }
         // The nearer child first, so the limit falls before the other is looked at.

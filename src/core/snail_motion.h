@@ -123,7 +123,7 @@ private:
     std::vector<int> piece_root_;
     std::vector<TreeNode> tree_;
     std::vector<int> tree_edges_;
-    int build_tree(std::vector<int>& items, std::size_t begin, std::size_t end);
+    void build_tree(std::vector<int>& items, std::size_t begin, std::size_t end, std::size_t slot);
     std::vector<std::pair<double, int>> keyed_;  // build_tree's scratch
     // What length_ and first_ hold: the search from this contact on this outline.
     mutable unsigned lengths_generation_ = 0;

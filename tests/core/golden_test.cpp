@@ -154,7 +154,9 @@ TEST(Golden, SnailSearchesAcrossEveryOutline) {
 }
 
 TEST(Golden, SnailSearchesOnAwkwardOutlines) {
-    auto tile = [](double x, double y, double w, double h) { return Tile{{x, y, w, h}, false, -1, ""}; };
+    auto tile = [](double x, double y, double w, double h) {
+        return Tile{{x, y, w, h}, false, -1, ""};
+    };
     struct Case {
         const char* name;
         std::vector<Tile> terrain;

@@ -24,7 +24,8 @@ inline LevelLayout stand_in_room(std::string id, Rect bounds, Vec2 spawn, int fl
     const double floor_height = std::max(10.0, bounds.bottom() - floor_y);
     const double part = bounds.w / floor_parts;
     for (int i = 0; i < floor_parts; ++i) {
-        l.terrain.push_back(levels::platform(bounds.x + i * part, floor_y, part, floor_height, false));
+        l.terrain.push_back(
+            levels::platform(bounds.x + i * part, floor_y, part, floor_height, false));
     }
     const double left = bounds.right() - 120.0 - 60.0;
     l.terrain.push_back(levels::platform(left, floor_y - 360.0, 120.0, 360.0, false));
@@ -105,37 +106,28 @@ inline std::vector<LevelLayout> snail_rooms() {
     std::vector<LevelLayout> rooms;
     rooms.push_back(snail_wall_room());
     rooms.push_back(under_eaves_room());
-    rooms.push_back(stand_in_room("across_then_below", {400.0, 180.0, 1060.0, 680.0}, {790.0, 300.0},
-                                  16,
-                                  {obj("box", Kind::box, {Verb::chase}),
-                                   obj("biter", Kind::mob, {Verb::hop, Verb::bite}),
-                                   obj("snail", Kind::snail, {Verb::chase}),
-                                   obj("exit", Kind::door)}));
-    rooms.push_back(stand_in_room("lower_the_carrier", {300.0, 180.0, 1800.0, 880.0},
-                                  {740.0, 400.0}, 42,
-                                  {obj("box", Kind::box, {Verb::chase}),
-                                   obj("biter", Kind::mob, {Verb::hop}),
-                                   obj("upper", Kind::box),
-                                   obj("snail", Kind::snail, {Verb::chase, Verb::bite}),
-                                   obj("exit", Kind::door)}));
-    rooms.push_back(stand_in_room("passenger_to_the_attic", {600.0, 180.0, 940.0, 660.0},
-                                  {1000.0, 500.0}, 13,
-                                  {obj("box", Kind::box, {Verb::chase}),
-                                   obj("biter", Kind::mob, {Verb::hop}),
-                                   obj("snail", Kind::snail, {Verb::chase, Verb::hop}),
-                                   obj("exit", Kind::door)}));
-    rooms.push_back(stand_in_room("snail_return", {40.0, 0.0, 1200.0, 750.0}, {300.0, 400.0}, 19,
-                                  {obj("snail", Kind::snail, {Verb::chase}),
-                                   obj("box", Kind::box, {Verb::chase}),
-                                   obj("biter", Kind::mob, {Verb::bite}),
-                                   obj("hopper", Kind::mob, {Verb::hop}),
-                                   obj("reserve", Kind::mob), obj("exit", Kind::door)}));
-    rooms.push_back(stand_in_room("underpass_relay", {40.0, 40.0, 1400.0, 840.0}, {300.0, 400.0},
-                                  28,
-                                  {obj("snail", Kind::snail, {Verb::chase}),
-                                   obj("box", Kind::box, {Verb::hop, Verb::chase}),
-                                   obj("biter", Kind::mob, {Verb::bite}),
-                                   obj("exit", Kind::door)}));
+    rooms.push_back(stand_in_room(
+        "across_then_below", {400.0, 180.0, 1060.0, 680.0}, {790.0, 300.0}, 16,
+        {obj("box", Kind::box, {Verb::chase}), obj("biter", Kind::mob, {Verb::hop, Verb::bite}),
+         obj("snail", Kind::snail, {Verb::chase}), obj("exit", Kind::door)}));
+    rooms.push_back(stand_in_room(
+        "lower_the_carrier", {300.0, 180.0, 1800.0, 880.0}, {740.0, 400.0}, 42,
+        {obj("box", Kind::box, {Verb::chase}), obj("biter", Kind::mob, {Verb::hop}),
+         obj("upper", Kind::box), obj("snail", Kind::snail, {Verb::chase, Verb::bite}),
+         obj("exit", Kind::door)}));
+    rooms.push_back(stand_in_room(
+        "passenger_to_the_attic", {600.0, 180.0, 940.0, 660.0}, {1000.0, 500.0}, 13,
+        {obj("box", Kind::box, {Verb::chase}), obj("biter", Kind::mob, {Verb::hop}),
+         obj("snail", Kind::snail, {Verb::chase, Verb::hop}), obj("exit", Kind::door)}));
+    rooms.push_back(stand_in_room(
+        "snail_return", {40.0, 0.0, 1200.0, 750.0}, {300.0, 400.0}, 19,
+        {obj("snail", Kind::snail, {Verb::chase}), obj("box", Kind::box, {Verb::chase}),
+         obj("biter", Kind::mob, {Verb::bite}), obj("hopper", Kind::mob, {Verb::hop}),
+         obj("reserve", Kind::mob), obj("exit", Kind::door)}));
+    rooms.push_back(stand_in_room(
+        "underpass_relay", {40.0, 40.0, 1400.0, 840.0}, {300.0, 400.0}, 28,
+        {obj("snail", Kind::snail, {Verb::chase}), obj("box", Kind::box, {Verb::hop, Verb::chase}),
+         obj("biter", Kind::mob, {Verb::bite}), obj("exit", Kind::door)}));
     return rooms;
 }
 
