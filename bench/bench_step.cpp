@@ -41,6 +41,24 @@ void BM_SnailDestination(benchmark::State& state) {
 }
 BENCHMARK(BM_SnailDestination);
 
+// The search as a chasing snail makes it: from a contact that creeps along the floor and up
+// the wall, step by step, towards a frog that keeps moving along the far ledge.
+void BM_SnailDestinationCrawling(benchmark::State& state) {
+    yw::SnailMotion m;
+    m.rebuild(busy_level().terrain);
+    int i = 0;
+    for (auto _ : state) {
+        const double t = (i % 600) * (92.0 / 120.0);
+        const yw::Vec2 at =
+            t < 280.0 ? yw::Vec2{120.0 + t, 624.0} : yw::Vec2{404.0, 624.0 - (t - 280.0)};
+        const auto contact = m.nearest_clinging(at);
+        const yw::Vec2 frog{1130.0 + (i % 240) * 0.5, 268.0};
+        benchmark::DoNotOptimize(m.destination(*contact, frog));
+        ++i;
+    }
+}
+BENCHMARK(BM_SnailDestinationCrawling);
+
 void BM_SnailOutlineRebuild(benchmark::State& state) {
     const std::vector<yw::Tile> terrain = busy_level().terrain;
     for (auto _ : state) {

@@ -157,6 +157,10 @@ public:
 
     void emit(std::string_view type, Vec2 pos, Verb verb = Verb::none);
 
+    // During a step, a number that stands for its live tiles: a fresh one whenever they differ
+    // from those of the step before (never shared with another set of tiles); 0 outside a step.
+    std::uint64_t tiles_version() const { return step_tiles_.active ? step_tiles_.version : 0; }
+
 private:
     // Presence of a transfer's target and, with check_reach, its reach and line of sight.
     std::string target_error(const Actor* e, bool check_reach) const;
@@ -176,35 +180,46 @@ private:
     };
     SweepHit sweep_world(Rect& b, double amount, int axis, const Actor& owner,
                          const Leave& out) const;
+    template <int Axis>
+    SweepHit sweep_on(Rect& b, double amount, const Actor& owner, const Leave& out) const;
 
     std::uint64_t next_token_serial_ = 1;
     // The live tiles of each axis, in terrain order, copied when a step begins: no tile changes
     // while bodies move (bites come after all motion), and sweeps read them many times a step.
     // Each list is also bucketed across the sweep (x buckets for vertical sweeps, y buckets for
-    // horizontal ones), one bit per tile, so a sweep offers only tiles that can share its span,
-    // still in terrain order. Outside a step (a direct move_body) the terrain itself is read.
+    // horizontal ones) and along it, one bit per tile, so a sweep offers only tiles that can
+    // share its span and lie within its reach, still in terrain order. Outside a step (a direct
+    // move_body) the terrain itself is read.
     struct StepTiles {
         static constexpr double CELL = 64.0;
         struct Box {
             Rect rect;
             bool thin;
         };
-        struct Lane {
-            std::vector<Box> boxes;
+        struct Buckets {
             std::vector<std::uint64_t> bits;  // cell by cell, `words` words each
-            std::size_t words = 0;
             int cells = 0;
             double origin = 0.0;
-            void fill(double lo, double hi, bool across_x);
+            void fill(const std::vector<Box>& boxes, std::size_t words, double lo, double hi,
+                      bool by_x);
             int cell(double v) const;
-            // Calls visit(box) for every box whose bucket range meets [lo, hi], in list order.
+        };
+        struct Lane {
+            std::vector<Box> boxes;
+            std::size_t words = 0;
+            Buckets across;
+            Buckets along;
+            void fill(const Rect& area, bool across_x);
+            // Calls visit(box) for every box whose bucket ranges meet [lo, hi] across and
+            // [along_lo, along_hi] along, in list order.
             template <class Visit>
-            void each(double lo, double hi, Visit&& visit) const;
+            void each(double lo, double hi, double along_lo, double along_hi, Visit&& visit) const;
         };
         Lane x;  // tiles that stop horizontal motion, bucketed by y
         Lane y;  // tiles that stop vertical motion, bucketed by x
         Rect area;  // the play area the buckets span
         bool active = false;
+        std::uint64_t version = 0;
         void fill(const std::vector<Tile>& terrain, const Rect& bounds);
         // Whether the live tiles are those copied (the x list is the y list without thin ones).
         bool same_as(const std::vector<Tile>& terrain) const;
@@ -213,6 +228,7 @@ private:
     // The rider group of the latest rider-limited move, kept to avoid allocating.
     mutable std::vector<const Actor*> group_;
     std::vector<int> order_;
+    std::vector<double> bottoms_;
 };
 
 }  // namespace yw

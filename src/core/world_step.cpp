@@ -38,14 +38,32 @@ void World::step(double dt, double direction, bool jump_pressed, bool /*jump_hel
         a.delta = {};
     }
 
-    // Lowest bottom edge first, so a support moves before what stands on it.
+    // Lowest bottom edge first, so a support moves before what stands on it; on equal bottoms,
+    // in list order.
     order_.resize(actors.size());
     std::iota(order_.begin(), order_.end(), 0);
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-        const Actor& x = actors[static_cast<std::size_t>(a)];
-        const Actor& y = actors[static_cast<std::size_t>(b)];
-        return x.pos.y + x.size.y > y.pos.y + y.size.y;
-    });
+    bottoms_.clear();
+    bool comparable = true;
+    for (const Actor& a : actors) {
+        bottoms_.push_back(a.pos.y + a.size.y);
+        comparable = comparable && !std::isnan(bottoms_.back());
+    }
+    if (comparable) {
+        // Every stable sort gives this one order; insertion does it without a buffer.
+        for (std::size_t i = 1; i < order_.size(); ++i) {
+            const int moving = order_[i];
+            const double key = bottoms_[static_cast<std::size_t>(moving)];
+            std::size_t j = i;
+            for (; j > 0 && key > bottoms_[static_cast<std::size_t>(order_[j - 1])]; --j) {
+                order_[j] = order_[j - 1];
+            }
+            order_[j] = moving;
+        }
+    } else {
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            return bottoms_[static_cast<std::size_t>(a)] > bottoms_[static_cast<std::size_t>(b)];
+        });
+    }
 
     const double frog_x = center(player).x;
     const double lost_below = bounds.bottom() + FALL_OUT_MARGIN;
