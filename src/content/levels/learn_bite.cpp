@@ -1,12 +1,12 @@
 // Catalogue entry 6, campaign 06: the bite lesson. The frog starts on a high ledge above a pit in
-// which the biting moonfin chews the stump that plugs a low crawlway; the crawlway runs under
-// the stone walkway to a wooden hatch hanging from it, and past the hatch lies a low stone room
-// with the door. Only a moonfin fits the crawlway, so the biter has to be called through it with
-// the chase. The crawlway's floor is a step above the room's and a low curb stands on the room's
-// floor, so once in the room the biter stays right under the wood wherever the frog waits. Once
-// the hatch is gone the hole is the only way in: the frog lands on the biter and has to walk out
-// of it and over the curb in a room too low to jump clear of a bite, so the bite comes off first
-// (the tongue reaches it from the hole's edge).
+// which the biting moonfin chews the stump that plugs a low crawlway; the crawlway runs under the
+// stone walkway to a narrow shaft capped by a wooden hatch, and the shaft drops into a low
+// passage that runs back under the crawlway to the door beneath the frog's ledge. Only a moonfin
+// fits the crawlway, so the biter has to be called through it with the chase; the crawlway's
+// last stretch is a step down it cannot climb back, ending at a stop right beside the shaft.
+// The shaft is only just wide enough for the frog and the passage only just high enough, so the
+// frog falls past the biter's face and walks out under its belly: far longer than one bite takes.
+// So the bite comes off first (the tongue reaches it through the hole from the rock beyond).
 // Fixed by the lesson cues: terrain[3] is the wood "lesson_hatch" and the last tile is the wood
 // "lesson_sample"; the crawl page opens once the sample is gone and the frog stands at x >= 220
 // (on the walkway, right after the jump over the pit), the disarm page once the hatch is gone.
@@ -22,28 +22,29 @@ LevelLayout build_learn_bite() {
     level.subtitle = "06 · 啃咬与钻缝";
     level.note = "啃咬能咬开木头，也会咬你：让它钻缝去开门，门一开就先把牙收回来。";
     level.hints = {
-        "坑里的月鳍带着「啃咬」，别掉下去。借来左边月鳍的「追逐」，跳过坑到石道上。",
-        "把追逐交给啃咬月鳍，再站到木盖右边的石顶上：它会钻过低缝，到木盖底下把它咬开。",
-        "木盖一开，先站到洞口边吸走它的啃咬，再跳下洞，从它身边走过，跨过石坎走进出口。",
+        "坑里的月鳍带着「啃咬」，别掉下去。借来身边月鳍的「追逐」，再跳过坑到石道上。",
+        "把追逐交给啃咬月鳍，再站到木盖右边的石头上：它会钻过低缝，在木盖旁边把它咬开。",
+        "木盖一开，先站在洞口右边吸走它的啃咬，再跳下洞，从它底下往左走进出口。",
     };
     level.spawn = {120.0, 540.0};
-    Tile hatch{{640.0, 540.0, 80.0, 80.0}, false, 3, "lesson_hatch"};
+    Tile hatch{{630.0, 540.0, 48.0, 20.0}, false, 3, "lesson_hatch"};
     level.terrain = {
-        platform(40.0, 660.0, 1200.0, 40.0, false),   // floor
-        platform(40.0, 540.0, 160.0, 120.0, false),   // the frog's ledge
-        platform(300.0, 540.0, 340.0, 80.0, false),   // stone walkway; the crawlway runs beneath
-        hatch,
-        platform(720.0, 540.0, 520.0, 20.0, false),   // roof of the door's room, 100 px high
-        platform(184.0, 528.0, 16.0, 12.0, false),    // lip that keeps the chasing moonfin up
-        platform(200.0, 650.0, 440.0, 10.0, false),   // floor of the pit and the crawlway, a step
-                                                      // above the room's, so the biter cannot go back
-        platform(770.0, 650.0, 16.0, 10.0, false),    // curb that holds the biter under the hatch
-        wood("lesson_sample", 260.0, 610.0, 40.0),    // stump plugging the crawlway's mouth
+        platform(40.0, 672.0, 1200.0, 38.0, false),   // floor of the passage and the door's room
+        platform(40.0, 540.0, 160.0, 30.0, false),    // the frog's ledge, the door's room beneath
+        platform(300.0, 540.0, 330.0, 20.0, false),   // stone walkway; the crawlway runs beneath
+        hatch,                                        // caps the shaft, 48 px: the frog's width
+        platform(678.0, 540.0, 562.0, 132.0, false),  // the rock right of the shaft
+        platform(622.0, 584.0, 8.0, 12.0, false),     // stop at the crawlway's end
+        platform(200.0, 590.0, 360.0, 10.0, false),   // floor of the pit and the crawlway
+        platform(560.0, 596.0, 70.0, 10.0, false),    // the crawlway's last stretch, a step down
+                                                      // the biter cannot climb back; its teeth
+                                                      // reach through it into the passage
+        wood("lesson_sample", 260.0, 550.0, 40.0),    // stump plugging the crawlway's mouth
     };
     level.actors = {
-        actor("friend", Kind::mob, 60.0, 540.0, {Verb::chase}),
-        actor("biter", Kind::mob, 230.0, 650.0, {Verb::bite}),
-        actor("exit", Kind::door, 1100.0, 660.0),
+        actor("friend", Kind::mob, 170.0, 540.0, {Verb::chase}),
+        actor("biter", Kind::mob, 230.0, 590.0, {Verb::bite}),
+        actor("exit", Kind::door, 110.0, 672.0),
     };
     return level;
 }

@@ -1,7 +1,7 @@
 // Catalogue entry 4, campaign 03: the chase lesson. A stone ledge 112 px high is one box too high
 // for a jump, and the only box stands in the middle of the room; the moonfin that keeps trailing
-// the frog shows what "chase" does, and moving its chase onto the box makes the box a step that
-// walks to the ledge by itself. The door sits in a hut on a second step at the back, too far for
+// the frog (it starts just ahead of it, well inside the view) shows what "chase" does, and moving
+// its chase onto the box makes the box a step that walks to the ledge by itself. The door sits in a hut on a second step at the back, too far for
 // the tongue from anywhere below the ledge, so it cannot be called down instead.
 
 #include "content/levels/level_list.h"
@@ -27,7 +27,7 @@ LevelLayout build_learn_chase() {
         platform(1216.0, 380.0, 24.0, 112.0, false),
     };
     level.actors = {
-        actor("friend", Kind::mob, 70.0, 660.0, {Verb::chase}),
+        actor("friend", Kind::mob, 230.0, 660.0, {Verb::chase}),
         actor("box", Kind::box, 500.0, 660.0),
         actor("exit", Kind::door, 1120.0, 492.0),
     };

@@ -9,8 +9,8 @@ namespace yw::routes {
 Guide crawl_lesson_guide(int) {
     return {
         {"看它啃开木桩", "坑里的月鳍会咬坏身边的木头，也会咬你。借来追逐，跳过坑。"},
-        {"引它钻缝开门", "把追逐交给啃咬月鳍，站到木盖右边，它会钻过低缝咬开木盖。"},
-        {"先收牙再下去", "木盖一开就吸走它的啃咬，再从洞口下去，走进亮着灯的门。"},
+        {"引它钻缝开门", "把追逐交给啃咬月鳍，站到木盖右边的石头上，它会钻过低缝咬开木盖。"},
+        {"先收牙再下去", "木盖一开就在洞口右边吸走它的啃咬，再跳下洞，从它底下走进亮着灯的门。"},
     };
 }
 
@@ -27,14 +27,14 @@ void crawl_lesson(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(w, [](const World& world) { return OfficialDemo::tile_gone(world, "lesson_hatch"); },
                     2400);
 
-    // From the hole's edge the tongue reaches under the roof.
+    // From the rock just right of the hole the tongue slips past the walkway's corner.
     w.stage(2);
-    demo.move(w, 705.0);
+    demo.move(w, 725.0);
     demo.wait_until(w, [](const World& world) { return world.take_error("biter").empty(); });
     w.take_action("biter");
-    demo.walk(w, 680.0);
-    demo.walk(w, 1100.0);
-    demo.move(w, 1100.0);
+    demo.move(w, 654.0, 120);
+    demo.walk(w, 110.0);
+    demo.wait_until(w, [](const World& world) { return world.state == PlayState::won; });
 }
 
 }  // namespace yw::routes
