@@ -8,8 +8,10 @@
 //
 // A low stone lintel under the gallery lets only the moonfin through to the gate (the box is too
 // tall, and the snail's outline does not pass), and the gallery's gap above the gate is the
-// frog's way down once the gate is gone. The kerbs are thin enough that a moonfin stopped
-// against them still bites the door.
+// frog's way down once the gate is gone. The gate stands flush with the gallery's boards: a
+// ledge on its top, under the boards, would let the frog slip sideways into the cellar without
+// ever opening it. The kerbs are thin enough that a moonfin stopped against them still bites the
+// door.
 
 #include "content/levels/level_list.h"
 #include "content/levels_24_28.h"
@@ -38,9 +40,9 @@ LevelLayout build_borrow_from_the_destination() {
         p(820.0, 780.0, 300.0, 60.0),                      // 1 the middle floor
         p(1120.0, 810.0, 100.0, 30.0),                     // 2 the trough's bottom
         p(1220.0, 780.0, 180.0, 60.0),                     // 3 the far floor
-        p(400.0, 520.0, 460.0, 18.0, true),                // 4 the gallery over the cellar
+        p(400.0, 520.0, 420.0, 18.0, true),                // 4 the gallery over the cellar
         p(920.0, 520.0, 480.0, 18.0, true),                // 5 the gallery's far half
-        wood("cellar_gate", 820.0, 538.0, 40.0, 242.0),    // 6 the cellar's wooden gate
+        wood("cellar_gate", 820.0, 520.0, 40.0, 260.0),    // 6 the cellar's wooden gate
         p(920.0, 538.0, 40.0, 212.0),                      // 7 the lintel: 30 px under it
         p(552.0, 784.0, 8.0, 16.0),                        // 8 the door's left kerb
         p(640.0, 784.0, 8.0, 16.0),                        // 9 the door's right kerb

@@ -1,11 +1,13 @@
 // Catalogue entry 26, campaign 27. The door stands in an attic that floats over the hall, shut
-// off from the attic's open end by a wooden partition; the attic's floor is one-way, so whatever
-// rises past it from below lands inside. The moonfin hops just under the partition, and every
-// hop falls a few pixels short of that floor; so does the frog's jump from the box. A hop that
-// starts from the box's top gets in: the box, led under the moonfin while it is in the air,
-// catches it and becomes its step up. Sent up first, the moonfin is handed the snail's teeth to
-// chew through the partition; then its hop goes back to the box, its teeth come away, and the box
-// lifts the frog.
+// off from the attic's open end by a wooden partition; the open end's floor is one-way, so
+// whatever rises past it from below lands inside. Under the door's end, partition included, the
+// floor is stone: a frog jumping from below would otherwise put its head through the boards and
+// touch the door (or the door, sent chasing, against the partition). The moonfin hops just under
+// the partition, and every hop falls a few pixels short of that floor; so does the frog's jump
+// from the box. A hop that starts from the box's top gets in: the box, led under the moonfin while
+// it is in the air, catches it and becomes its step up. Sent up first, the moonfin is handed the
+// snail's teeth to chew through the partition; then its hop goes back to the box, its teeth come
+// away, and the box lifts the frog.
 //
 // The snail clings beneath a shelf over the hall's far end, where its bite reaches whoever walks
 // under it. A box that hops under the moonfin while the moonfin still bites gets bitten.
@@ -38,12 +40,12 @@ LevelLayout build_passenger_to_the_attic() {
         p(1220.0, 500.0, 320.0, 40.0),                           // 2
         p(600.0, 540.0, 470.0, 300.0),                           // 3 the rock below
         p(1070.0, 540.0, 470.0, 300.0),                          // 4
-        p(640.0, 340.0, 380.0, 18.0, true),                      // 5 the attic floor (one-way)
+        p(820.0, 340.0, 200.0, 18.0, true),                      // 5 the attic floor (one-way)
         p(600.0, 180.0, 440.0, 24.0),                            // 6 the attic roof
         p(600.0, 204.0, 40.0, 154.0),                            // 7 the attic's back wall
         wood("attic_partition", 780.0, 204.0, 40.0, 136.0),      // 8 shuts the door's end off
         p(1000.0, 204.0, 20.0, 36.0),                            // 9 a beam at the attic's mouth
-        p(600.0, 460.0, 40.0, 40.0),                             // 10 a stone stoop under the attic
+        p(640.0, 340.0, 180.0, 18.0),                            // 10 the stone floor of the door's end
         p(1420.0, 380.0, 120.0, 20.0),                           // 11 the snail's shelf
         p(1040.0, 180.0, 60.0, 12.0),                            // 12 the roof's eave
         p(1520.0, 360.0, 20.0, 20.0),                            // 13 the shelf's bracket
