@@ -3,9 +3,12 @@
 // curtain. Input goes to the window as X events, the way a keyboard and mouse deliver it.
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "content/levels.h"
 #include "platform/platform.h"
@@ -17,6 +20,13 @@
 
 namespace yw::test {
 namespace {
+
+// A frame that waits a moment first: fake X input reaches the window asynchronously, and on a
+// busy machine a run of frames can finish before it arrives.
+void frame_after_input(Game& game) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    game.run_frame(1.0 / 60.0);
+}
 
 TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     PlatformOptions options;
@@ -45,11 +55,11 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     // Pause and resume with Escape.
     x.key(XKey::escape, true);
     x.key(XKey::escape, false);
-    for (int i = 0; i < 10 && game.screen == "play"; ++i) game.run_frame(1.0 / 60.0);
+    for (int i = 0; i < 200 && game.screen == "play"; ++i) frame_after_input(game);
     ASSERT_EQ(game.screen, "pause");
     x.key(XKey::escape, true);
     x.key(XKey::escape, false);
-    for (int i = 0; i < 10 && game.screen == "pause"; ++i) game.run_frame(1.0 / 60.0);
+    for (int i = 0; i < 200 && game.screen == "pause"; ++i) frame_after_input(game);
     ASSERT_EQ(game.screen, "play");
 
     // Walk right, hopping up the steps, until the door is reached.
@@ -74,7 +84,7 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     x.button(static_cast<int>(at.x), static_cast<int>(at.y), true);
     game.run_frame(1.0 / 60.0);
     x.button(static_cast<int>(at.x), static_cast<int>(at.y), false);
-    for (int i = 0; i < 10 && !game.transition_active(); ++i) game.run_frame(1.0 / 60.0);
+    for (int i = 0; i < 200 && !game.transition_active(); ++i) frame_after_input(game);
     ASSERT_TRUE(game.transition_active());
     for (int i = 0; i < 200 && game.transition_active(); ++i) game.run_frame(1.0 / 60.0);
     EXPECT_EQ(game.screen, "play");
@@ -86,8 +96,8 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     game.run_frame(1.0 / 60.0);
     x.button(static_cast<int>(aim.x), static_cast<int>(aim.y), true);
     bool flew = false;
-    for (int i = 0; i < 5 && !flew; ++i) {
-        game.run_frame(1.0 / 60.0);
+    for (int i = 0; i < 200 && !flew; ++i) {
+        frame_after_input(game);
         flew = game.transfer_flight.has_value();
     }
     x.button(static_cast<int>(aim.x), static_cast<int>(aim.y), false);

@@ -66,7 +66,7 @@ struct XInput::State {
     }
     void send(XEvent& e, long mask) {
         XSendEvent(display_, window_, True, mask, &e);
-        XFlush(display_);
+        XSync(display_, False);  // the server has made the event before we go on
     }
     Display* display_ = nullptr;
     Window window_ = 0;
