@@ -4,5 +4,6 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/setup.sh"
 yw_install_missing
-yw_build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+# The same optimised build as ./test.sh, so switching between the two rebuilds nothing.
+yw_build "$ROOT/build"
 exec "$ROOT/build/yingwei" "$@"
