@@ -114,10 +114,6 @@ void NightMenu::open(Game& game) {
     game.world->load_layout(title_pond_layout());
     game.world->level_index = TITLE_POND_INDEX;
     game.presenter->configure_scene(game);
-    game.terrain_health.clear();
-    for (std::size_t i = 0; i < game.world->terrain.size(); ++i) {
-        game.terrain_health[static_cast<int>(i)] = game.world->terrain[i].hp;
-    }
     game.growth.clear();
     game.gait = game.idle_time = game.landing_left = game.launch_left = game.mouth_recovery = 0.0;
     game.visual_facing = 1.0;

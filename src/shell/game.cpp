@@ -78,13 +78,6 @@ void Game::quit(int code) {
     platform.request_exit(code);
 }
 
-void Game::refresh_terrain_health() {
-    terrain_health.clear();
-    for (std::size_t i = 0; i < world->terrain.size(); ++i) {
-        terrain_health[static_cast<int>(i)] = world->terrain[i].hp;
-    }
-}
-
 void Game::start_level(int index) {
     cancel_external_transition();
     story_next_level = -1;
@@ -104,7 +97,6 @@ void Game::start_level(int index) {
         world->load_level(index, catalog.levels);
     }
     presenter->configure_scene(*this);
-    refresh_terrain_health();
     growth.clear();
     gait = idle_time = landing_left = launch_left = mouth_recovery = 0.0;
     visual_facing = 1.0;
@@ -216,13 +208,6 @@ void Game::update(double delta) {
         for (auto& [id, g] : growth) {
             g.gain_left = std::max(0.0, g.gain_left - dt);
             g.remove_left = std::max(0.0, g.remove_left - dt);
-        }
-        for (std::size_t i = 0; i < world->terrain.size(); ++i) {
-            const int now = world->terrain[i].hp;
-            const auto it = terrain_health.find(static_cast<int>(i));
-            const int before = it == terrain_health.end() ? now : it->second;
-            if (before > now && now >= 0) presenter->emit_splinters(*this, static_cast<int>(i));
-            terrain_health[static_cast<int>(i)] = now;
         }
     }
     presenter->advance_effects(*this, (screen == "play" && p0) || screen == "demo" ? dt : 0.0, delta);

@@ -169,7 +169,6 @@ public:
     double gait = 0.0, idle_time = 0.0, landing_left = 0.0, launch_left = 0.0,
            mouth_recovery = 0.0, visual_facing = 1.0;
     std::string frog_pose = "motion_1";
-    std::map<int, int> terrain_health;
     bool night_mode = false;
     bool mobile_runtime = false;
     std::vector<std::string> story_seen;
@@ -314,7 +313,6 @@ private:
     void set_growth(const TransferFlight& flight);
     bool usable(const Actor& actor) const;
     Vec2 mouth() const;
-    void refresh_terrain_health();
 
     GameOptions options_;
     std::unique_ptr<World> own_world_;

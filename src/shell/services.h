@@ -72,7 +72,6 @@ public:
 
     // Per frame: frog animation by simulated time, splinters, feedback, foliage, stage.
     virtual void advance_motion(Game& /*game*/, double /*dt*/, bool /*grounded*/, bool /*flying*/) {}
-    virtual void emit_splinters(Game& /*game*/, int /*tile_index*/) {}
     virtual void advance_effects(Game& /*game*/, double /*sim_dt*/, double /*delta*/) {}
     virtual void reset_effects(Game& /*game*/) {}
 
