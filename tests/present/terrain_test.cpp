@@ -166,7 +166,7 @@ TEST(Terrain, StoneCellsMirrorSoNeighboursMeet) {
     // Both sides of x = 320 sample the same column of the picture.
     for (const Fill& f : fills)
         for (std::size_t i = 0; i < f.polygon.size(); ++i)
-            if (f.polygon[i].x == 320.0) EXPECT_DOUBLE_EQ(f.uv[i].x, 1.0);
+            if (f.polygon[i].x == 320.0) { EXPECT_DOUBLE_EQ(f.uv[i].x, 1.0); }
 }
 
 }  // namespace

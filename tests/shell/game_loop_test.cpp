@@ -126,8 +126,8 @@ TEST_F(GameLoop, KeyMapOnEveryScreen) {
             EXPECT_EQ(g.world->time, 0.0);
             EXPECT_EQ(count_cue("ui_back"), 1);
         }
-        if (c.key == Key::F2 && std::string(c.to) == "editor") EXPECT_EQ(editor_entered, 1);
-        if (std::string(c.to) == "menu") EXPECT_EQ(menu_entered, 1);
+        if (c.key == Key::F2 && std::string(c.to) == "editor") { EXPECT_EQ(editor_entered, 1); }
+        if (std::string(c.to) == "menu") { EXPECT_EQ(menu_entered, 1); }
         cues.clear();
         menu_entered = editor_entered = 0;
     }
@@ -181,7 +181,7 @@ TEST_F(GameLoop, StartUpPicksTheFirstScreen) {
     for (const Case& c : cases) {
         start(c.args);
         EXPECT_EQ(game->screen, c.screen);
-        if (c.level != -99) EXPECT_EQ(game->world->level_index, c.level);
+        if (c.level != -99) { EXPECT_EQ(game->world->level_index, c.level); }
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(Tongue, FreeShotIntoNothingReturnsFromFullLength) {
     double longest = 0.0;
     for (int i = 0; i < 60 && g.transfer_flight; ++i) {
         longest = std::max(longest, g.transfer_flight->distance);
-        if (g.transfer_flight->returning) EXPECT_EQ(g.transfer_flight->visual_contact, "reach");
+        if (g.transfer_flight->returning) { EXPECT_EQ(g.transfer_flight->visual_contact, "reach"); }
         frame(0.01);
     }
     EXPECT_FALSE(g.transfer_flight);
