@@ -128,25 +128,19 @@ Mono story_page(int) {
     return x;
 }
 
-// A verb pulled in with the tongue: a kalimba plucked upward, with a little wet pop.
-Mono take(int) {
-    Rng rng(1112);
-    Mono x = notes({{0.00, 79, 90, 0.35, gm::KALIMBA}, {0.07, 86, 96, 0.6, gm::KALIMBA}}, 44, 0.45);
-    Mono pop = sweep(samples(0.03), 500, 1300);
+// Two kalimba notes a fifth apart with a little wet pop from the tongue: plucked upward when
+// a verb is pulled in, downward when one is handed over.
+Mono pluck_pair(int first, int second, double gap, double pop_from, double pop_to) {
+    Mono x = notes({{0.00, first, 88, 0.35, gm::KALIMBA}, {gap, second, 96, 0.65, gm::KALIMBA}}, 44, 0.45);
+    Mono pop = sweep(samples(0.03), pop_from, pop_to);
     apply(pop, envelope(pop.size(), 0.002, 0.006));
-    mix(x, pop, 0, 0.25);
+    mix(x, pop, 0, 0.24);
     return x;
 }
 
-// A verb handed over: the same kalimba plucked downward, landing on the lower note.
-Mono give(int) {
-    Rng rng(1113);
-    Mono x = notes({{0.00, 86, 88, 0.35, gm::KALIMBA}, {0.08, 79, 96, 0.7, gm::KALIMBA}}, 44, 0.45);
-    Mono pop = sweep(samples(0.03), 1300, 600);
-    apply(pop, envelope(pop.size(), 0.002, 0.006));
-    mix(x, pop, 0, 0.22);
-    return x;
-}
+Mono take(int) { return pluck_pair(79, 86, 0.07, 500, 1300); }
+
+Mono give(int) { return pluck_pair(86, 79, 0.08, 1300, 600); }
 
 // A verb token dropped loose: a marimba note falling and a soft tap on the ground.
 Mono drop(int) {

@@ -221,7 +221,7 @@ Piece moon_water() {
     c.instrument({CELESTA, gm::CELESTA, 104, 60, 70});
     c.instrument({VIBES, gm::VIBRAPHONE, 107, 70, 64});
     c.instrument({PAD, gm::PAD_HALO, 59, 64, 76});
-    c.instrument({KOTO, gm::KOTO, 127, 52, 56});
+    c.instrument({KOTO, gm::KOTO, 113, 52, 56});
     c.instrument({BASS, gm::FRETLESS_BASS, 101, 64, 34});
     c.instrument({CHOIR, gm::CHOIR, 77, 64, 84});
     const Chords chords = {
@@ -248,7 +248,7 @@ Piece moon_water() {
 
     // B: the koto, plucked, over the same haze.
     accompany(c, 12, "C D Bm Em Am D C D", chords, verse);
-    c.melody(KOTO, c.bar(12), "| 3 5 6 - | 5 - 3 - | 2 3 5 3 | 6, - - - | 1 2 3 5 | 6 - 5 - | 3 - 2 1 | 2 - - - |", 100,
+    c.melody(KOTO, c.bar(12), "| 3 5 6 - | 5 - 3 - | 2 3 5 3 | 6, - - - | 1 2 3 5 | 6 - 5 - | 3 - 2 1 | 2 - - - |", 92,
              0, 0.9);
 
     // Interlude: the koto ripples alone over the pad.

@@ -69,10 +69,10 @@ void NightAudio::start() {
         if (!takes.empty()) effects_.emplace(std::string(key), std::move(takes));
     }
     // A piece that cannot be opened is left out of the shuffle.
-    for (std::string_view key : audio::MUSIC) {
-        std::string f = audio::music_file(key);
+    for (size_t i = 0; i < audio::MUSIC.size(); ++i) {
+        std::string f = audio::music_file(audio::MUSIC[i]);
         if (StreamId probe = device_.open_stream(file_path(f))) {
-            tracks_.push_back(f);
+            tracks_.push_back({static_cast<int>(i), f});
             device_.close_stream(probe);
         }
     }
@@ -84,16 +84,10 @@ void NightAudio::start() {
     if (options_.bridge) options_.bridge->preload_assets();
 
     for (size_t i = 0; i < ambience_.size(); ++i) {
-        Player& p = ambience_[i];
-        std::string f = audio::ambience_file(audio::AMBIENCE[i]);
-        p.key = std::string(audio::AMBIENCE[i]);
-        p.base_db = profile_.gain_db(f, audio::DEFAULT_AMBIENCE_DB);
-        p.stream = device_.open_stream(file_path(f));
-        p.length = device_.stream_length(p.stream);
-        device_.stream_set_bus(p.stream, AMBIENCE_BUS);
-        device_.stream_set_loop(p.stream, true);
-        device_.stream_set_volume_db(p.stream, START_DB);
-        if (p.stream) start_player(p);
+        std::string_view key = audio::AMBIENCE[i];
+        open_player(ambience_[i], audio::ambience_file(key), std::string(key), audio::DEFAULT_AMBIENCE_DB,
+                    AMBIENCE_BUS, true);
+        start_player(ambience_[i]);
     }
     set_mix(65, 45, 80);
 }

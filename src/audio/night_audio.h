@@ -140,6 +140,9 @@ private:
     void advance_ambience(double delta);
     void apply_suspension();
     bool silent() const { return muted_ || suspended_; }
+    // Opens `file` (under the audio root) in `p`, inaudible, ready to start.
+    void open_player(Player& p, const std::string& file, std::string key, double default_db,
+                     std::string_view bus, bool loop);
     void start_player(Player& p);
     void stop_player(Player& p);
     void set_player_volume(Player& p, double gain);
@@ -155,7 +158,11 @@ private:
     audio::MixProfile profile_;
     std::map<std::string, std::vector<Sound>, std::less<>> effects_;
     std::vector<Voice> voices_;
-    std::vector<std::string> tracks_;  // music files that exist, in catalogue order
+    struct Track {
+        int index;  // in the catalogue's music
+        std::string file;
+    };
+    std::vector<Track> tracks_;  // the pieces that could be opened
     std::array<Player, 2> music_;
     std::array<Player, 2> ambience_;  // 0 forest, 1 water
     bool started_ = false;

@@ -47,25 +47,18 @@ void NightAudio::track_scene(ScreenId screen, const World* world) {
 void NightAudio::start_next_track() {
     if (tracks_.empty()) return;
     // Uniformly among the others, so no piece follows itself.
-    std::vector<int> choices;
-    for (int i = 0; i < static_cast<int>(tracks_.size()); ++i)
-        if (i != current_music_ || tracks_.size() == 1) choices.push_back(i);
-    int next = choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(shuffle_)];
+    std::vector<const Track*> choices;
+    for (const Track& t : tracks_)
+        if (t.index != current_music_ || tracks_.size() == 1) choices.push_back(&t);
+    const Track& next = *choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(shuffle_)];
 
     music_slot_ ^= 1;
     Player& p = music_[static_cast<size_t>(music_slot_)];
     stop_player(p);
-    device_.close_stream(p.stream);
-    const std::string& file = tracks_[static_cast<size_t>(next)];
-    p.key = file.substr(file.find('/') + 1, file.rfind('.') - file.find('/') - 1);
-    p.base_db = profile_.gain_db(file, audio::DEFAULT_MUSIC_DB);
-    p.stream = device_.open_stream(file_path(file));
-    p.length = device_.stream_length(p.stream);
-    device_.stream_set_bus(p.stream, MUSIC_BUS);
-    device_.stream_set_loop(p.stream, false);
-    device_.stream_set_volume_db(p.stream, START_DB);
+    open_player(p, next.file, std::string(audio::MUSIC[static_cast<size_t>(next.index)]), audio::DEFAULT_MUSIC_DB,
+                MUSIC_BUS, false);
     music_gains_[static_cast<size_t>(music_slot_)] = 0.0;
-    current_music_ = next;
+    current_music_ = next.index;
     music_elapsed_ = 0.0;
     start_player(p);
     apply_suspension();
@@ -117,6 +110,19 @@ void NightAudio::apply_suspension() {
         if (options_.bridge) options_.bridge->stop_all();
         stop_effects(false);
     }
+}
+
+void NightAudio::open_player(Player& p, const std::string& file, std::string key, double default_db,
+                             std::string_view bus, bool loop) {
+    device_.close_stream(p.stream);
+    p.key = std::move(key);
+    p.base_db = profile_.gain_db(file, default_db);
+    p.stream = device_.open_stream(file_path(file));
+    p.length = device_.stream_length(p.stream);
+    p.running = false;
+    device_.stream_set_bus(p.stream, bus);
+    device_.stream_set_loop(p.stream, loop);
+    device_.stream_set_volume_db(p.stream, START_DB);
 }
 
 void NightAudio::start_player(Player& p) {

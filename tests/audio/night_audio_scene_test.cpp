@@ -136,6 +136,17 @@ TEST(NightAudioMusic, APieceThatStopsEarlyIsFollowedAtOnce) {
     EXPECT_NE(rig.audio->current_music(), track);
 }
 
+TEST(NightAudioMusic, APieceThatCannotBeOpenedIsLeftOut) {
+    AudioRig rig;
+    rig.missing = {"bgm_1.ogg", "bgm_3.ogg", "bgm_4.ogg"};
+    rig.start();
+    rig.frame(ScreenId::menu);
+    EXPECT_EQ(rig.audio->current_music(), 1);
+    rig.frames(ScreenId::menu, 99.0);  // the one piece left follows itself
+    EXPECT_EQ(rig.audio->current_music(), 1);
+    EXPECT_EQ(rig.streams(), (std::vector<std::string>{"forest.ogg", "water.ogg", "bgm_2.ogg", "bgm_2.ogg"}));
+}
+
 TEST(NightAudioSilence, MuteAndSuspensionPauseTheLongSoundsAndCutTheShort) {
     for (bool by_mute : {true, false}) {
         SCOPED_TRACE(by_mute ? "muted" : "suspended");
