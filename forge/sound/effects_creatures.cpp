@@ -56,7 +56,7 @@ Mono tongue_out(int) {
     swept_bandpass(x, 500, 4200, 5.0);
     apply(x, envelope(x.size(), 0.012, 0.04));
     Mono lips = knock(rng, {{1650, 0.005, 1.0}, {700, 0.008, 0.6}}, 5000, 0.0012);
-    mix(x, lips, 0, 0.5);
+    mix(x, lips, 0, 0.2);
     Mono squeak = sweep(samples(0.07), 420, 2900);
     apply(squeak, envelope(squeak.size(), 0.01, 0.022));
     mix(x, squeak, samples(0.004), 0.22);

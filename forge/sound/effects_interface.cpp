@@ -134,7 +134,7 @@ Mono pluck_pair(int first, int second, double gap, double pop_from, double pop_t
     Mono x = notes({{0.00, first, 88, 0.35, gm::KALIMBA}, {gap, second, 96, 0.65, gm::KALIMBA}}, 44, 0.45);
     Mono pop = sweep(samples(0.03), pop_from, pop_to);
     apply(pop, envelope(pop.size(), 0.002, 0.006));
-    mix(x, pop, 0, 0.24);
+    mix(x, pop, 0, 0.12);
     return x;
 }
 
