@@ -407,16 +407,20 @@ void LevelMapScreen::update(Game& /*game*/, double delta) {
     map->advance(delta);
 }
 
+bool LevelMapScreen::pointer_first(Game& /*game*/, const InputEvent& e) {
+    LevelMap* map = map_.get();
+    return map && map->pointer_input(e);
+}
+
 bool LevelMapScreen::input(Game& /*game*/, const InputEvent& e) {
     LevelMap* map = map_.get();
     if (!map) return false;
-    if (e.type == InputType::FocusLost || e.type == InputType::FocusGained) {
-        map->set_focused(e.type == InputType::FocusGained);
-        return true;
-    }
-    if (e.is_pointer()) return map->pointer_input(e);
-    map->key_event(e);
+    if (e.type == InputType::KeyPressed || e.type == InputType::KeyReleased) map->key_event(e);
     return true;
+}
+
+void LevelMapScreen::focus_changed(Game& /*game*/, bool focused) {
+    if (LevelMap* map = map_.get()) map->set_focused(focused);
 }
 
 }  // namespace yw::screens

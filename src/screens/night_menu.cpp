@@ -90,7 +90,7 @@ LevelLayout title_pond_layout() {
     return l;
 }
 
-NightMenu::NightMenu() = default;
+NightMenu::NightMenu() : Screen({.runs_itself = true}) {}
 NightMenu::~NightMenu() = default;
 
 void NightMenu::enter(Game& game) {
@@ -125,7 +125,6 @@ void NightMenu::open(Game& game) {
     game.play_elapsed = 0.0;
     game.toast_left = 0.0;
 
-    game.screen = "menu";
     game.clear_flight();
     game.jump_queued = false;
     game.accumulator = 0.0;
@@ -216,7 +215,7 @@ void NightMenu::update(Game& game, double delta) {
     game.update_camera();
     advance_tongue(game, dt);
     game.consume_events();
-    if (game.screen != "menu") return;
+    if (game.screen() != ScreenId::menu) return;
     // The frog's animation, the foliage and the stage follow the pond's own time.
     game.presenter->advance_effects(game, std::max(0.0, world.time - t0), dt);
 }
@@ -237,17 +236,16 @@ bool NightMenu::input(Game& game, const InputEvent& e) {
                 return true;
             }
             return false;
-        case InputType::FocusLost:
-            focused_ = false;
-            game.jump_queued = false;
-            game.clear_flight();
-            return true;
-        case InputType::FocusGained:
-            focused_ = true;
-            return true;
         default:
             return false;
     }
+}
+
+void NightMenu::focus_changed(Game& game, bool focused) {
+    focused_ = focused;
+    if (focused) return;
+    game.jump_queued = false;
+    game.clear_flight();
 }
 
 bool NightMenu::fire(Game& game, Vec2 point) {

@@ -51,10 +51,14 @@ public:
     NightMenu();
     ~NightMenu() override;
 
+    NightMenu(const NightMenu&) = delete;
+    NightMenu& operator=(const NightMenu&) = delete;
+
     void enter(Game& game) override;
     void update(Game& game, double delta) override;
     bool input(Game& game, const InputEvent& event) override;
-    bool runs_itself() const override { return true; }
+    // Unfocused, the pond stands still and the tongue is dropped.
+    void focus_changed(Game& game, bool focused) override;
 
     // Shoots the tongue toward a world point; false when the shot is refused (a tongue is
     // out, the window is unfocused, or the point is at the mouth).

@@ -17,7 +17,7 @@ constexpr Rect TITLE_VIEW{40.0, 180.0, 1200.0, 530.0};
 Vec2 Game::canvas_size() const { return platform.canvas_size(); }
 
 Vec2 Game::ui_center_offset() const {
-    if (screen == "editor") return {0.0, 0.0};
+    if (active_ && active_->traits().canvas_layout) return {0.0, 0.0};
     return (canvas_size() - DESIGN_FRAME) * 0.5;
 }
 
@@ -70,7 +70,7 @@ Rect Game::mobile_framing_bounds() {
 }
 
 void Game::update_camera() {
-    if (screen == "editor") {
+    if (active_ && active_->traits().canvas_layout) {
         // The workshop sets the view itself.
         pointer = screen_to_world(pointer_screen);
         return;

@@ -1,5 +1,5 @@
-// Between levels: the result card, the pause panel, what comes next after a win (story
-// chapters, then the next level), the level map's rules, and every screen change that goes
+// Between levels: what comes next after a level (the result card, then story chapters and the
+// next level), the level map's rules, and every screen change that goes
 // under the leaf curtain.
 
 #include <algorithm>
@@ -60,44 +60,31 @@ void Game::finish_level() {
     aim_button = 0;
     clear_flight();
     const bool won = world->state == PlayState::won;
-    screen = won ? "won" : "dead";
-    sound->screen_changed(screen);
-    if (editor_test) {
-        show_overlay({{"重新试跑 R", [this] { start_level(world->level_index); }, true},
-                      {"返回编辑 F2", [this] { enter_editor(); }, false}});
-        return;
+    if (won && !editor_test) {
+        const std::vector<std::string> ids = campaign_ids();
+        const std::string id = world->level.id;
+        const int group = new_pond_group(progress, ids, id);
+        story_queue.clear();
+        for (int c : newly_unlocked_chapters(progress, ids, id)) {
+            const std::string chapter_id(story_chapters()[static_cast<std::size_t>(c)].id);
+            if (std::find(story_seen.begin(), story_seen.end(), chapter_id) != story_seen.end()) {
+                continue;
+            }
+            story_queue.push_back(c);
+            story_seen.push_back(chapter_id);
+        }
+        save_progress();
+        if (group >= 0 && std::find(pond_seen.begin(), pond_seen.end(), group) == pond_seen.end()) {
+            pond_seen.push_back(group);
+        }
     }
-    if (!won) {
-        show_overlay({{"重来 R", [this] { start_level(world->level_index); }, true},
-                      {"选择关卡", [this] { show_levels(); }, false}});
-        return;
-    }
-    const std::vector<std::string> ids = campaign_ids();
-    const std::string id = world->level.id;
-    const int group = new_pond_group(progress, ids, id);
-    story_queue.clear();
-    for (int c : newly_unlocked_chapters(progress, ids, id)) {
-        const std::string chapter_id(story_chapters()[static_cast<std::size_t>(c)].id);
-        if (std::find(story_seen.begin(), story_seen.end(), chapter_id) != story_seen.end()) continue;
-        story_queue.push_back(c);
-        story_seen.push_back(chapter_id);
-    }
-    save_progress();
-    if (group >= 0 && std::find(pond_seen.begin(), pond_seen.end(), group) == pond_seen.end()) {
-        pond_seen.push_back(group);
-    }
-    show_win_result();
+    switch_screen(won ? ScreenId::won : ScreenId::dead);
 }
 
-void Game::show_win_result() {
-    const bool has_next = next_campaign_level(world->level_index) >= 0;
-    show_overlay({{has_next ? "下一关" : "回到首页", [this] { continue_after_win(); }, true},
-                  {"再玩一次", [this] { start_level(world->level_index); }, false},
-                  {"选择关卡", [this] { show_levels(); }, false}});
-}
+void Game::show_win_result() { switch_screen(ScreenId::won); }
 
 void Game::continue_after_win() {
-    if (screen != "won" || editor_test || transition_active()) return;
+    if (screen_ != ScreenId::won || editor_test || transition_active()) return;
     story_next_level = next_campaign_level(world->level_index);
     if (!story_queue.empty()) {
         change_with_leaves([this] {
@@ -124,12 +111,11 @@ void Game::play_story_chapter(int index, bool from_library) {
     }
     chapter_index = index;
     chapter_from_library = from_library;
-    if (find_screen("chapter")) {
-        switch_screen("chapter");
+    if (find_screen(ScreenId::chapter)) {
+        switch_screen(ScreenId::chapter);
         return;
     }
     // No story player yet: the chapter is passed over and the campaign goes on.
-    screen = "chapter";
     if (from_library) {
         show_story_library();
     } else {
@@ -145,27 +131,25 @@ void Game::after_chapter() {
     } else if (story_next_level >= 0) {
         start_level(story_next_level);
     } else {
-        screen = "won";
         show_win_result();
     }
 }
 
 void Game::finish_story_chapter() {
-    if (screen != "chapter" || transition_active()) return;
+    if (screen_ != ScreenId::chapter || transition_active()) return;
     change_with_leaves([this] { after_chapter(); });
 }
 
 void Game::show_levels() {
-    const bool from_level =
-        screen == "play" || screen == "pause" || screen == "won" || screen == "dead";
+    const bool from_level = screen_ == ScreenId::play || screen_ == ScreenId::pause ||
+                            screen_ == ScreenId::won || screen_ == ScreenId::dead;
     if (from_level && !editor_test) map_selected = campaign_position(world->level_index);
     if (map_selected < 0) map_selected = campaign_position(next_unfinished());
     map_selected = std::clamp(map_selected, 0, std::max(0, static_cast<int>(catalog.campaign.size()) - 1));
     editor_test = false;
     use_night_art();
     sync_trial_layers();
-    switch_screen("levels");
-    if (!find_screen("levels")) build_fallback_levels();
+    switch_screen(ScreenId::levels);
 }
 
 void Game::show_menu() {
@@ -174,13 +158,14 @@ void Game::show_menu() {
     story_queue.clear();
     editor_test = false;
     if (!stage_ready_) {
-        screen = "menu";
+        leave_screen();
+        screen_ = ScreenId::menu;
         clear_ui();
         return;
     }
     use_night_art();
-    if (find_screen("menu")) {
-        switch_screen("menu");
+    if (find_screen(ScreenId::menu)) {
+        switch_screen(ScreenId::menu);
         return;
     }
     // No pond menu yet: the menu's "continue" is the only way on.
@@ -188,27 +173,27 @@ void Game::show_menu() {
 }
 
 void Game::show_settings() {
-    if (find_screen("settings")) switch_screen("settings");
+    if (find_screen(ScreenId::settings)) switch_screen(ScreenId::settings);
 }
 
 void Game::show_story_library() {
     cancel_external_transition();
     story_next_level = -1;
-    if (find_screen("stories")) {
-        switch_screen("stories");
+    if (find_screen(ScreenId::stories)) {
+        switch_screen(ScreenId::stories);
         return;
     }
-    if (find_screen("settings")) {
-        switch_screen("settings");
+    if (find_screen(ScreenId::settings)) {
+        switch_screen(ScreenId::settings);
     } else {
         show_menu();
     }
 }
 
 void Game::enter_editor() {
-    if (!find_screen("editor")) return;
+    if (!find_screen(ScreenId::editor)) return;
     use_night_art();
-    switch_screen("editor");
+    switch_screen(ScreenId::editor);
 }
 
 void Game::show_hint() {
@@ -223,20 +208,9 @@ void Game::show_hint() {
 }
 
 void Game::pause_game() {
-    if (transition_active() || screen != "play") return;
-    screen = "pause";
+    if (transition_active() || screen_ != ScreenId::play) return;
     aim_button = 0;
-    clear_flight();
-    if (editor_test) {
-        jump_queued = false;
-        show_overlay({{"继续游戏", [this] { resume_game(); }, true},
-                      {"重新试跑 R", [this] { start_level(world->level_index); }, false},
-                      {"返回编辑 F2", [this] { enter_editor(); }, false}});
-        return;
-    }
-    show_overlay({{"继续游戏", [this] { resume_game(); }, true},
-                  {"重新开始", [this] { start_level(world->level_index); }, false},
-                  {"选择关卡", [this] { show_levels(); }, false}});
+    switch_screen(ScreenId::pause);
 }
 
 bool Game::change_with_leaves(std::function<void()> action) {

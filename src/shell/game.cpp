@@ -30,6 +30,14 @@ Game::Game(Platform& platform_, GameOptions options)
                      std::find(args.begin(), args.end(), "--mobile-preview") != args.end();
     ui_root.attach(platform);
     progress_file_ = options_.progress_file.empty() ? files::progress_path() : options_.progress_file;
+    // The screens of the shell itself; screens::register_all adds the others.
+    register_screen(ScreenId::play, std::make_unique<PlayScreen>());
+    register_screen(ScreenId::pause, std::make_unique<PauseScreen>());
+    register_screen(ScreenId::won, std::make_unique<ResultScreen>(true));
+    register_screen(ScreenId::dead, std::make_unique<ResultScreen>(false));
+    // Until the level map replaces it: the campaign as a plain list.
+    register_screen(ScreenId::levels, std::make_unique<LevelListScreen>());
+    screens_[static_cast<std::size_t>(ScreenId::demo)] = &official_hint;
 }
 
 Game::~Game() = default;
@@ -47,29 +55,32 @@ void Game::enter() {
     if (!qa) read_progress();
     FirstScreen first = first_screen(command_line);
     // A build without the workshop opens on the menu instead of an empty screen.
-    if (first == FirstScreen::Workshop && !find_screen("editor")) first = FirstScreen::Menu;
+    if (first == FirstScreen::Workshop && !find_screen(ScreenId::editor)) first = FirstScreen::Menu;
     if (first == FirstScreen::Workshop) {
-        screen = "editor";
         enter_editor();
     } else if (first == FirstScreen::Level) {
         start_level(first_level(command_line));
     } else {
         world->load_level(0, catalog.levels);
-        screen = "menu";
+        // Without a stage the menu cannot open yet: it is only named, and opened below.
+        leave_screen();
+        screen_ = ScreenId::menu;
         clear_ui();
     }
     leaf_transition = std::make_unique<LeafCurtain>();
     stage_ready_ = true;
     sync_trial_layers();
-    if (screen == "menu") {
+    if (screen_ == ScreenId::menu) {
         show_menu();
-    } else if (screen == "editor") {
+    } else if (screen_ == ScreenId::editor) {
         enter_editor();
     }
 }
 
 void Game::request_quit() {
-    if (Screen* editor = find_screen("editor"); editor && !editor->confirm_quit(*this)) return;
+    if (Screen* editor = find_screen(ScreenId::editor); editor && !editor->confirm_quit(*this)) {
+        return;
+    }
     quit(0);
 }
 
@@ -86,10 +97,9 @@ void Game::start_level(int index) {
     mobile_frame = {};
     mobile_frame_id.clear();
     use_night_art();
-    if (active_screen_) {
-        active_screen_->exit(*this);
-        active_screen_ = nullptr;
-    }
+    // The screen before goes first: the replay must give the player's world back before the
+    // level is loaded into it.
+    leave_screen();
     if (editor_test && editor_draft) {
         world->load_layout(*editor_draft);
         world->level_index = -1;
@@ -101,31 +111,25 @@ void Game::start_level(int index) {
     gait = idle_time = landing_left = launch_left = mouth_recovery = 0.0;
     visual_facing = 1.0;
     frog_pose = "motion_1";
-    screen = "play";
     aim_button = 0;
-    clear_flight();
     hover_id.clear();
     hover_token = -1;
     token_choice = 0;
-    jump_queued = false;
     accumulator = 0.0;
     play_elapsed = 0.0;
     toast_left = 0.0;
-    overlay_choices.clear();
+    // The camera frames the new level before the HUD is laid over it.
+    screen_ = ScreenId::play;
     update_camera();
-    build_hud();
+    switch_screen(ScreenId::play);
     presenter->reset_motion(*this);
     if (stage_ready_) presenter->reset_stage(*this);
     sync_trial_layers();
-    sound->screen_changed(screen);
 }
 
 void Game::resume_game() {
-    screen = "play";
     accumulator = 0.0;
-    jump_queued = false;
-    overlay_choices.clear();
-    build_hud();
+    switch_screen(ScreenId::play);
 }
 
 void Game::use_night_art() {
@@ -165,53 +169,36 @@ void Game::update(double delta) {
         leaf_transition->advance(std::min(delta, CURTAIN_FRAME_CAP));
         return;
     }
-    if (active_screen_ && active_screen_->runs_itself()) {
-        active_screen_->update(*this, delta);
-        return;
-    }
-    if (screen == "pond_moment" || screen == "intro" || screen == "chapter" || screen == "stories") {
+    // The menu's pond, the story player: they run their own frame.
+    if (active_ && active_->traits().runs_itself) {
+        active_->update(*this, delta);
         return;
     }
 
     const double t0 = world->time;
     const bool g0 = world->player.grounded;
-    const bool p0 = screen == "play";
+    const bool p0 = screen_ == ScreenId::play;
     const bool f0 = transfer_flight.has_value();
 
     clock += delta;
     toast_left = std::max(0.0, toast_left - delta);
 
-    if (screen == "demo") {
-        official_hint.process(delta);
-    } else if (screen == "play") {
-        play_elapsed += delta;
-        const int direction = movement_direction();
-        accumulator += std::min(delta, FRAME_CAP);
-        while (accumulator >= STEP_TIME) {
-            world->step(STEP_TIME, direction, jump_queued, key_held(Key::Space));
-            jump_queued = false;
-            accumulator -= STEP_TIME;
-            if (world->state != PlayState::playing) break;
-        }
-        update_camera();
-        update_hover();
-        advance_transfer(std::min(delta, FRAME_CAP));
-        consume_events();
-        if (world->state != PlayState::playing) finish_level();
-    } else if (active_screen_) {
-        active_screen_->update(*this, delta);
-    }
+    // A level's fixed steps, the replay's film, or whatever the screen runs.
+    if (active_) active_->update(*this, delta);
 
+    // Animation follows simulated time, so it freezes under the panels.
     const double dt = std::max(0.0, world->time - t0);
-    if (screen == "play" && p0) {
+    const bool on_play = screen_ == ScreenId::play;
+    const bool on_demo = screen_ == ScreenId::demo;
+    if (on_play && p0) {
         presenter->advance_motion(*this, dt, g0, f0);
         for (auto& [id, g] : growth) {
             g.gain_left = std::max(0.0, g.gain_left - dt);
             g.remove_left = std::max(0.0, g.remove_left - dt);
         }
     }
-    presenter->advance_effects(*this, (screen == "play" && p0) || screen == "demo" ? dt : 0.0, delta);
-    if (screen == "demo") presenter->advance_motion(*this, dt, g0, false);
+    presenter->advance_effects(*this, (on_play && p0) || on_demo ? dt : 0.0, delta);
+    if (on_demo) presenter->advance_motion(*this, dt, g0, false);
 }
 
 void Game::run_frame(double delta) {
@@ -230,29 +217,33 @@ void Game::save_progress() {
     files::save_progress(progress, world->level.id, progress_file_);
 }
 
-void Game::register_screen(std::string name, std::unique_ptr<Screen> s) {
-    screens_[std::move(name)] = std::move(s);
+void Game::register_screen(ScreenId id, std::unique_ptr<Screen> s) {
+    Screen*& slot = screens_[static_cast<std::size_t>(id)];
+    if (slot == active_) active_ = nullptr;
+    std::erase_if(owned_screens_, [&](const std::unique_ptr<Screen>& p) { return p.get() == slot; });
+    slot = s.get();
+    if (s) owned_screens_.push_back(std::move(s));
 }
 
-Screen* Game::find_screen(std::string_view name) const {
-    const auto it = screens_.find(name);
-    return it == screens_.end() ? nullptr : it->second.get();
+Screen* Game::find_screen(ScreenId id) const { return screens_[static_cast<std::size_t>(id)]; }
+
+void Game::leave_screen() {
+    Screen* old = active_;
+    active_ = nullptr;
+    if (old) old->exit(*this);
 }
 
-void Game::switch_screen(std::string name) {
-    if (active_screen_) active_screen_->exit(*this);
-    active_screen_ = nullptr;
-    screen = std::move(name);
+void Game::switch_screen(ScreenId id) {
+    leave_screen();
+    screen_ = id;
     aim_button = 0;
     clear_flight();
     jump_queued = false;
     overlay_choices.clear();
+    active_ = find_screen(id);
     clear_ui();
-    if (Screen* s = find_screen(screen)) {
-        active_screen_ = s;
-        s->enter(*this);
-    }
-    sound->screen_changed(screen);
+    if (active_) active_->enter(*this);
+    sound->screen_changed(screen_);
 }
 
 }  // namespace yw

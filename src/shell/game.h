@@ -6,14 +6,15 @@
 // directly; none of them owns it.
 //
 // Where each part lives:
-//   game.cpp          start-up, level start, the frame, progress, screens, quit
+//   game.cpp          start-up, level start, the frame, progress, the screen registry, quit
 //   game_input.cpp    pointer, key and window event routing
 //   tongue.cpp        target choice and the tongue's flights
 //   camera.cpp        camera, play view, waterline, interface layout
-//   campaign.cpp      result cards, pause, curtain changes, chapters, level map entry
+//   campaign.cpp      curtain changes, chapters, level map entry, what follows a level
 //   hud.cpp           the play HUD, status messages, widget builders
-//   hint_screen.cpp   the solution replay screen
+//   play_screen.cpp, pause_screen.cpp, result_screen.cpp, hint_screen.cpp   the shell's screens
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,9 +31,11 @@
 #include "shell/command_line.h"
 #include "shell/hint_screen.h"
 #include "shell/leaf_curtain.h"
+#include "shell/level_screens.h"
 #include "shell/screen.h"
 #include "shell/services.h"
 #include "platform/input_event.h"
+#include "ui/screen_id.h"
 #include "ui/ui_root.h"
 
 namespace yw {
@@ -106,13 +109,6 @@ struct LevelCatalog {
     std::function<int(std::string_view id)> stars;
 };
 
-// One choice of a result card or the pause panel.
-struct OverlayChoice {
-    std::string label;
-    std::function<void()> action;
-    bool primary = false;
-};
-
 struct GameOptions {
     std::vector<std::string> args;  // the program's own arguments
     LevelCatalog catalog;
@@ -142,7 +138,6 @@ public:
     ui::UiRoot ui_root;  // the interface root, drawn on layer 20; `ui_node()` is its top control
 
     // ---- state ------------------------------------------------------------------------------
-    std::string screen = "menu";
     bool editor_test = false;
     nlohmann::json progress = nlohmann::json::object();
     bool qa = false;
@@ -264,19 +259,26 @@ public:
     bool change_with_leaves(std::function<void()> action);
     bool transition_active() const;
     void cancel_external_transition();
-    void show_overlay(std::vector<OverlayChoice> choices);
     void read_progress();
     void save_progress();
 
     // ---- screens ------------------------------------------------------------------------------
-    // Registers the screen shown under `name` ("menu", "levels", "settings", "editor", …).
-    void register_screen(std::string name, std::unique_ptr<Screen> screen);
-    Screen* find_screen(std::string_view name) const;
-    // Clears `ui`, makes `name` the screen and enters its registered screen, if any.
-    void switch_screen(std::string name);
+    // The screen that is up.
+    ScreenId screen() const { return screen_; }
+    // Makes `screen` the one shown under `id`, replacing any before it. The game node
+    // registers its own (play, pause, won, dead, demo) when it is made; screens::register_all
+    // adds the rest.
+    void register_screen(ScreenId id, std::unique_ptr<Screen> screen);
+    Screen* find_screen(ScreenId id) const;
+    // The old screen's exit; the tongue dropped, a queued jump forgotten, `ui` cleared; the
+    // new screen's enter; the sound told. An id without a screen object is not entered (its
+    // name still becomes the screen).
+    void switch_screen(ScreenId id);
 
     // ---- interface ----------------------------------------------------------------------------
-    void build_hud();
+    // The play HUD: the verb icons' canvas and the target outline, and with `controls` the
+    // difficulty moon and the icons (the replay has none of them).
+    void build_hud(bool controls = true);
     void clear_ui();
     ui::Control& ui_node();
     // A button in `ui` styled by the interface skin (phones drop the key hints from the text).
@@ -298,12 +300,12 @@ public:
 
 private:
     void read_command_line();
-    void pointer_input(const InputEvent& event, bool& handled);
-    void key_input(const InputEvent& event, bool& handled);
+    // True when the pointer handler used the event.
+    bool pointer_input(const InputEvent& event);
+    void key_input(const InputEvent& event);
     void window_event(const InputEvent& event);
     // The interface root's turn at an event; true when a widget used it.
     bool widgets_input(const InputEvent& event);
-    void build_fallback_levels();
     void after_chapter();
     void start_shot(TransferCommand command, Verb verb, std::string_view error,
                     bool feedback_only, const Actor* target);
@@ -316,8 +318,13 @@ private:
 
     GameOptions options_;
     std::unique_ptr<World> own_world_;
-    std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
-    Screen* active_screen_ = nullptr;
+    // Exits the active screen, leaving none active.
+    void leave_screen();
+
+    ScreenId screen_ = ScreenId::menu;
+    std::array<Screen*, ALL_SCREENS.size()> screens_{};
+    std::vector<std::unique_ptr<Screen>> owned_screens_;
+    Screen* active_ = nullptr;
     std::set<Key> held_keys_;
     bool quitting_ = false;
     bool stage_ready_ = false;

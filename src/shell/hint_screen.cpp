@@ -14,7 +14,7 @@ HintScreen::~HintScreen() = default;
 
 void HintScreen::open() {
     Game& g = game_;
-    if (g.screen != "play") return;
+    if (g.screen() != ScreenId::play) return;
     if (!g.options_replay()) return;
     std::unique_ptr<ReplayRunner> runner = g.options_replay()();
     if (!runner) return;
@@ -33,19 +33,22 @@ void HintScreen::open() {
     g.hover_id.clear();
     g.hover_token = -1;
     g.aim_button = 0;
-    g.jump_queued = false;
+    g.switch_screen(ScreenId::demo);
+}
 
-    g.screen = "demo";
+void HintScreen::enter(Game& g) {
     paused = false;
     film_time = 0.0;
     finish_time = 0.0;
     g.update_camera();
-    g.build_hud();
+    g.build_hud(false);
+    if (g.is_mobile()) {
+        g.button("返回游戏", {1020, 32, 220, 64}, [this] { close(); }, true, false);
+    }
     film_material_ = make_material(std::string(REPLAY_SHADER));
     film_material_->set("replay_time", 0.0);
     film_material_->set("amount", 0.0);
     film_shown_ = true;
-    g.sound->screen_changed(g.screen);
 }
 
 double HintScreen::film_amount() const {
@@ -73,8 +76,9 @@ void HintScreen::process(double delta) {
     }
 }
 
-void HintScreen::close() {
-    Game& g = game_;
+void HintScreen::close() { game_.resume_game(); }
+
+void HintScreen::exit(Game& g) {
     film_shown_ = false;
     film_material_.reset();
     if (saved_world_) {
@@ -89,17 +93,17 @@ void HintScreen::close() {
     g.hover_id.clear();
     g.hover_token = -1;
     g.update_camera();
-    g.resume_game();
-    g.sound->screen_changed(g.screen);
 }
 
-bool HintScreen::key_event(const InputEvent& event) {
+bool HintScreen::input(Game& /*game*/, const InputEvent& event) {
     if (event.type == InputType::KeyPressed && !event.repeat && event.key == Key::Escape) {
         close();
         return true;
     }
     return false;
 }
+
+void HintScreen::back(Game& /*game*/) { close(); }
 
 std::string HintScreen::stage_line() const {
     if (!demo_) return "";
@@ -123,7 +127,7 @@ double HintScreen::tongue_reach() const {
     return a * a * (3.0 - 2.0 * a);
 }
 
-void HintScreen::draw_film(Canvas& canvas) {
+void HintScreen::draw_over(Game& /*game*/, Canvas& canvas) {
     if (!film_shown_ || !film_material_) return;
     const LayerScope layer(canvas, REPLAY_FILM_LAYER);
     // The film grades the picture under it, so it is drawn from a copy of what lies below

@@ -73,14 +73,14 @@ std::unique_ptr<ui::Control> NightPresenter::make_target_outline(Game& g) {
 
 present::SceneInputs NightPresenter::inputs(const Game& g) const {
     present::SceneInputs in;
-    in.screen = g.screen;
+    in.screen = g.screen();
     in.camera = {g.camera_zoom, g.camera_offset, g.canvas_size()};
     in.night_mode = g.night_mode;
     in.tongue = view_of(g.transfer_flight);
     in.hover_id = g.hover_id;
     in.hover_token = g.hover_token;
     in.pointer_in_view = point_inside(g.play_view_rect(), g.pointer_screen);
-    if (g.screen == "demo" && g.official_hint.is_open()) {
+    if (g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
             const Vec2 mouth = scene_.frog_visual(*g.world, in).mouth;
             in.replay_tongue_end = mouth + (effect->b - mouth) * g.official_hint.tongue_reach();
@@ -130,7 +130,7 @@ void NightPresenter::transfer_landed(Game& /*g*/, const std::string& id, bool gi
 
 void NightPresenter::advance_effects(Game& g, double sim_dt, double /*delta*/) {
     scene_.face(g.visual_facing);
-    if (g.screen == "demo" && g.official_hint.is_open()) {
+    if (g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
             const double dx = effect->b.x - center(g.world->player).x;
             if (dx != 0.0) g.visual_facing = dx > 0.0 ? 1.0 : -1.0;

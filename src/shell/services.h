@@ -14,6 +14,7 @@
 #include "core/records.h"
 #include "ui/control.h"
 #include "core/world.h"
+#include "ui/screen_id.h"
 
 namespace yw {
 
@@ -31,7 +32,7 @@ public:
     virtual void set_muted(bool muted) { muted_ = muted; }
     virtual bool muted() const { return muted_; }
     // The screen changed (music and ambience follow it).
-    virtual void screen_changed(std::string_view /*screen*/) {}
+    virtual void screen_changed(ScreenId /*screen*/) {}
 
 private:
     bool muted_ = false;

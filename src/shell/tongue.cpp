@@ -216,7 +216,7 @@ void Game::start_shot(TransferCommand command, Verb verb, std::string_view error
 }
 
 void Game::execute_transfer(TransferCommand /*ignored*/) {
-    if (screen != "play") return;
+    if (screen_ != ScreenId::play) return;
     if (transfer_flight) {
         if (transfer_flight->error.empty() || transfer_flight->elapsed < TONGUE_OUT_TIME) return;
         transfer_flight.reset();
@@ -426,7 +426,7 @@ void Game::advance_transfer(double dt) {
     const int transfers_before = world->transfers;
     const Verb held_before = world->held;
 
-    if (screen == "play") {
+    if (screen_ == ScreenId::play) {
         TransferFlight& f = *transfer_flight;
         if (f.kind == FlightKind::rejected) {
             f.elapsed += dt;

@@ -18,7 +18,7 @@ public:
         start();
         click_button("Menu_levels");
         frame();
-        EXPECT_EQ(game->screen, "levels");
+        EXPECT_EQ(game->screen(), ScreenId::levels);
         LevelMap* m = map();
         EXPECT_NE(m, nullptr);
         return *m;
@@ -67,7 +67,7 @@ TEST_F(Map, AFreshProfileShowsTheFirstPageWithOnlyTheFirstStationOpen) {
     EXPECT_EQ(m.selected(), 0);
     click_button("MapEnter");
     frame();
-    EXPECT_EQ(game->screen, "play");
+    EXPECT_EQ(game->screen(), ScreenId::play);
     EXPECT_EQ(game->world->level.id, campaign_id(0));
 }
 
@@ -86,7 +86,7 @@ TEST_F(Map, WithTheUnlockSwitchEveryStationIsEnterableAndClearedOnesKeepTheirTic
     m.choose(20);
     click_button("MapEnter");
     frame();
-    EXPECT_EQ(game->screen, "play");
+    EXPECT_EQ(game->screen(), ScreenId::play);
     EXPECT_EQ(game->world->level.id, campaign_id(20));
 }
 
@@ -100,7 +100,7 @@ TEST_F(Map, ChoosingAStationSelectsItAndTheGameRemembersIt) {
     EXPECT_EQ(count_of("ui_select"), 1);
     tap_key(Key::Escape);
     frame();
-    EXPECT_EQ(game->screen, "menu");
+    EXPECT_EQ(game->screen(), ScreenId::menu);
     click_button("Menu_levels");
     frame();
     EXPECT_EQ(map()->selected(), 1) << "reopens where it was left";

@@ -68,7 +68,7 @@ TEST(MenuChoices, PondMarksAreTheCompleteThirdsAndThoseReachedThisRun) {
 
 TEST_F(Menu, FreshProfileOpensOnThePondAndStartsTheFirstLevel) {
     Game& g = start();
-    ASSERT_EQ(g.screen, "menu");
+    ASSERT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(g.world->level.id, "title_pond");
     EXPECT_EQ(g.world->level_index, screens::TITLE_POND_INDEX);
     ASSERT_EQ(g.world->terrain.size(), 1u);
@@ -85,10 +85,10 @@ TEST_F(Menu, FreshProfileOpensOnThePondAndStartsTheFirstLevel) {
     frames(5);
     click_button("Menu_continue");
     // The choice is taken inside the click itself, not a frame later.
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world->level.id, "learn_walk");
     frame();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST_F(Menu, AfterAWinTheMainChoiceContinuesWithTheNextUnclearedLevel) {
@@ -98,9 +98,9 @@ TEST_F(Menu, AfterAWinTheMainChoiceContinuesWithTheNextUnclearedLevel) {
     ASSERT_EQ(g.world->level.id, "learn_walk");
     g.world->state = PlayState::won;
     g.finish_level();
-    ASSERT_EQ(g.screen, "won");
+    ASSERT_EQ(g.screen(), ScreenId::won);
     g.show_menu();
-    ASSERT_EQ(g.screen, "menu");
+    ASSERT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(g.world->level.id, "title_pond") << "the menu brings its own pond";
     EXPECT_EQ(button("Menu_continue")->text(), "继续游戏");
     click_button("Menu_continue");
@@ -137,14 +137,14 @@ TEST_F(Menu, OtherChoicesOpenTheMapDoNoHarmOrQuit) {
     Game& g = start();
     click_button("Menu_settings");
     frame();  // no settings page in this build
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     click_button("Menu_workshop");
     frame();  // no workshop in this build
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_FALSE(platform.exit_requested());
     click_button("Menu_levels");
     frame();
-    EXPECT_EQ(g.screen, "levels");
+    EXPECT_EQ(g.screen(), ScreenId::levels);
     EXPECT_NE(map(), nullptr);
     g.show_menu();
     click_button("Menu_quit");
@@ -162,7 +162,7 @@ TEST_F(Menu, QuitWaitsForTheWorkshopsConfirmation) {
     Game& g = start();
     auto workshop = std::make_unique<Workshop>();
     Workshop* w = workshop.get();
-    g.register_screen("editor", std::move(workshop));
+    g.register_screen(ScreenId::editor, std::move(workshop));
     click_button("Menu_quit");
     frame();
     EXPECT_FALSE(platform.exit_requested());
@@ -202,7 +202,7 @@ TEST_F(Menu, TheFrogWalksAndJumpsOnTheBankAndCannotLeaveIt) {
     frames(120);
     EXPECT_TRUE(frog.grounded);
     EXPECT_DOUBLE_EQ(frog.pos.y, ground);
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(g.world->state, PlayState::playing);
 }
 
@@ -213,7 +213,7 @@ TEST_F(Menu, TheTongueFliesToItsReachAndBackAndChoosesNothing) {
     // Up and to the right, into the sky beside the title.
     click(g.world_to_screen(mouth + Vec2{500.0, -250.0}));
     ASSERT_TRUE(g.transfer_flight.has_value());
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(count_of("tongue_out"), 1);
 
     // A second shot while it is out is refused.
@@ -231,7 +231,7 @@ TEST_F(Menu, TheTongueFliesToItsReachAndBackAndChoosesNothing) {
     }
     EXPECT_FALSE(g.transfer_flight.has_value()) << "back at the mouth within a second";
     EXPECT_NEAR(furthest, screens::MENU_TONGUE_REACH, 1.0);
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
 }
 
 TEST_F(Menu, TheTongueStopsAtTheBankAndEscapeDropsIt) {

@@ -74,7 +74,7 @@ public:
     }
 
     screens::NightMenu& menu() {
-        return *dynamic_cast<screens::NightMenu*>(game->find_screen("menu"));
+        return *dynamic_cast<screens::NightMenu*>(game->find_screen(ScreenId::menu));
     }
     screens::LevelMap* map() { return game->ui_node().find_as<screens::LevelMap>("LevelMap"); }
     ui::Button* button(std::string_view name) { return game->ui_node().find_as<ui::Button>(name); }

@@ -46,7 +46,7 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
     Game game(*platform, std::move(o));
     screens::register_all(game);
     game.enter();
-    ASSERT_EQ(game.screen, "menu");
+    ASSERT_EQ(game.screen(), ScreenId::menu);
     frames(game, 40);
     save(*platform, "menu.png");
 

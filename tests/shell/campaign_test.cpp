@@ -33,7 +33,7 @@ TEST_F(Campaign, WinSavesQueuesTheChapterAndGoesOnThroughTheCurtain) {
     put(progress_file, R"({"lv0": true, "lv1": true, "keep": [1, 2]})");
     Game& g = start({"--level", "2"});
     frame(0.1);
-    ASSERT_EQ(g.screen, "won");
+    ASSERT_EQ(g.screen(), ScreenId::won);
     const nlohmann::json saved = files::read_progress(progress_file);
     EXPECT_EQ(saved["lv2"], true);
     EXPECT_EQ(saved["keep"], nlohmann::json::parse("[1, 2]"));
@@ -43,18 +43,18 @@ TEST_F(Campaign, WinSavesQueuesTheChapterAndGoesOnThroughTheCurtain) {
 
     // A chapter screen takes the queued chapter and hands back to the campaign at its end.
     int chapters = 0;
-    g.register_screen("chapter", std::make_unique<MarkerScreen>(&chapters));
+    g.register_screen(ScreenId::chapter, std::make_unique<MarkerScreen>(&chapters));
     press_button(g, "ResultPrimary");
     EXPECT_TRUE(g.transition_active());
-    EXPECT_EQ(g.screen, "won") << "the card stays until the leaves cover it";
+    EXPECT_EQ(g.screen(), ScreenId::won) << "the card stays until the leaves cover it";
     through_curtain();
-    EXPECT_EQ(g.screen, "chapter");
+    EXPECT_EQ(g.screen(), ScreenId::chapter);
     EXPECT_EQ(chapters, 1);
     EXPECT_EQ(g.chapter_index, 0);
     EXPECT_TRUE(g.story_queue.empty());
     g.finish_story_chapter();
     through_curtain();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world->level_index, 3);
 }
 
@@ -65,7 +65,7 @@ TEST_F(Campaign, WithoutAStoryPlayerAQueuedChapterIsPassedOver) {
     ASSERT_EQ(g.story_queue.size(), 1u);
     g.continue_after_win();
     through_curtain();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world->level_index, 3);
 }
 
@@ -90,13 +90,13 @@ TEST_F(Campaign, LastOfSevenCompletesTheFirstPondGroup) {
 TEST_F(Campaign, LastCampaignLevelLeadsHome) {
     Game& g = start({"--level", "7"});
     frame(0.1);
-    ASSERT_EQ(g.screen, "won");
+    ASSERT_EQ(g.screen(), ScreenId::won);
     EXPECT_EQ(label_text(g, "ResultHeading"), "全部通关！");
     ASSERT_FALSE(g.overlay_choices.empty());
     EXPECT_EQ(g.overlay_choices[0].label, "回到首页");
     g.continue_after_win();
     through_curtain();
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(menu_entered, 1);
 }
 
@@ -105,14 +105,14 @@ TEST_F(Campaign, LossCardShowsTheReasonAndRestarts) {
     frame();
     g.world->fail(MSG_FROG_FELL);
     frame();
-    ASSERT_EQ(g.screen, "dead");
+    ASSERT_EQ(g.screen(), ScreenId::dead);
     EXPECT_EQ(label_text(g, "ResultHeading"), "再试一次");
     EXPECT_EQ(label_text(g, "ResultReason"), "掉下去了。换一种组合，再试一次。");
     auto* primary = g.ui_node().find_as<ui::Button>("ResultPrimary");
     ASSERT_NE(primary, nullptr);
     EXPECT_EQ(primary->text(), "重新开始");
     primary->press();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_FALSE(std::filesystem::exists(progress_file)) << "a loss saves nothing";
 }
 
@@ -127,7 +127,7 @@ TEST_F(Campaign, WorkshopTestRunSavesNothingAndHasItsOwnChoices) {
     press(Key::H);
     EXPECT_EQ(g.status_text(), "自制关卡没有官方回放；按 F2 返回编辑。");
     frame(0.1);
-    ASSERT_EQ(g.screen, "won");
+    ASSERT_EQ(g.screen(), ScreenId::won);
     EXPECT_EQ(label_text(g, "ResultHeading"), "试跑成功");
     EXPECT_EQ(g.overlay_choices[0].label, "重新试跑 R");
     EXPECT_FALSE(std::filesystem::exists(progress_file));
@@ -137,7 +137,7 @@ TEST_F(Campaign, PausePanelChoices) {
     Game& g = start();
     frame();
     press(Key::Escape);
-    ASSERT_EQ(g.screen, "pause");
+    ASSERT_EQ(g.screen(), ScreenId::pause);
     ASSERT_EQ(g.overlay_choices.size(), 3u);
     EXPECT_EQ(g.overlay_choices[0].label, "继续游戏");
     EXPECT_EQ(g.overlay_choices[1].label, "重新开始");
@@ -146,7 +146,7 @@ TEST_F(Campaign, PausePanelChoices) {
     frame(0.2);
     EXPECT_EQ(g.world->time, t);
     press_button(g, "PauseChoice0");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.accumulator, 0.0);
 }
 
@@ -170,13 +170,13 @@ TEST_F(Campaign, FallbackLevelListStartsAnAvailableLevel) {
     frame();
     press(Key::Escape);
     press_button(g, "PauseChoice2");
-    ASSERT_EQ(g.screen, "levels");
+    ASSERT_EQ(g.screen(), ScreenId::levels);
     EXPECT_EQ(g.map_selected, 0);
     auto* locked = g.ui_node().find_as<ui::Button>("Level_1");
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(locked->disabled());
     press_button(g, "Level_0");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST_F(Campaign, CurtainSwallowsInputAndIgnoresASecondChange) {
@@ -186,7 +186,7 @@ TEST_F(Campaign, CurtainSwallowsInputAndIgnoresASecondChange) {
     ASSERT_TRUE(g.transition_active());
     EXPECT_FALSE(g.change_with_leaves([] {}));
     press(Key::Escape);
-    EXPECT_EQ(g.screen, "won");
+    EXPECT_EQ(g.screen(), ScreenId::won);
     through_curtain();
     EXPECT_EQ(g.world->level_index, 2);
 }
@@ -202,7 +202,7 @@ TEST_F(Campaign, CurtainFreezesWithoutFocus) {
     EXPECT_EQ(g.leaf_transition->coverage(), coverage);
     window(InputType::FocusGained);
     through_curtain();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST(CampaignRules, ChaptersOpenOnlyWithEveryEarlierLevel) {

@@ -132,8 +132,8 @@ public:
                                                    replay_error);
         };
         game = std::make_unique<Game>(platform, std::move(o));
-        game->register_screen("menu", std::make_unique<MarkerScreen>(&menu_entered));
-        game->register_screen("editor", std::make_unique<MarkerScreen>(&editor_entered));
+        game->register_screen(ScreenId::menu, std::make_unique<MarkerScreen>(&menu_entered));
+        game->register_screen(ScreenId::editor, std::make_unique<MarkerScreen>(&editor_entered));
         game->enter();
         return *game;
     }

@@ -30,7 +30,7 @@ TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
     const World before = *own;
 
     press(Key::H);
-    ASSERT_EQ(g.screen, "demo");
+    ASSERT_EQ(g.screen(), ScreenId::demo);
     EXPECT_NE(g.world, own);
     EXPECT_TRUE(g.official_hint.film_shown());
     EXPECT_EQ(g.official_hint.film_material()->shader(), "night_replay");
@@ -46,8 +46,8 @@ TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
     EXPECT_EQ(own->player.pos, before.player.pos);
 
     // 60 steps take 0.5 s, then the film lingers 1.6 s.
-    for (int i = 0; i < 200 && g.screen == "demo"; ++i) frame(1.0 / 60.0);
-    EXPECT_EQ(g.screen, "play");
+    for (int i = 0; i < 200 && g.screen() == ScreenId::demo; ++i) frame(1.0 / 60.0);
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
     expect_same_world(*own, before);
     EXPECT_FALSE(g.official_hint.film_shown());
@@ -61,7 +61,7 @@ TEST_F(HintReplay, FilmFadesOutOverTheLastStretch) {
     press(Key::H);
     double last_amount = 1.0;
     bool faded = false;
-    for (int i = 0; i < 300 && g.screen == "demo"; ++i) {
+    for (int i = 0; i < 300 && g.screen() == ScreenId::demo; ++i) {
         frame(1.0 / 60.0);
         if (!g.official_hint.film_material()) break;
         const double a = g.official_hint.film_amount();
@@ -83,7 +83,7 @@ TEST_F(HintReplay, EscapeClosesAndOtherInputDoesNothing) {
     press(Key::Space);
     EXPECT_FALSE(g.jump_queued);
     press(Key::Escape);
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST_F(HintReplay, FocusLossFreezesTheFilm) {
@@ -96,7 +96,7 @@ TEST_F(HintReplay, FocusLossFreezesTheFilm) {
     frames(10);
     EXPECT_EQ(g.official_hint.film_time, t);
     EXPECT_EQ(g.world->player.pos, p);
-    EXPECT_EQ(g.screen, "demo");
+    EXPECT_EQ(g.screen(), ScreenId::demo);
     window(InputType::FocusGained);
     frame(0.05);
     EXPECT_GT(g.official_hint.film_time, t);
@@ -120,7 +120,7 @@ TEST_F(HintReplay, CompileErrorKeepsPlaying) {
     Game& g = start();
     World* own = g.world;
     press(Key::H);
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
     EXPECT_EQ(g.status_text(), "演示暂不可用：官方路线未能通关，请检查关卡变化");
 }
@@ -130,8 +130,8 @@ TEST_F(HintReplay, ReplayErrorClosesFirstThenSaysWhy) {
     Game& g = start();
     World* own = g.world;
     press(Key::H);
-    for (int i = 0; i < 60 && g.screen == "demo"; ++i) frame(1.0 / 60.0);
-    EXPECT_EQ(g.screen, "play");
+    for (int i = 0; i < 60 && g.screen() == ScreenId::demo; ++i) frame(1.0 / 60.0);
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
     EXPECT_EQ(g.status_text(), "演示已停止：目标没有可以吸取的动作");
 }
