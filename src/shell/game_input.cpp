@@ -22,50 +22,41 @@ bool window_event_type(InputType t) {
 }  // namespace
 
 void Game::input(const InputEvent& event) {
-    // Held keys are tracked from the events themselves, so walking reads the same in a window
-    // and in a test that feeds events.
-    if (event.type == InputType::KeyPressed) held_keys_.insert(event.key);
-    if (event.type == InputType::KeyReleased) held_keys_.erase(event.key);
-    if (event.type == InputType::FocusLost) held_keys_.clear();
+    controls.track(event);
 
     if (window_event_type(event.type)) {
         window_event(event);
         return;
     }
     if (event.is_pointer() && pointer_input(event)) return;
-    if (widgets_input(event)) return;
+    if (widgets.root().input(event)) return;
     key_input(event);
 }
 
 bool Game::pointer_input(const InputEvent& e) {
-    if (transition_active()) return true;
+    if (flow.transition_active()) return true;
     if (active_ && active_->pointer_first(*this, e)) return true;
     // The touch controls will take their touches here; a mouse event made from a touch is
     // theirs too.
     if (is_mobile() && e.is_mouse() && e.emulated) return true;
     if (active_ && active_->pointer_input(*this, e)) return true;
     if (e.is_mouse()) {
-        const bool moved = !(e.position == pointer_screen);
-        pointer_screen = e.position;
-        pointer = screen_to_world(pointer_screen);
-        // A token chosen with Tab belongs to where the pointer was.
-        if (moved && screen_ == ScreenId::play) {
-            token_choice = 0;
-            update_hover();
-        }
+        const bool moved = !(e.position == camera.pointer_screen);
+        camera.point_at(e.position);
+        if (moved && screen_ == ScreenId::play) tongue.pointer_moved();
     }
     return false;
 }
 
 void Game::key_input(const InputEvent& e) {
-    if (transition_active()) return;
+    if (flow.transition_active()) return;
     const ScreenTraits traits = active_ ? active_->traits() : ScreenTraits{};
     if (traits.keys_first) {
         if (active_) active_->input(*this, e);
         return;
     }
     if (fresh_press(e, Key::F2)) {
-        if (traits.workshop_key) enter_editor();
+        if (traits.workshop_key) flow.enter_editor();
         return;
     }
     if (active_) active_->input(*this, e);
@@ -74,18 +65,18 @@ void Game::key_input(const InputEvent& e) {
 void Game::window_event(const InputEvent& e) {
     // An unattended run never has a player at the window: whatever focus the display gives it
     // must not change what it captures.
-    const bool lost = e.type == InputType::FocusLost && !qa;
-    const bool gained = e.type == InputType::FocusGained && !qa;
-    if (leaf_transition) {
-        if (lost) leaf_transition->set_focused(false);
-        if (gained) leaf_transition->set_focused(true);
-        if (leaf_transition->active() && (lost || gained || e.type == InputType::BackRequested)) {
-            jump_queued = false;
+    const bool lost = e.type == InputType::FocusLost && !command_line.qa;
+    const bool gained = e.type == InputType::FocusGained && !command_line.qa;
+    if (LeafCurtain* curtain = flow.curtain.get()) {
+        if (lost) curtain->set_focused(false);
+        if (gained) curtain->set_focused(true);
+        if (curtain->active() && (lost || gained || e.type == InputType::BackRequested)) {
+            controls.jump_queued = false;
             return;
         }
     }
     if (is_mobile() && (lost || e.type == InputType::BackRequested)) {
-        jump_queued = false;
+        controls.jump_queued = false;
         if (e.type == InputType::BackRequested) {
             if (active_) active_->back(*this);
             return;
@@ -96,8 +87,8 @@ void Game::window_event(const InputEvent& e) {
             request_quit();
             return;
         case InputType::Resized:
-            update_camera();
-            layout_mobile_ui();
+            camera.update();
+            widgets.layout();
             return;
         default:
             break;

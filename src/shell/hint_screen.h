@@ -10,6 +10,7 @@
 #include "core/world.h"
 #include "shell/screen.h"
 #include "shell/services.h"
+#include "shell/status_line.h"
 
 namespace yw {
 
@@ -69,8 +70,7 @@ private:
     Game& game_;
     std::unique_ptr<ReplayRunner> demo_;
     World* saved_world_ = nullptr;
-    std::string saved_toast_;
-    double saved_toast_left_ = 0.0;
+    StatusLine saved_status_;
     bool film_shown_ = false;
     std::shared_ptr<Material> film_material_;
     ScreenCopy* screen_copy_ = nullptr;  // owned by the platform, made on the first film frame

@@ -17,7 +17,7 @@ bool level_keys(Game& game, const InputEvent& e, const std::function<void()>& es
     switch (e.key) {
         case Key::M:
             game.sound->set_muted(!game.sound->muted());
-            game.notify(game.sound->muted() ? "音效已关闭" : "音效已开启");
+            game.status.notify(game.sound->muted() ? "音效已关闭" : "音效已开启");
             return true;
         case Key::Escape:
             escape();

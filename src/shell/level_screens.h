@@ -24,11 +24,23 @@ public:
     void focus_changed(Game& game, bool focused) override;
 };
 
+// One choice of a result card or the pause panel.
+struct OverlayChoice {
+    std::string label;
+    std::function<void()> action;
+    bool primary = false;
+};
+
 // The pause panel over the frozen level.
 class PauseScreen : public Screen {
 public:
     void enter(Game& game) override;
     bool input(Game& game, const InputEvent& event) override;
+    // The panel's choices, first the primary one.
+    const std::vector<OverlayChoice>& choices() const { return choices_; }
+
+private:
+    std::vector<OverlayChoice> choices_;
 };
 
 // The result card over the finished level: the win card ("won") or the loss card ("dead").
@@ -37,9 +49,12 @@ public:
     explicit ResultScreen(bool won) : won_(won) {}
     void enter(Game& game) override;
     bool input(Game& game, const InputEvent& event) override;
+    // The card's choices, first the primary one.
+    const std::vector<OverlayChoice>& choices() const { return choices_; }
 
 private:
     bool won_;
+    std::vector<OverlayChoice> choices_;
 };
 
 // "levels" where the level map is not built in: every campaign level as one button, in
@@ -50,19 +65,10 @@ public:
     void enter(Game& game) override;
 };
 
-// One choice of a result card or the pause panel.
-struct OverlayChoice {
-    std::string label;
-    std::function<void()> action;
-    bool primary = false;
-};
-
 // The keys every screen over a level shares, after the screen's own pointer buttons: other
 // pointer buttons, F2, F and G do nothing; R plays "ui_back" and restarts; M mutes; Esc runs
 // `escape`. True when the event was one of them (Space, H and Tab are play's alone).
 bool level_keys(Game& game, const InputEvent& event, const std::function<void()>& escape);
 
-// The dark veil the pause panel and the result cards lie on, over the whole canvas.
-void add_overlay_shade(Game& game);
 
 }  // namespace yw

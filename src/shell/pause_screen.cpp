@@ -2,6 +2,7 @@
 // test run the way out leads back to the workshop.
 
 #include "shell/game.h"
+#include "shell/hud.h"
 #include "shell/level_screens.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -30,24 +31,24 @@ void add_pause_panel(ui::Control& parent, const Rect& r) {
 
 void PauseScreen::enter(Game& game) {
     std::vector<OverlayChoice> choices;
-    if (game.editor_test) {
+    if (game.flow.editor_test) {
         choices = {{"继续游戏", [&game] { game.resume_game(); }, true},
                    {"重新试跑 R", [&game] { game.start_level(game.world->level_index); }, false},
-                   {"返回编辑 F2", [&game] { game.enter_editor(); }, false}};
+                   {"返回编辑 F2", [&game] { game.flow.enter_editor(); }, false}};
     } else {
         choices = {{"继续游戏", [&game] { game.resume_game(); }, true},
                    {"重新开始", [&game] { game.start_level(game.world->level_index); }, false},
-                   {"选择关卡", [&game] { game.show_levels(); }, false}};
+                   {"选择关卡", [&game] { game.flow.show_levels(); }, false}};
     }
-    game.overlay_choices = choices;
+    choices_ = choices;
     add_overlay_shade(game);
-    add_pause_panel(game.ui_node(), {420, 170, 440, 460});
-    auto& h = game.text_label(game.editor_test ? "暂停试跑" : "暂停", {464, 209, 352, 58}, 36,
+    add_pause_panel(game.widgets.node(), {420, 170, 440, 460});
+    auto& h = game.widgets.label(game.flow.editor_test ? "暂停试跑" : "暂停", {464, 209, 352, 58}, 36,
                               ui::night::INK, true);
     h.set_align(TextAlign::Center);
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const std::string label = i == 0 ? "继续游戏" : choices[i].label;
-        auto& b = game.button(label, {464, 300 + static_cast<double>(i) * 88, 352, 64},
+        auto& b = game.widgets.button(label, {464, 300 + static_cast<double>(i) * 88, 352, 64},
                               choices[i].action, choices[i].primary, false);
         b.add_font_size_override("font_size", 24);
         b.set_name("PauseChoice" + std::to_string(i));

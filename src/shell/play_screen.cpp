@@ -4,6 +4,7 @@
 
 #include "core/rect_rules.h"
 #include "shell/game.h"
+#include "shell/hud.h"
 #include "shell/level_screens.h"
 
 namespace yw {
@@ -14,47 +15,40 @@ bool fresh_press(const InputEvent& e) { return e.type == InputType::KeyPressed &
 
 }  // namespace
 
-void PlayScreen::enter(Game& game) { game.build_hud(); }
+void PlayScreen::enter(Game& game) { build_play_hud(game); }
 
 void PlayScreen::update(Game& game, double delta) {
-    World* world = game.world;
+    World& world = *game.world;
     game.play_elapsed += delta;
-    const int direction = game.movement_direction();
-    game.accumulator += std::min(delta, FRAME_CAP);
-    while (game.accumulator >= STEP_TIME) {
-        world->step(STEP_TIME, direction, game.jump_queued, game.key_held(Key::Space));
-        game.jump_queued = false;
-        game.accumulator -= STEP_TIME;
-        if (world->state != PlayState::playing) break;
-    }
-    game.update_camera();
-    game.update_hover();
-    game.advance_transfer(std::min(delta, FRAME_CAP));
+    game.fixed_step.run(world, delta, game.controls);
+    game.camera.update();
+    game.tongue.update_hover();
+    game.tongue.advance(std::min(delta, FRAME_CAP));
+    // The events of the step that ended the level are still heard.
     game.consume_events();
-    if (world->state != PlayState::playing) game.finish_level();
+    if (world.state != PlayState::playing) game.flow.finish_level();
 }
 
 bool PlayScreen::input(Game& game, const InputEvent& e) {
     // Both buttons fire the tongue at the pointer; the holding slot decides take or give.
     if (e.type == InputType::MouseButtonPressed &&
         (e.button == MouseButton::Left || e.button == MouseButton::Right) &&
-        point_inside(game.play_view_rect(), e.position)) {
-        game.pointer_screen = e.position;
-        game.pointer = game.screen_to_world(game.pointer_screen);
-        game.execute_transfer();
+        point_inside(game.camera.play_view_rect(), e.position)) {
+        game.camera.point_at(e.position);
+        game.tongue.fire();
         return true;
     }
     if (level_keys(game, e, [&game] { game.pause_game(); })) return true;
     if (fresh_press(e)) {
         switch (e.key) {
-            case Key::Space: game.jump_queued = true; return true;
-            case Key::H: game.show_hint(); return true;
-            case Key::Tab: game.cycle_selection(); return true;
+            case Key::Space: game.controls.jump_queued = true; return true;
+            case Key::H: game.flow.show_hint(); return true;
+            case Key::Tab: game.tongue.cycle_selection(); return true;
             default: return false;
         }
     }
     if (e.type == InputType::MouseWheel && e.wheel != 0) {
-        game.cycle_selection();
+        game.tongue.cycle_selection();
         return true;
     }
     return false;
@@ -62,7 +56,7 @@ bool PlayScreen::input(Game& game, const InputEvent& e) {
 
 void PlayScreen::focus_changed(Game& game, bool focused) {
     if (focused) return;
-    game.jump_queued = false;
+    game.controls.jump_queued = false;
     game.pause_game();
 }
 

@@ -4,25 +4,34 @@
 // screen id and routes the frame and the input to the one that is up.
 //
 // How to add a screen
-//   1. Its id is already in ScreenId (ui/screen_id.h); the id is its name everywhere.
+//   1. Its id is already in ScreenId (ui/screen_id.h); the id is its name everywhere, and code
+//      compares ids, never names.
 //   2. Write one file under src/screens/ (the shell's own live in src/shell/) with a class
-//      derived from Screen. Pass the traits that differ from the defaults to the constructor.
-//   3. Register it: one `case` in screens::make_screen (src/screens/register.cpp).
-//   4. Enter it with game.switch_screen(ScreenId::...); nothing else names it.
+//      derived from Screen; pass the traits that differ from the defaults to the constructor.
+//   3. Register it: one `case` line in screens::make_screen (src/screens/register.cpp).
+//   4. Enter it with game.switch_screen(ScreenId::...), or through the campaign flow's
+//      show_... operation that already names it (show_settings, show_story_library, …).
 //
-// What a screen is given: the game node. The parts of it a screen uses are
-//   game.world        the current world (the menu replaces it with its own pond)
-//   game.ui_node(), game.button(), game.text_label(), game.clear_ui()   widgets in `ui`
-//   game.sound        interface cues and the music, which follows the screen by itself
-//   game.presenter    the night presentation (scene resets, effects)
-//   game.camera_*, world_to_screen, ui_center_offset, canvas_size, safe_rect   the view
-//   the campaign flow (start_level, show_menu, show_levels, progress …) and the tongue
+// What a screen is given: the game node, whose parts are the narrow interfaces to use.
+//   game.widgets     the interface root: node(), button(), label(), clear(), layout()
+//   game.camera      the view: world_to_screen, ui_center_offset, canvas_size, safe_rect,
+//                    play_view_rect, waterline, the pointer
+//   game.flow        the campaign: start a level (game.start_level), show_menu, show_levels,
+//                    show_settings, show_story_library, finish_story_chapter, the progress,
+//                    the leaf curtain (change_with_leaves)
+//   game.tongue      the frog's tongue (fire, fire_at_pond, clear)
+//   game.sound       interface cues (play("ui_select")); the music follows the screen itself
+//   game.presenter   the night presentation: scene resets and effects after a world change
+//   game.controls, game.fixed_step   the player's input and the one simulation loop, for a
+//                    screen that steps a world of its own (the menu's pond)
+//   game.world, game.catalog, game.status (the status line), game.is_mobile()
 //
 // What the game node does around a screen change (switch_screen): the old screen's exit, then
 // the tongue is dropped, a queued jump forgotten and `ui` cleared; then the new screen's enter,
 // then the sound is told. So enter builds every widget the screen shows, from nothing; exit
 // only undoes what the screen did outside `ui` (the replay gives the player's world back).
 // Screen objects live for the whole run: enter must reset whatever the last visit left.
+// While the leaf curtain runs, the screen gets no input and no update.
 
 #include <string_view>
 

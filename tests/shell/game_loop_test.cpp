@@ -25,8 +25,8 @@ TEST_F(GameLoop, LongFrameRunsNineStepsAndKeepsTheRestOwed) {
     Game& g = start();
     frame(0.5);
     EXPECT_NEAR(g.world->time, 9.0 / 120.0, 1e-12);
-    EXPECT_NEAR(g.accumulator, 0.08 - 9.0 / 120.0, 1e-12);
-    EXPECT_NEAR(g.accumulator, 0.005, 1e-9);
+    EXPECT_NEAR(g.fixed_step.accumulator, 0.08 - 9.0 / 120.0, 1e-12);
+    EXPECT_NEAR(g.fixed_step.accumulator, 0.005, 1e-9);
     EXPECT_DOUBLE_EQ(g.play_elapsed, 0.5);
 }
 
@@ -38,12 +38,12 @@ TEST_F(GameLoop, QueuedJumpWaitsForAStepAndReachesOnlyTheFirst) {
     press(Key::Space);
     frame(0.004);  // less than one step
     EXPECT_TRUE(spy.jumps.empty());
-    EXPECT_TRUE(g.jump_queued);
+    EXPECT_TRUE(g.controls.jump_queued);
     frame(0.05);  // 0.054 s owed: six steps
     ASSERT_EQ(spy.jumps.size(), 6u);
     EXPECT_TRUE(spy.jumps[0]);
     for (std::size_t i = 1; i < spy.jumps.size(); ++i) EXPECT_FALSE(spy.jumps[i]) << i;
-    EXPECT_FALSE(g.jump_queued);
+    EXPECT_FALSE(g.controls.jump_queued);
 }
 
 TEST_F(GameLoop, LevelEndingStepStopsTheLoopAndOpensTheCardInTheSameFrame) {
@@ -51,8 +51,8 @@ TEST_F(GameLoop, LevelEndingStepStopsTheLoopAndOpensTheCardInTheSameFrame) {
     frame(0.5);
     EXPECT_NEAR(g.world->time, 1.0 / 120.0, 1e-12);
     EXPECT_EQ(g.screen(), ScreenId::won);
-    ASSERT_FALSE(g.overlay_choices.empty());
-    EXPECT_EQ(g.overlay_choices[0].label, "下一关");
+    ASSERT_FALSE(overlay_choices().empty());
+    EXPECT_EQ(overlay_choices()[0].label, "下一关");
     // The win event of that step was played and drained.
     EXPECT_NE(std::find(sound_events.begin(), sound_events.end(), "win"), sound_events.end());
     EXPECT_TRUE(g.world->events.empty());
@@ -68,14 +68,14 @@ TEST_F(GameLoop, HeldKeysWalkAndFocusLossLetsThemGo) {
     press(Key::D);
     frames(10);
     EXPECT_GT(g.world->player.pos.x, x0);
-    EXPECT_EQ(g.movement_direction(), 1);
+    EXPECT_EQ(g.controls.direction(), 1);
     press(Key::Left);
-    EXPECT_EQ(g.movement_direction(), 0);
+    EXPECT_EQ(g.controls.direction(), 0);
     window(InputType::FocusLost);
-    EXPECT_EQ(g.movement_direction(), 0);
+    EXPECT_EQ(g.controls.direction(), 0);
     EXPECT_EQ(g.screen(), ScreenId::pause);
     release(Key::Left);
-    EXPECT_EQ(g.movement_direction(), 0);
+    EXPECT_EQ(g.controls.direction(), 0);
 }
 
 TEST_F(GameLoop, FocusLossPausesPlayAndRegainingDoesNotResume) {
@@ -83,7 +83,7 @@ TEST_F(GameLoop, FocusLossPausesPlayAndRegainingDoesNotResume) {
     press(Key::Space);
     window(InputType::FocusLost);
     EXPECT_EQ(g.screen(), ScreenId::pause);
-    EXPECT_FALSE(g.jump_queued);
+    EXPECT_FALSE(g.controls.jump_queued);
     window(InputType::FocusGained);
     EXPECT_EQ(g.screen(), ScreenId::pause);
 }
@@ -139,13 +139,13 @@ TEST_F(GameLoop, RepeatsDoNotActAndMuteToggles) {
     EXPECT_EQ(g.screen(), ScreenId::play);
     press(Key::M);
     EXPECT_TRUE(g.sound->muted());
-    EXPECT_EQ(g.status_text(), "音效已关闭");
+    EXPECT_EQ(g.status.text(), "音效已关闭");
     press(Key::M);
     EXPECT_FALSE(g.sound->muted());
-    EXPECT_EQ(g.status_text(), "音效已开启");
-    EXPECT_DOUBLE_EQ(g.toast_left, 3.0);
+    EXPECT_EQ(g.status.text(), "音效已开启");
+    EXPECT_DOUBLE_EQ(g.status.toast_left, 3.0);
     frame(1.0);
-    EXPECT_NEAR(g.toast_left, 2.0, 1e-12);
+    EXPECT_NEAR(g.status.toast_left, 2.0, 1e-12);
 }
 
 // Who sees a key: a screen that takes keys first has F2 too; on other screens F2 opens the
@@ -173,7 +173,7 @@ TEST_F(GameLoop, ScreensGetTheirKeysInTheRoutingOrder) {
     EXPECT_EQ(g.screen(), ScreenId::chapter);
     EXPECT_EQ(editor_entered, 0);
 
-    g.show_settings();
+    g.flow.show_settings();
     ASSERT_EQ(g.screen(), ScreenId::settings);
     press(Key::M);
     press(Key::F2);
@@ -183,7 +183,7 @@ TEST_F(GameLoop, ScreensGetTheirKeysInTheRoutingOrder) {
 
     g.register_screen(ScreenId::settings, nullptr);
     g.start_level(0);
-    g.show_settings();
+    g.flow.show_settings();
     EXPECT_EQ(g.screen(), ScreenId::play) << "no settings page yet: nothing happens";
 }
 
@@ -229,7 +229,7 @@ TEST_F(GameLoop, QaRunNeitherReadsNorWritesProgress) {
         std::ofstream(progress_file) << R"({"lv0": true})";
     }
     Game& g = start({"--qa", "--level", "1"});
-    EXPECT_TRUE(g.progress.empty());
+    EXPECT_TRUE(g.flow.progress.empty());
     frame(0.1);
     EXPECT_EQ(g.screen(), ScreenId::won);
     EXPECT_EQ(files::read_file(progress_file).value_or(""), R"({"lv0": true})");

@@ -25,7 +25,7 @@ TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
     frames(6);
     release(Key::D);
     frame();
-    g.notify("之前的提示", 2.5);
+    g.status.notify("之前的提示", 2.5);
     World* own = g.world;
     const World before = *own;
 
@@ -34,7 +34,7 @@ TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
     EXPECT_NE(g.world, own);
     EXPECT_TRUE(g.official_hint.film_shown());
     EXPECT_EQ(g.official_hint.film_material()->shader(), "night_replay");
-    EXPECT_EQ(g.status_text(), "");
+    EXPECT_EQ(g.status.text(), "");
     EXPECT_EQ(g.official_hint.stage_line(), "1/2  向右走");
 
     const double replay_start = g.world->player.pos.x;
@@ -51,9 +51,9 @@ TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
     EXPECT_EQ(g.world, own);
     expect_same_world(*own, before);
     EXPECT_FALSE(g.official_hint.film_shown());
-    EXPECT_EQ(g.toast, "之前的提示");
-    EXPECT_NEAR(g.toast_left, 2.5, 1e-12);
-    EXPECT_EQ(g.accumulator, 0.0);
+    EXPECT_EQ(g.status.toast, "之前的提示");
+    EXPECT_NEAR(g.status.toast_left, 2.5, 1e-12);
+    EXPECT_EQ(g.fixed_step.accumulator, 0.0);
 }
 
 TEST_F(HintReplay, FilmFadesOutOverTheLastStretch) {
@@ -79,9 +79,9 @@ TEST_F(HintReplay, EscapeClosesAndOtherInputDoesNothing) {
     Game& g = start();
     press(Key::H);
     click_world(center(*g.world->entity("fin")));
-    EXPECT_FALSE(g.transfer_flight);
+    EXPECT_FALSE(g.tongue.flight());
     press(Key::Space);
-    EXPECT_FALSE(g.jump_queued);
+    EXPECT_FALSE(g.controls.jump_queued);
     press(Key::Escape);
     EXPECT_EQ(g.screen(), ScreenId::play);
 }
@@ -106,9 +106,9 @@ TEST_F(HintReplay, HintDropsAFlyingTongueWithoutEffect) {
     Game& g = start();
     frame();
     click_world(center(*g.world->entity("fin")));
-    ASSERT_TRUE(g.transfer_flight);
+    ASSERT_TRUE(g.tongue.flight());
     press(Key::H);
-    EXPECT_FALSE(g.transfer_flight);
+    EXPECT_FALSE(g.tongue.flight());
     press(Key::Escape);
     frames(30);
     EXPECT_EQ(g.world->held, Verb::none);
@@ -122,7 +122,7 @@ TEST_F(HintReplay, CompileErrorKeepsPlaying) {
     press(Key::H);
     EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
-    EXPECT_EQ(g.status_text(), "演示暂不可用：官方路线未能通关，请检查关卡变化");
+    EXPECT_EQ(g.status.text(), "演示暂不可用：官方路线未能通关，请检查关卡变化");
 }
 
 TEST_F(HintReplay, ReplayErrorClosesFirstThenSaysWhy) {
@@ -133,7 +133,7 @@ TEST_F(HintReplay, ReplayErrorClosesFirstThenSaysWhy) {
     for (int i = 0; i < 60 && g.screen() == ScreenId::demo; ++i) frame(1.0 / 60.0);
     EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
-    EXPECT_EQ(g.status_text(), "演示已停止：目标没有可以吸取的动作");
+    EXPECT_EQ(g.status.text(), "演示已停止：目标没有可以吸取的动作");
 }
 
 }  // namespace
