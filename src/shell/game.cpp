@@ -146,21 +146,9 @@ void Game::sync_trial_layers() {
     if (stage_ready_) presenter->set_stage_active(*this, night_mode);
 }
 
-void Game::consume_events() {
-    for (WorldEvent& e : world->events) {
-        if (!e.sound_played) sound->play_event(e, *world);
-    }
-    world->events.clear();
-}
+void Game::consume_events() { event_sounds_.drain(*sound, *world); }
 
-void Game::play_transfer_audio_now() {
-    for (WorldEvent& e : world->events) {
-        if ((e.type == "take" || e.type == "give") && !e.sound_played) {
-            sound->play_event(e, *world);
-            e.sound_played = true;
-        }
-    }
-}
+void Game::play_transfer_audio_now() { event_sounds_.play_transfers(*sound, *world); }
 
 void Game::update(double delta) {
     widgets.layout();

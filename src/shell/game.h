@@ -28,6 +28,7 @@
 #include "shell/campaign_flow.h"
 #include "shell/command_line.h"
 #include "shell/controls.h"
+#include "shell/event_sounds.h"
 #include "shell/fixed_step.h"
 #include "shell/hint_screen.h"
 #include "shell/leaf_curtain.h"
@@ -156,6 +157,7 @@ private:
     GameOptions options_;
     bool mobile_runtime_ = false;
     std::unique_ptr<World> own_world_;
+    EventSounds event_sounds_;
     ScreenId screen_ = ScreenId::menu;
     std::array<Screen*, ALL_SCREENS.size()> screens_{};
     std::vector<std::unique_ptr<Screen>> owned_screens_;

@@ -44,13 +44,6 @@ Rect box_around(Vec2 c, double side) { return {c.x - side / 2.0, c.y - side / 2.
 
 bool solid(const Tile& t) { return t.hp != 0 && !t.thin; }
 
-int token_index(const World& w, const Token& token) {
-    for (std::size_t i = 0; i < w.tokens.size(); ++i) {
-        if (w.tokens[i].serial == token.serial) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 std::string fill(std::string_view pattern, std::string_view value) {
     std::string out(pattern);
     if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, value);
@@ -312,17 +305,14 @@ void Tongue::finish_token_pickup(const Token& token, std::string_view refusal) {
         status.notify(MSG_SLOT_FULL);
         return;
     }
-    const int index = token_index(w, token);
+    const int index = w.find_token(token.serial);
     if (index < 0) {
         status.notify(MSG_TOKEN_GONE);
         return;
     }
-    const Token found = w.tokens[static_cast<std::size_t>(index)];
-    w.held = found.verb;
-    w.tokens.erase(w.tokens.begin() + index);
-    w.emit("take", found.pos, found.verb);
+    w.collect_token(index);
     game_.play_transfer_audio_now();
-    status.notify(fill("已取回「%s」", verb_display_name(found.verb)), CONFIRM_TOAST_TIME);
+    status.notify(fill("已取回「%s」", verb_display_name(w.held)), CONFIRM_TOAST_TIME);
 }
 
 void Tongue::land_aimed(const TransferFlight& f) {
@@ -456,7 +446,7 @@ void Tongue::advance_aimed(TransferFlight& f, double dt) {
     f.elapsed += dt;
     const Actor* target = f.token ? nullptr : w.entity(f.id);
     if (target && !target->alive) target = nullptr;
-    const int tindex = f.token ? token_index(w, *f.token) : -1;
+    const int tindex = f.token ? w.find_token(f.token->serial) : -1;
     std::optional<Rect> target_rect;
     if (target) target_rect = rect(*target);
     if (f.token && tindex >= 0) {

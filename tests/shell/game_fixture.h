@@ -49,7 +49,9 @@ struct SoundLog : SoundDirector {
     std::vector<std::string>* events;
     SoundLog(std::vector<std::string>* c, std::vector<std::string>* e) : cues(c), events(e) {}
     void play(std::string_view cue) override { cues->emplace_back(cue); }
-    void play_event(const WorldEvent& e, const World&) override { events->push_back(e.type); }
+    void play_event(const WorldEvent& e, const World&) override {
+        events->emplace_back(event_name(e.kind));
+    }
 };
 
 // Walks the frog right for `ticks` steps of 1/120 s; the first stage lasts half of them.
