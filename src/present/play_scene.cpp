@@ -2,11 +2,14 @@
 
 #include "core/rect_rules.h"
 #include "present/night_foliage_fx.h"
+#include "ui/night_skin.h"
+#include "ui/verb_table.h"
 
 namespace yw::present {
 
 namespace {
-const Color CORAL = Color::from_hex("c44747");
+// Bite zones and the failure mark are drawn in the bite colour.
+const Color CORAL = ui::night::rgb(look_of(Verb::bite).colour);
 
 bool shows_world(ScreenId screen) { return screen != ScreenId::levels; }
 

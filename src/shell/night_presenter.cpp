@@ -8,29 +8,12 @@
 
 namespace yw {
 
-present::TongueView tongue_view(const TransferFlight& f) {
-    present::TongueView v;
-    v.giving = f.command == TransferCommand::give;
-    v.id = f.id;
-    v.token_serial = f.token ? f.token->serial : 0;
-    v.verb = f.verb;
-    v.elapsed = f.elapsed;
-    v.error = f.error;
-    v.tip = f.tip;
-    v.campaign_locked = f.campaign_locked;
-    if (f.kind == FlightKind::aimed) v.contact_point = f.contact_point;
-    v.direction = f.direction;
-    v.returning = f.returning;
-    v.visual_contact = f.visual_contact;
-    v.feedback_only = f.feedback_only;
-    return v;
-}
-
 namespace {
 
+// The flight is its own view: the presentation reads its TongueView part.
 std::optional<present::TongueView> view_of(const std::optional<TransferFlight>& f) {
     if (!f) return std::nullopt;
-    return tongue_view(*f);
+    return static_cast<const present::TongueView&>(*f);
 }
 
 }  // namespace

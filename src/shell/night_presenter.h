@@ -43,7 +43,4 @@ private:
     mutable present::PlayScene scene_;
 };
 
-// What the presentation sees of a flight.
-present::TongueView tongue_view(const TransferFlight& flight);
-
 }  // namespace yw

@@ -11,32 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "audio/sound_director.h"
 #include "core/records.h"
-#include "ui/control.h"
 #include "core/world.h"
-#include "ui/screen_id.h"
+#include "ui/control.h"
 
 namespace yw {
 
 class Canvas;
 class Game;
 struct TransferFlight;
-
-// The one home of the event-to-sound table.
-class SoundDirector {
-public:
-    virtual ~SoundDirector() = default;
-    virtual void play_event(const WorldEvent& /*event*/, const World& /*world*/) {}
-    // Interface cues: "tongue_out", "ui_back", "story_page" …
-    virtual void play(std::string_view /*cue*/) {}
-    virtual void set_muted(bool muted) { muted_ = muted; }
-    virtual bool muted() const { return muted_; }
-    // The screen changed (music and ambience follow it).
-    virtual void screen_changed(ScreenId /*screen*/) {}
-
-private:
-    bool muted_ = false;
-};
 
 // The frog's drawn state the tongue needs.
 struct FrogVisual {

@@ -205,7 +205,7 @@ Vec2 Tongue::rejected_transfer_point(Vec2 end, const Actor* target) const {
     return origin + seg * fraction;
 }
 
-void Tongue::start_shot(FlightKind kind, TransferCommand command, Verb verb,
+void Tongue::start_shot(FlightKind kind, bool giving, Verb verb,
                         std::string_view error, const Actor* target, Vec2 pointer) {
     const World& w = world();
     const Vec2 from = center(w.player);
@@ -216,7 +216,7 @@ void Tongue::start_shot(FlightKind kind, TransferCommand command, Verb verb,
 
     TransferFlight f;
     f.kind = kind;
-    f.command = command;
+    f.giving = giving;
     f.verb = verb;
     f.error = std::string(error);
     f.before = w.transfers;
@@ -238,8 +238,8 @@ void Tongue::fire() {
     }
     World& w = world();
     game_.sound->play("tongue_out");
-    const TransferCommand command =
-        w.held != Verb::none ? TransferCommand::give : TransferCommand::take;
+    // The holding slot decides, not the button: a verb held is given, else one is taken.
+    const bool giving = w.held != Verb::none;
     update_hover();
     game_.presenter->begin_transfer(game_);
 
@@ -251,16 +251,15 @@ void Tongue::fire() {
     if (token) {
         refusal = w.token_error(hover_token_);
     } else if (actor) {
-        refusal = command == TransferCommand::take ? w.take_error(actor->id)
-                                                   : w.give_error(actor->id);
+        refusal = giving ? w.give_error(actor->id) : w.take_error(actor->id);
     }
     if (!refusal.empty()) {
-        start_shot(FlightKind::rejected, command, w.held, refusal, actor, game_.camera.pointer);
+        start_shot(FlightKind::rejected, giving, w.held, refusal, actor, game_.camera.pointer);
         game_.presenter->transfer_failed(game_);
         return;
     }
     if (!token && !actor) {
-        start_shot(FlightKind::free_shot, command, w.held, "", nullptr, game_.camera.pointer);
+        start_shot(FlightKind::free_shot, giving, w.held, "", nullptr, game_.camera.pointer);
         return;
     }
 
@@ -268,11 +267,10 @@ void Tongue::fire() {
     TransferFlight f;
     f.kind = FlightKind::aimed;
     f.campaign_locked = true;
-    f.command = command;
+    f.giving = giving;
     f.id = actor ? actor->id : "";
-    if (token) f.token = *token;
-    f.verb = token ? token->verb
-                   : (command == TransferCommand::give ? w.held : actor->verbs.front());
+    if (token) f.token_serial = token->serial;
+    f.verb = token ? token->verb : (giving ? w.held : actor->verbs.front());
     f.before = w.transfers;
     f.tip = mouth();
     f.contact_point = f.tip;
@@ -284,17 +282,17 @@ bool Tongue::fire_at_pond(Vec2 point) {
     if (flight_) return false;
     if ((point - mouth()).length() <= 1.0) return false;
     game_.sound->play("tongue_out");
-    start_shot(FlightKind::pond, TransferCommand::take, Verb::none, "", nullptr, point);
+    start_shot(FlightKind::pond, false, Verb::none, "", nullptr, point);
     game_.presenter->begin_transfer(game_);
     return true;
 }
 
 void Tongue::note_landing(const TransferFlight& f) {
     if (f.id.empty()) return;
-    game_.presenter->transfer_landed(game_, f.id, f.command == TransferCommand::give, f.verb);
+    game_.presenter->transfer_landed(game_, f.id, f.giving, f.verb);
 }
 
-void Tongue::finish_token_pickup(const Token& token, std::string_view refusal) {
+void Tongue::finish_token_pickup(std::uint64_t serial, std::string_view refusal) {
     StatusLine& status = game_.status;
     if (!refusal.empty()) {
         status.notify(refusal);
@@ -305,7 +303,7 @@ void Tongue::finish_token_pickup(const Token& token, std::string_view refusal) {
         status.notify(MSG_SLOT_FULL);
         return;
     }
-    const int index = w.find_token(token.serial);
+    const int index = w.find_token(serial);
     if (index < 0) {
         status.notify(MSG_TOKEN_GONE);
         return;
@@ -321,13 +319,13 @@ void Tongue::land_aimed(const TransferFlight& f) {
         game_.presenter->transfer_failed(game_);
         return;
     }
-    if (f.token) {
-        finish_token_pickup(*f.token, "");
+    if (f.token_serial != 0) {
+        finish_token_pickup(f.token_serial, "");
         return;
     }
     World& w = world();
     const int before = w.transfers;
-    const std::string refusal = w.contact_action(f.id, f.command == TransferCommand::give, f.verb);
+    const std::string refusal = w.contact_action(f.id, f.giving, f.verb);
     if (!refusal.empty()) {
         game_.status.notify(refusal);
         game_.presenter->transfer_failed(game_);
@@ -338,8 +336,8 @@ void Tongue::land_aimed(const TransferFlight& f) {
 }
 
 void Tongue::land_free(const TransferFlight& f) {
-    if (f.token) {
-        finish_token_pickup(*f.token, f.error);
+    if (f.token_serial != 0) {
+        finish_token_pickup(f.token_serial, f.error);
         return;
     }
     if (f.id.empty()) return;
@@ -347,7 +345,7 @@ void Tongue::land_free(const TransferFlight& f) {
     std::string refusal = f.error;
     const int before = w.transfers;
     if (refusal.empty()) {
-        refusal = w.contact_action(f.id, f.command == TransferCommand::give, f.verb);
+        refusal = w.contact_action(f.id, f.giving, f.verb);
     }
     if (!refusal.empty()) {
         game_.status.notify(refusal);
@@ -355,7 +353,7 @@ void Tongue::land_free(const TransferFlight& f) {
     }
     game_.play_transfer_audio_now();
     if (w.transfers > before) note_landing(f);
-    game_.status.notify(fill(f.command == TransferCommand::give ? "已赋予「%s」" : "已吸取「%s」",
+    game_.status.notify(fill(f.giving ? "已赋予「%s」" : "已吸取「%s」",
                              verb_display_name(f.verb)),
                         CONFIRM_TOAST_TIME);
 }
@@ -395,29 +393,22 @@ void Tongue::advance_free(TransferFlight& f, double dt) {
             hit_token = nullptr;
         }
     }
+    // A body or token is met when strictly nearer, or as near while nothing else was met: so
+    // terrain wins a tie, and so does an earlier body over a later one and over a token.
+    const auto meet = [&](const Rect& area, const Actor* actor, const Token* token) {
+        const double frac = World::line_rect_fraction(from, to, grow(area, TONGUE_RADIUS));
+        if (frac < 0.0 || frac > nearest || (frac == nearest && hit)) return;
+        nearest = frac;
+        hit = true;
+        blocked = false;
+        hit_actor = actor;
+        hit_token = token;
+    };
     for (const Actor& a : w.actors) {
-        if (!bodies || !a.alive) continue;
-        const double frac = World::line_rect_fraction(from, to, grow(rect(a), TONGUE_RADIUS));
-        if (frac >= 0.0 && (frac < nearest || (frac == nearest && !hit))) {
-            nearest = frac;
-            hit = true;
-            blocked = false;
-            hit_actor = &a;
-            hit_token = nullptr;
-        }
+        if (bodies && a.alive) meet(rect(a), &a, nullptr);
     }
-    if (bodies && f.command == TransferCommand::take) {
-        for (const Token& t : w.tokens) {
-            const double frac = World::line_rect_fraction(
-                from, to, grow(box_around(t.pos, TOKEN_SHOT_BOX), TONGUE_RADIUS));
-            if (frac >= 0.0 && (frac < nearest || (frac == nearest && !hit))) {
-                nearest = frac;
-                hit = true;
-                blocked = false;
-                hit_token = &t;
-                hit_actor = nullptr;
-            }
-        }
+    if (bodies && !f.giving) {
+        for (const Token& t : w.tokens) meet(box_around(t.pos, TOKEN_SHOT_BOX), nullptr, &t);
     }
     f.tip = from + (to - from) * nearest;
     f.distance += step * nearest;
@@ -429,13 +420,12 @@ void Tongue::advance_free(TransferFlight& f, double dt) {
     f.id = hit_actor ? hit_actor->id : "";
     f.visual_contact = (hit_actor || hit_token) ? "target" : (blocked ? "blocked" : "reach");
     if (hit_token) {
-        f.token = *hit_token;
+        f.token_serial = hit_token->serial;
         f.verb = hit_token->verb;
         f.error = w.held != Verb::none ? std::string(MSG_SLOT_FULL) : "";
     } else if (hit_actor) {
-        f.error = f.command == TransferCommand::take ? w.take_error(f.id, false)
-                                                     : w.give_error(f.id, false);
-        if (f.command == TransferCommand::take && !hit_actor->verbs.empty()) {
+        f.error = f.giving ? w.give_error(f.id, false) : w.take_error(f.id, false);
+        if (!f.giving && !hit_actor->verbs.empty()) {
             f.verb = hit_actor->verbs.front();
         }
     }
@@ -444,12 +434,13 @@ void Tongue::advance_free(TransferFlight& f, double dt) {
 void Tongue::advance_aimed(TransferFlight& f, double dt) {
     const World& w = world();
     f.elapsed += dt;
-    const Actor* target = f.token ? nullptr : w.entity(f.id);
+    const bool for_token = f.token_serial != 0;
+    const Actor* target = for_token ? nullptr : w.entity(f.id);
     if (target && !target->alive) target = nullptr;
-    const int tindex = f.token ? w.find_token(f.token->serial) : -1;
+    const int tindex = for_token ? w.find_token(f.token_serial) : -1;
     std::optional<Rect> target_rect;
     if (target) target_rect = rect(*target);
-    if (f.token && tindex >= 0) {
+    if (for_token && tindex >= 0) {
         target_rect = box_around(w.tokens[static_cast<std::size_t>(tindex)].pos, TOKEN_FLIGHT_BOX);
     }
     if (!f.contact_checked) {
@@ -459,7 +450,7 @@ void Tongue::advance_aimed(TransferFlight& f, double dt) {
             const double frac = World::line_rect_fraction(from, target_rect->center(), *target_rect);
             contact = from + (target_rect->center() - from) * std::max(0.0, frac);
         }
-        const std::string test = f.token ? w.token_error(tindex) : w.reach_error(target);
+        const std::string test = for_token ? w.token_error(tindex) : w.reach_error(target);
         f.contact_point = test.empty() ? contact : rejected_transfer_point(contact, target);
         if (f.elapsed >= TONGUE_OUT_TIME) {
             f.contact_checked = true;
@@ -467,7 +458,7 @@ void Tongue::advance_aimed(TransferFlight& f, double dt) {
         }
     }
     const Vec2 m = mouth();
-    f.tip = m + (f.contact_point - m) * tongue_extension(f.elapsed);
+    f.tip = m + (*f.contact_point - m) * tongue_extension(f.elapsed);
     if (f.elapsed >= TONGUE_TIME) {
         const TransferFlight landed = f;
         flight_.reset();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/world.h"
+#include "present/tongue_view.h"
 
 namespace yw {
 
@@ -24,33 +25,19 @@ inline constexpr double TONGUE_TIME = TONGUE_OUT_TIME + TONGUE_BACK_TIME;
 // back in 0.16 s, eased at both ends.
 double tongue_extension(double t);
 
-enum class TransferCommand { take, give };
 // aimed: at a chosen target; free_shot: at empty space, taking what it meets; rejected: refused
 // at launch, only shown; pond: the menu's shot, which meets only terrain and carries nothing.
 enum class FlightKind { aimed, free_shot, rejected, pond };
 
-// The tongue in flight. The presentation reads it; field meanings are shared with it.
-struct TransferFlight {
+// The tongue in flight. What the presentation reads of it is its TongueView part (take or
+// give, target, verb, tip, contact…), so the flight is its own view and nothing copies it
+// field by field; the rest is the tongue's own bookkeeping.
+struct TransferFlight : present::TongueView {
     FlightKind kind = FlightKind::aimed;
-    TransferCommand command = TransferCommand::take;
-    std::string id;              // target actor; "" for a token or nothing
-    std::optional<Token> token;  // the target token, matched by serial
-    Verb verb = Verb::none;
-    double elapsed = 0.0;
-    std::string error;
-    int before = 0;  // the world's transfer count at launch
-    Vec2 tip;
-    // aimed
-    bool campaign_locked = false;
-    Vec2 contact_point;
-    bool contact_checked = false;
-    // free, pond and rejected
-    Vec2 direction;
-    double distance = 0.0;
-    bool returning = false;
-    std::string visual_contact;  // "target", "blocked" or "reach"
-    bool feedback_only = false;
-    Vec2 endpoint;
+    int before = 0;                // the world's transfer count at launch
+    bool contact_checked = false;  // aimed: the refusal test at full extension was made
+    double distance = 0.0;         // free and pond: travelled so far
+    Vec2 endpoint;                 // rejected: where the refused tongue stops
 };
 
 class Tongue {
@@ -98,13 +85,13 @@ private:
     Vec2 mouth() const;
     void face_toward(double dx);
     bool usable(const Actor& actor) const;
-    void start_shot(FlightKind kind, TransferCommand command, Verb verb, std::string_view error,
+    void start_shot(FlightKind kind, bool giving, Verb verb, std::string_view error,
                     const Actor* target, Vec2 pointer);
     void advance_aimed(TransferFlight& flight, double dt);
     void advance_free(TransferFlight& flight, double dt);
     void land_aimed(const TransferFlight& flight);
     void land_free(const TransferFlight& flight);
-    void finish_token_pickup(const Token& token, std::string_view refusal);
+    void finish_token_pickup(std::uint64_t serial, std::string_view refusal);
     void note_landing(const TransferFlight& flight);
 
     Game& game_;

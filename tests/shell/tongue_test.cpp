@@ -22,7 +22,7 @@ TEST_F(Tongue, AimedTakeLandsAfterTheFullFlight) {
     click_world(center(fin));
     ASSERT_TRUE(g.tongue.flight());
     EXPECT_EQ(g.tongue.flight()->kind, FlightKind::aimed);
-    EXPECT_EQ(g.tongue.flight()->command, TransferCommand::take);
+    EXPECT_FALSE(g.tongue.flight()->giving) << "an empty slot takes";
     EXPECT_EQ(g.tongue.flight()->verb, Verb::hop);
     EXPECT_EQ(count_cue("tongue_out"), 1);
     // 0.27 s: still flying, nothing moved yet.
