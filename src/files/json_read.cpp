@@ -52,6 +52,12 @@ JsonRead read_json(std::string_view text, int max_depth) {
         out.error = "nested deeper than " + std::to_string(max_depth) + " levels";
         return out;
     }
+    // The parser takes a NUL byte for the end of the text and would accept whatever follows it;
+    // valid JSON never holds one (not even inside a string).
+    if (text.find('\0') != std::string_view::npos) {
+        out.error = "a NUL byte in the text";
+        return out;
+    }
     try {
         // Strict: the whole text is one value. The parser itself refuses ill-formed UTF-8 in
         // strings and numbers that overflow a double.

@@ -7,7 +7,7 @@
 //
 // The text must be exactly one JSON value (whitespace around it allowed; a UTF-8 byte order mark
 // at the start is skipped). Refused, with a short reason in `error`:
-//   - anything that does not parse, including bytes after the value ("{}x"),
+//   - anything that does not parse, including bytes after the value ("{}x", "{}\0x"),
 //   - invalid UTF-8 inside a string,
 //   - a number too large for a double (1e400),
 //   - arrays and objects nested deeper than `max_depth` (the top-level value is depth 1).

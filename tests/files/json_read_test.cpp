@@ -23,6 +23,7 @@ TEST(ReadJson, RefusesWhatIsNotExactlyOneSaneValue) {
         {"truncated", R"({"learn_walk":true,"learn_h)"},
         {"trailing bytes", R"({"learn_walk":true}x)"},
         {"second value", R"({"a":true} {"b":true})"},
+        {"bytes after a NUL", std::string("{\"a\":true}") + '\0' + "xx"},
         {"invalid utf-8 in a key", "{\"learn_w\xff" "alk\":true}"},
         {"lone surrogate", R"({"\ud800":true})"},
         {"overflowing number", R"({"a":1e400})"},
