@@ -25,6 +25,10 @@ nlohmann::json layout_to_json(const LevelLayout& layout);
 std::optional<Vec2> vec_from_json(const nlohmann::json& value);
 std::optional<Rect> rect_from_json(const nlohmann::json& value);
 
+// The level file's limits on a layout's lists.
+inline constexpr std::size_t MAX_LEVEL_TILES = 128;
+inline constexpr std::size_t MAX_LEVEL_OBJECTS = 64;
+
 // Every coordinate of a layout, and every rectangle's right and bottom edge, lies within
 // +-LAYOUT_LIMIT; anything beyond is refused (the level file's own limits are far tighter).
 inline constexpr double LAYOUT_LIMIT = 1e6;
