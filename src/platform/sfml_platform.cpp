@@ -209,6 +209,11 @@ public:
     double now() const override { return clock_.getElapsedTime().asMicroseconds() / 1e6; }
     AudioDevice& audio() override { return *audio_; }
 
+    void finish() override {
+        window_.setActive(true);
+        glFinish();
+    }
+
     std::string check_shader(std::string_view name) override {
         std::string why;
         shader(std::string(name), &why);
