@@ -100,8 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expect(read.error == MSG_BAD_FILE, "a refused file has the one message");
     }
 
-    // The progress file, as the game reads it and then marks a level cleared.
-    nlohmann::json progress = parse_progress(text);
+    // The progress file, as the game reads it (strictly, else what can be recovered) and then
+    // marks a level cleared.
+    const std::optional<nlohmann::json> strict = parse_progress(text);
+    expect(!strict || strict->is_object(), "strictly read progress is an object");
+    nlohmann::json progress = strict ? *strict : recover_progress(text);
     expect(progress.is_object(), "progress is always an object");
     (void)counts_as_cleared(progress, "learn_walk");
     (void)marked_true(progress, "learn_walk");

@@ -67,6 +67,13 @@ std::optional<LevelFile> level_from_json(const json& value, std::string& error) 
         error = "\"layout\": " + read.error;
         return std::nullopt;
     }
+    // The level file's list limits, as for load_layout: no real level needs more.
+    if (read.layout.terrain.size() > files::MAX_LEVEL_TILES ||
+        read.layout.actors.size() > files::MAX_LEVEL_OBJECTS) {
+        error = "\"layout\": at most " + std::to_string(files::MAX_LEVEL_TILES) + " tiles and " +
+                std::to_string(files::MAX_LEVEL_OBJECTS) + " objects";
+        return std::nullopt;
+    }
     LevelFile level(read.layout);
     static const char* const KNOWN[] = {"schema", "id",     "title",   "subtitle", "note",
                                         "hints",  "spawn",  "bounds",  "terrain",  "actors"};

@@ -270,7 +270,7 @@ bool LevelDocument::add_item(std::string_view kind, Vec2 point) {
         }
         for (const TileTool& tool : TILE_TOOLS) {
             if (tool.name != kind) continue;
-            if (l.terrain.size() >= MAX_TILES) return false;
+            if (l.terrain.size() >= MAX_LEVEL_TILES) return false;
             l.terrain.push_back(
                 Tile{{point.x, point.y, NEW_TILE_WIDTH, tool.height}, tool.thin, tool.hp, ""});
             selection_ = {SelectionKind::terrain, static_cast<int>(l.terrain.size() - 1)};
@@ -292,7 +292,7 @@ bool LevelDocument::add_item(std::string_view kind, Vec2 point) {
                 return true;
             }
         }
-        if (l.actors.size() >= MAX_OBJECTS) return false;
+        if (l.actors.size() >= MAX_LEVEL_OBJECTS) return false;
         keep_extras_aligned(draft_);
         const std::string id = *object == Kind::door ? std::string("exit") : next_object_id();
         l.actors.push_back(ActorSpec{id, *object, point.x, point.y, {}});
@@ -353,7 +353,7 @@ bool LevelDocument::duplicate_selected() {
     return as_change([&] {
         LevelLayout& l = draft_.layout;
         if (const Tile* source = selected_tile()) {
-            if (l.terrain.size() >= MAX_TILES) return false;
+            if (l.terrain.size() >= MAX_LEVEL_TILES) return false;
             Tile copy = *source;
             copy.id.clear();
             l.terrain.push_back(std::move(copy));
@@ -363,7 +363,7 @@ bool LevelDocument::duplicate_selected() {
             return true;
         }
         const ActorSpec* source = selected_actor();
-        if (!source || source->kind == Kind::door || l.actors.size() >= MAX_OBJECTS) return false;
+        if (!source || source->kind == Kind::door || l.actors.size() >= MAX_LEVEL_OBJECTS) return false;
         const Vec2 target = body_box(*source).position() + OBJECT_COPY_OFFSET;
         ActorSpec copy{next_object_id(), source->kind, source->x, source->feet, source->verbs};
         keep_extras_aligned(draft_);

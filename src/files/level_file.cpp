@@ -6,14 +6,13 @@
 
 #include "core/rect_rules.h"
 #include "core/world.h"
+#include "files/json_read.h"
 
 namespace yw::files {
 
 using nlohmann::json;
 
 namespace {
-
-constexpr std::size_t MAX_DEPTH = 64;
 
 // Keys the game reads; everything else in an object is carried as it came.
 const std::set<std::string, std::less<>> TOP_KEYS = {
@@ -39,32 +38,6 @@ json verbs_json(const std::vector<Verb>& verbs) {
     json out = json::array();
     for (Verb v : verbs) out.push_back(std::string(verb_name(v)));
     return out;
-}
-
-// The depth of [ and { outside strings. The parser itself is iterative, but copying and
-// writing a JSON value recurse, so a file of a million brackets must never get that far.
-bool nesting_within(std::string_view text, std::size_t limit) {
-    std::size_t depth = 0;
-    bool in_string = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (in_string) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                in_string = false;
-            }
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return false;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return true;
 }
 
 // ---- reading: each check answers "does this part keep the rules?" ----
@@ -196,8 +169,8 @@ std::optional<LevelFile> read_level(const json& doc) {
 
     const json* terrain = member(doc, "terrain");
     const json* actors = member(doc, "actors");
-    if (!terrain || !terrain->is_array() || terrain->size() > MAX_TILES) return std::nullopt;
-    if (!actors || !actors->is_array() || actors->size() > MAX_OBJECTS) return std::nullopt;
+    if (!terrain || !terrain->is_array() || terrain->size() > MAX_LEVEL_TILES) return std::nullopt;
+    if (!actors || !actors->is_array() || actors->size() > MAX_LEVEL_OBJECTS) return std::nullopt;
 
     Rect area = AREA;
     if (schema == 2) {
@@ -252,10 +225,9 @@ Rect body_box(const ActorSpec& actor) {
 }
 
 std::optional<json> parse_level_json(std::string_view text) {
-    if (!nesting_within(text, MAX_DEPTH)) return std::nullopt;
-    json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return std::nullopt;
-    return doc;
+    JsonRead read = read_json(text);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.value);
 }
 
 std::string encode(const LevelFile& level) {

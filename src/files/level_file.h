@@ -35,13 +35,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/records.h"
+#include "files/layout_json.h"
 
 namespace yw::files {
 
 // The map area of levels that have none of their own (the world's default play area).
 inline constexpr Rect AREA{40.0, 180.0, 1200.0, 530.0};
-inline constexpr std::size_t MAX_TILES = 128;
-inline constexpr std::size_t MAX_OBJECTS = 64;
+// The list limits, MAX_LEVEL_TILES (128) and MAX_LEVEL_OBJECTS (64), live with the layout's JSON.
 inline constexpr std::size_t MAX_TEXT = 300;  // characters, not bytes
 inline constexpr std::size_t MAX_HINTS = 20;
 inline constexpr int FILE_SCHEMA = 2;
@@ -87,8 +87,9 @@ Rect body_box(const ActorSpec& actor);
 // Length in characters (code points) of UTF-8 text.
 std::size_t text_length(std::string_view utf8);
 
-// The one place where a level file's text becomes JSON: any text that is not exactly one JSON
-// value (bad syntax, bad UTF-8, bytes after the value, nesting deeper than 64) gives nothing.
+// The one place where a level file's text becomes JSON, through the bounded reader
+// (json_read.h): any text that is not exactly one JSON value (bad syntax, bad UTF-8, bytes after
+// the value, a number beyond a double, nesting deeper than 64) gives nothing.
 std::optional<nlohmann::json> parse_level_json(std::string_view text);
 
 }  // namespace yw::files

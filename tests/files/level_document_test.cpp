@@ -145,11 +145,11 @@ TEST(LevelDocument, AddsTilesOfEachToolSelectedAndClampedIntoTheMap) {
     LevelDocument doc = blank();
     EXPECT_FALSE(doc.add_item("lava", {300, 400}));
     EXPECT_EQ(doc.undo_steps(), 0u);
-    for (std::size_t i = doc.layout().terrain.size(); i < MAX_TILES; ++i) {
+    for (std::size_t i = doc.layout().terrain.size(); i < MAX_LEVEL_TILES; ++i) {
         ASSERT_TRUE(doc.add_item("thin", {300, 400}));
     }
     EXPECT_FALSE(doc.add_item("solid", {300, 400}));
-    EXPECT_EQ(doc.layout().terrain.size(), MAX_TILES);
+    EXPECT_EQ(doc.layout().terrain.size(), MAX_LEVEL_TILES);
 }
 
 TEST(LevelDocument, AddsObjectsStandingOnThePointWithTheSmallestFreeId) {
@@ -180,7 +180,7 @@ TEST(LevelDocument, TheDoorToolMovesTheDoorThatIsThere) {
     EXPECT_EQ(doc.selection(), (Selection{SelectionKind::actor, 0}));
     // Even with a full list the door still moves.
     while (doc.add_item("mob", {300, 640})) {}
-    EXPECT_EQ(doc.layout().actors.size(), MAX_OBJECTS);
+    EXPECT_EQ(doc.layout().actors.size(), MAX_LEVEL_OBJECTS);
     EXPECT_TRUE(doc.add_item("door", {1000, 640}));
     EXPECT_EQ(doc.layout().actors[0].x, 1000);
 }
@@ -291,7 +291,7 @@ TEST(LevelDocument, DuplicatesTilesAndObjectsBesideTheirSource) {
         EXPECT_FALSE(doc.duplicate_selected());
     }
     doc.select({SelectionKind::actor, 1});
-    while (doc.layout().actors.size() < MAX_OBJECTS) ASSERT_TRUE(doc.duplicate_selected());
+    while (doc.layout().actors.size() < MAX_LEVEL_OBJECTS) ASSERT_TRUE(doc.duplicate_selected());
     EXPECT_FALSE(doc.duplicate_selected());
 }
 

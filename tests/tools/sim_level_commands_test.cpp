@@ -139,6 +139,10 @@ TEST(SimLevelCommands, RefusesUnknownOpsAndBadArguments) {
         {{{"cmd", "document"}, {"op", "open_layout"}, {"layout", {{"spawn", "here"}}}},
          "\"layout\": spawn: expected [x, y] of finite numbers"},
     };
+    json crowded = {{"spawn", {100, 640}}, {"terrain", json::array()}};
+    for (int i = 0; i < 129; ++i) crowded["terrain"].push_back({{"rect", {40, 640, 100, 40}}});
+    EXPECT_EQ(d.op("open_layout", {{"layout", crowded}}),
+              json({{"error", "\"layout\": at most 128 tiles and 64 objects"}}));
     for (const Case& c : cases) EXPECT_EQ(d.send(c.request), json({{"error", c.error}})) << c.request;
     // A refused op leaves the document as it was.
     EXPECT_EQ(d.op("dirty")["draft"]["title"], "新关卡");
