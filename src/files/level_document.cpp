@@ -98,9 +98,11 @@ LevelLayout LevelDocument::blank_level(std::string id) {
     return l;
 }
 
+std::string LevelDocument::new_level_id() { return "custom_" + std::to_string(unix_milliseconds()); }
+
 void LevelDocument::new_layout() {
-    open_layout(blank_level("custom_" + std::to_string(unix_milliseconds())));
-    saved_text_.clear();
+    open_layout(blank_level(new_level_id()));
+    mark_unsaved();
 }
 
 bool LevelDocument::dirty() const { return encode(draft_) != saved_text_; }

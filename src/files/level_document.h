@@ -21,28 +21,37 @@
 // redo steps. Operations marked "one change" below open and commit a change of their own (when
 // the caller already has one open, they close it, taking the caller's edits into the same step);
 // move_to and resize_to are part of the caller's change. Direct edits of fields that have no
-// operation (the title, a tile's hp or thin flag) go through mutable_layout() inside a change.
+// operation (the title, a tile's hp or thin flag) go through mutable_layout() inside a change;
+// objects are added and removed only by the operations, which keep each object's unknown file
+// keys with it.
 //
 // REFUSALS. Operations that can be refused return a message ("" = done) or false, and leave
 // the working copy as it was. The messages are the ones the workshop shows on its status line.
 //
 //   open_layout(level)     working copy <- copy with bounds set (its own or AREA); history,
 //                          open change and selection cleared; not dirty; no file path
-//   new_layout()           the blank level (id "custom_<unix ms>", one floor, one door),
-//                          dirty until saved; no file path
+//   new_layout()           the blank level (id new_level_id(), one floor, one door), dirty
+//                          until saved; no file path
+//   mark_unsaved()         counts the working copy as never saved (a copy of a built-in level
+//                          opened with open_layout is new work, not a file)
 //   dirty()                the working copy's file text differs from the saved text
 //   undo() -> bool         commits an open change; false when there is nothing to undo
 //   redo() -> bool         commits an open change; false when there is nothing to redo
 //                          (a committed edit clears the redo steps, so redo is then false)
+//   select(s)              sets the selection directly (nothing for an index out of range)
 //   selected_actor(), selected_tile()   the selected record, or nullptr (also for the spawn)
 //   bounds()               the selection's box, Rect{} for no selection
 //   select_at(p) -> bool   selects the first item containing p (left/top edges inside): the
 //                          spawn box, then actors last to first, then tiles last to first;
 //                          otherwise nothing. Not a change
-//   add_item(kind, p) -> bool   one change; see level_document.cpp. kind is a tool name:
-//                          "spawn"; tiles "solid", "thin", "wood", "bridge"; objects "mob",
-//                          "box", "door", "snail". True when an item was placed or (spawn,
-//                          existing door) moved; false for a full list or an unknown kind
+//   add_item(kind, p) -> bool   one change, by tool name: "spawn" moves the frog's start to
+//                          p; "solid", "wood" (solid, 40 high), "thin", "bridge" (one-way, 20
+//                          high) add a tile 120 wide with its top-left corner at p, hp 3 for
+//                          wood and bridge; "mob", "box", "snail", "door" add an object with
+//                          its feet on p, id "exit" for the door, else the smallest free
+//                          "object_<n>" (the door tool moves an existing door instead). The
+//                          item is selected and clamped into the map. True when something was
+//                          placed or moved; false for a full list or an unknown kind
 //   move_to(top_left)      the selection's box to top_left, clamped inside the map area
 //   resize_to(size)        a selected tile's size, clamped to 10 .. the map's right/bottom edge
 //   delete_selected() -> bool   one change: removes the selected tile or object (never the
@@ -58,7 +67,8 @@
 //   set_map_bounds(a) -> msg   one change; refusals MSG_BAD_BOUNDS, MSG_BOUNDS_CUT
 //   inspect_layout()       errors (which block a test run) and warnings, in order
 //   play_error()           the first error of the inspection, or ""
-//   save(path), load(path) the workshop's saving and loading (level_storage.cpp): status texts
+//   save(path), load(path) the workshop's saving and loading (level_storage.h): {ok, the
+//                          status line's text}; a refused file never replaces the working copy
 
 #include <cstdint>
 #include <deque>
@@ -132,7 +142,10 @@ public:
     void open_layout(const LevelFile& level);
     void open_layout(const LevelLayout& layout) { open_layout(LevelFile(layout)); }
     void new_layout();
-    // The blank level with the given id; new_layout() passes "custom_<unix ms>".
+    void mark_unsaved() { saved_text_.clear(); }
+    // "custom_<Unix time in milliseconds>", the id of every new workshop level.
+    static std::string new_level_id();
+    // The blank level with the given id.
     static LevelLayout blank_level(std::string id);
     bool dirty() const;
     std::string text() const { return encode(draft_); }
