@@ -7,7 +7,7 @@
 
 #include "files/level_document.h"
 #include "files/level_storage.h"
-#include "sim_driver.h"
+#include "tools/installed_driver.h"
 
 namespace yw::sim {
 namespace {
@@ -15,14 +15,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-struct Driver {
-    CommandTable table;
-    SimSession session;
-    Driver() {
-        register_core_commands(table);
-        run_installers(table, session);
-    }
-    json send(const json& request) { return json::parse(table.handle_line(session, request.dump())); }
+struct Driver : InstalledDriver {
     json op(const char* name, json args = json::object()) {
         args["cmd"] = "document";
         args["op"] = name;
