@@ -170,23 +170,38 @@ void LevelDocument::select(Selection s) {
     }
 }
 
+// The selection is checked against the lists on every use, so a list shortened through
+// mutable_layout() leaves a selection that selects nothing rather than a dangling one.
+ActorSpec* LevelDocument::actor_at_selection() {
+    const auto i = static_cast<std::size_t>(selection_.index);
+    if (selection_.kind != SelectionKind::actor || selection_.index < 0 ||
+        i >= draft_.layout.actors.size()) {
+        return nullptr;
+    }
+    return &draft_.layout.actors[i];
+}
+
+Tile* LevelDocument::tile_at_selection() {
+    const auto i = static_cast<std::size_t>(selection_.index);
+    if (selection_.kind != SelectionKind::terrain || selection_.index < 0 ||
+        i >= draft_.layout.terrain.size()) {
+        return nullptr;
+    }
+    return &draft_.layout.terrain[i];
+}
+
 const ActorSpec* LevelDocument::selected_actor() const {
-    if (selection_.kind != SelectionKind::actor) return nullptr;
-    return &draft_.layout.actors[static_cast<std::size_t>(selection_.index)];
+    return const_cast<LevelDocument*>(this)->actor_at_selection();
 }
 
 const Tile* LevelDocument::selected_tile() const {
-    if (selection_.kind != SelectionKind::terrain) return nullptr;
-    return &draft_.layout.terrain[static_cast<std::size_t>(selection_.index)];
+    return const_cast<LevelDocument*>(this)->tile_at_selection();
 }
 
 Rect LevelDocument::bounds() const {
-    switch (selection_.kind) {
-        case SelectionKind::spawn: return spawn_box(draft_.layout.spawn);
-        case SelectionKind::actor: return body_box(*selected_actor());
-        case SelectionKind::terrain: return selected_tile()->rect;
-        case SelectionKind::none: break;
-    }
+    if (selection_.kind == SelectionKind::spawn) return spawn_box(draft_.layout.spawn);
+    if (const ActorSpec* a = selected_actor()) return body_box(*a);
+    if (const Tile* t = selected_tile()) return t->rect;
     return Rect{};
 }
 
@@ -230,35 +245,25 @@ void LevelDocument::place_selection(Vec2 top_left) {
     const Rect area = map_bounds();
     const double x = clamp_low(top_left.x, area.x, area.right() - box.w);
     const double y = clamp_low(top_left.y, area.y, area.bottom() - box.h);
-    LevelLayout& l = draft_.layout;
-    switch (selection_.kind) {
-        case SelectionKind::spawn:
-            l.spawn = {x + box.w / 2.0, y + box.h};
-            break;
-        case SelectionKind::actor: {
-            ActorSpec& a = l.actors[static_cast<std::size_t>(selection_.index)];
-            a.x = x + box.w / 2.0;
-            a.feet = y + box.h;
-            break;
-        }
-        case SelectionKind::terrain: {
-            Tile& t = l.terrain[static_cast<std::size_t>(selection_.index)];
-            t.rect.x = x;
-            t.rect.y = y;
-            break;
-        }
-        case SelectionKind::none: break;
+    if (selection_.kind == SelectionKind::spawn) {
+        draft_.layout.spawn = {x + box.w / 2.0, y + box.h};
+    } else if (ActorSpec* a = actor_at_selection()) {
+        a->x = x + box.w / 2.0;
+        a->feet = y + box.h;
+    } else if (Tile* t = tile_at_selection()) {
+        t->rect.x = x;
+        t->rect.y = y;
     }
 }
 
 void LevelDocument::move_to(Vec2 top_left) { place_selection(top_left); }
 
 void LevelDocument::resize_to(Vec2 size) {
-    if (selection_.kind != SelectionKind::terrain) return;
-    Tile& t = draft_.layout.terrain[static_cast<std::size_t>(selection_.index)];
+    Tile* t = tile_at_selection();
+    if (!t) return;
     const Rect area = map_bounds();
-    t.rect.w = std::max(10.0, std::min(size.x, area.right() - t.rect.x));
-    t.rect.h = std::max(10.0, std::min(size.y, area.bottom() - t.rect.y));
+    t->rect.w = std::max(10.0, std::min(size.x, area.right() - t->rect.x));
+    t->rect.h = std::max(10.0, std::min(size.y, area.bottom() - t->rect.y));
 }
 
 bool LevelDocument::add_item(std::string_view kind, Vec2 point) {
@@ -308,13 +313,13 @@ bool LevelDocument::add_item(std::string_view kind, Vec2 point) {
 bool LevelDocument::delete_selected() {
     return as_change([&] {
         LevelLayout& l = draft_.layout;
-        const auto i = static_cast<std::size_t>(selection_.index);
-        if (selection_.kind == SelectionKind::actor) {
+        const auto i = static_cast<std::ptrdiff_t>(selection_.index);
+        if (actor_at_selection()) {
             keep_extras_aligned(draft_);
-            l.actors.erase(l.actors.begin() + static_cast<std::ptrdiff_t>(i));
-            draft_.actor_extra.erase(draft_.actor_extra.begin() + static_cast<std::ptrdiff_t>(i));
-        } else if (selection_.kind == SelectionKind::terrain) {
-            l.terrain.erase(l.terrain.begin() + static_cast<std::ptrdiff_t>(i));
+            l.actors.erase(l.actors.begin() + i);
+            draft_.actor_extra.erase(draft_.actor_extra.begin() + i);
+        } else if (tile_at_selection()) {
+            l.terrain.erase(l.terrain.begin() + i);
         } else {
             return false;
         }
@@ -324,11 +329,10 @@ bool LevelDocument::delete_selected() {
 }
 
 std::string LevelDocument::toggle_verb(Verb verb) {
-    if (selection_.kind != SelectionKind::actor) return std::string(MSG_SELECT_OBJECT);
+    if (!actor_at_selection()) return std::string(MSG_SELECT_OBJECT);
     if (verb == Verb::none) return "";
     return as_change([&] {
-        std::vector<Verb>& verbs =
-            draft_.layout.actors[static_cast<std::size_t>(selection_.index)].verbs;
+        std::vector<Verb>& verbs = actor_at_selection()->verbs;
         const auto it = std::find(verbs.begin(), verbs.end(), verb);
         if (it != verbs.end()) {
             verbs.erase(it);
@@ -342,10 +346,9 @@ std::string LevelDocument::toggle_verb(Verb verb) {
 }
 
 void LevelDocument::swap_verbs() {
-    if (selection_.kind != SelectionKind::actor) return;
+    if (!actor_at_selection()) return;
     as_change([&] {
-        std::vector<Verb>& verbs =
-            draft_.layout.actors[static_cast<std::size_t>(selection_.index)].verbs;
+        std::vector<Verb>& verbs = actor_at_selection()->verbs;
         if (verbs.size() == 2) std::swap(verbs[0], verbs[1]);
         return true;
     });

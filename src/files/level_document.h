@@ -193,6 +193,8 @@ private:
     // Runs edit as one change of its own.
     template <class Edit>
     auto as_change(Edit edit);
+    ActorSpec* actor_at_selection();  // nullptr unless an object in the list is selected
+    Tile* tile_at_selection();
     std::string next_object_id() const;
     void place_selection(Vec2 top_left);  // move_to without the selection checks
 

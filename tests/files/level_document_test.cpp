@@ -246,6 +246,15 @@ TEST(LevelDocument, DeletesTilesAndObjectsButNeverTheSpawn) {
     EXPECT_TRUE(doc.delete_selected());
     EXPECT_TRUE(doc.layout().terrain.empty());
     EXPECT_EQ(doc.undo_steps(), 2u);
+    // A selection whose item went away by a direct edit selects nothing.
+    doc.undo();
+    doc.select({SelectionKind::terrain, 0});
+    doc.mutable_layout().terrain.clear();
+    EXPECT_EQ(doc.selected_tile(), nullptr);
+    EXPECT_EQ(doc.bounds(), Rect{});
+    doc.move_to({100, 100});
+    doc.resize_to({100, 100});
+    EXPECT_FALSE(doc.delete_selected());
 }
 
 TEST(LevelDocument, TogglesAndSwapsVerbs) {
