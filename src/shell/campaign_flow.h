@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/records.h"
+#include "files/user_files.h"
 #include "shell/leaf_curtain.h"
 
 namespace yw {
@@ -106,7 +107,7 @@ private:
     void after_chapter();
 
     Game& game_;
-    std::filesystem::path progress_file_;
+    files::UserFile progress_file_;  // remembers whether the file may be replaced
 };
 
 }  // namespace yw
