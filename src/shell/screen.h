@@ -16,11 +16,12 @@
 //   game.widgets     the interface root: node(), button(), label(), clear(), layout()
 //   game.camera      the view: world_to_screen, ui_center_offset, canvas_size, safe_rect,
 //                    play_view_rect, waterline, the pointer
-//   game.flow        the campaign: start a level (game.start_level), show_menu, show_levels,
-//                    show_settings, show_story_library, finish_story_chapter, the progress,
-//                    the leaf curtain (change_with_leaves)
+//   game.flow        the campaign: show_menu, show_levels, show_settings, show_story_library,
+//                    play_story_chapter, finish_story_chapter, the progress, the leaf curtain
+//                    (change_with_leaves), the workshop test run (editor_test, editor_draft)
+//   game.start_level, resume_game, pause_game, request_quit   the node's own changes
 //   game.tongue      the frog's tongue (fire, fire_at_pond, clear)
-//   game.sound       interface cues (play("ui_select")); the music follows the screen itself
+//   game.sound       interface cues (play("ui_select")); the node tells it every screen change
 //   game.presenter   the night presentation: scene resets and effects after a world change
 //   game.controls, game.fixed_step   the player's input and the one simulation loop, for a
 //                    screen that steps a world of its own (the menu's pond)
