@@ -186,15 +186,19 @@ bool NightAudio::play(std::string_view key, double gain) {
 void NightAudio::play_event(const WorldEvent& event, const World& world) {
     Vec2 frog = center(world.player);
     double near = std::clamp(1.0 - distance(event.pos, frog) / 1500.0, 0.22, 1.0);
-    const std::string& t = event.type;
-    if (t == "jump" || t == "hop" || t == "bite" || t == "break" || t == "win") {
-        play(t, near);
-    } else if (t == "take" || t == "give") {
-        play(t, 1.0);
-    } else if (t == "dead") {
-        play("dead", near);
-        // Fell out of the page: the pond below catches the frog.
-        if (world.player.pos.y > world.bounds.y + world.bounds.h) play("splash", 1.0);
+    switch (event.kind) {
+        case EventKind::jump:
+        case EventKind::hop:
+        case EventKind::bite:
+        case EventKind::break_:
+        case EventKind::win: play(event_name(event.kind), near); break;
+        case EventKind::take:
+        case EventKind::give: play(event_name(event.kind), 1.0); break;
+        case EventKind::dead:
+            play("dead", near);
+            // Fell out of the page: the pond below catches the frog.
+            if (world.player.pos.y > world.bounds.y + world.bounds.h) play("splash", 1.0);
+            break;
     }
 }
 

@@ -105,7 +105,7 @@ TEST(NightAudioPlay, TwoHopEventsWithinTheCooldownSoundOnce) {
     rig.start();
     rig.frame(ScreenId::play);
     rig.effects();
-    WorldEvent hop{"hop", center(rig.world.player)};
+    WorldEvent hop{EventKind::hop, center(rig.world.player)};
     rig.audio->play_event(hop, rig.world);
     rig.audio->update(0.1, ScreenId::play, &rig.world);
     rig.audio->play_event(hop, rig.world);
@@ -152,21 +152,22 @@ TEST(NightAudioPlay, AThirteenthEffectTakesOnlyAPlainVoice) {
 }
 
 TEST(NightAudioEvents, EveryEventHasItsSoundAtItsDistance) {
+    using enum EventKind;
     struct Case {
-        const char* type;
+        EventKind kind;
         double distance;
         const char* key;
         double gain;
-    } cases[] = {{"jump", 0, "jump", 1.0},     {"hop", 750, "hop", 0.5},    {"bite", 3000, "bite", 0.22},
-                 {"break", 300, "break", 0.8}, {"take", 1400, "take", 1.0}, {"give", 1400, "give", 1.0},
-                 {"win", 150, "win", 0.9}};
+    } cases[] = {{jump, 0, "jump", 1.0},     {hop, 750, "hop", 0.5},    {bite, 3000, "bite", 0.22},
+                 {break_, 300, "break", 0.8}, {take, 1400, "take", 1.0}, {give, 1400, "give", 1.0},
+                 {win, 150, "win", 0.9}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(c.key);
         AudioRig rig;
         rig.start();
         rig.frame(ScreenId::play);
         rig.effects();
-        rig.audio->play_event({c.type, center(rig.world.player) + Vec2{c.distance, 0.0}}, rig.world);
+        rig.audio->play_event({c.kind, center(rig.world.player) + Vec2{c.distance, 0.0}}, rig.world);
         ASSERT_EQ(rig.device.starts().size(), 1u);
         EXPECT_NEAR(rig.device.starts()[0].volume_db, -15.0 + db(c.gain), 1e-9);
         EXPECT_EQ(rig.effects(), std::vector<std::string>{c.key});
@@ -191,7 +192,7 @@ TEST(NightAudioEvents, FallingOutOfThePagePlaysDeadThenSplash) {
     dry.start();
     dry.frame(ScreenId::play);
     dry.effects();
-    dry.audio->play_event({"dead", center(dry.world.player)}, dry.world);
+    dry.audio->play_event({EventKind::dead, center(dry.world.player)}, dry.world);
     EXPECT_EQ(dry.effects(), std::vector<std::string>{"dead"});
 }
 
