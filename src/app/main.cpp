@@ -2,8 +2,10 @@
 // which only an automated run can use), and run the game node frame by frame.
 
 #include <iostream>
+#include <random>
 
 #include "app/frame_loop.h"
+#include "audio/night_audio.h"
 #include "platform/platform.h"
 #include "screens/register.h"
 #include "shell/command_line.h"
@@ -46,6 +48,13 @@ int main(int argc, char** argv) {
     game_options.catalog = yw::builtin_catalog();
     game_options.make_replay = yw::make_official_replay;
     game_options.presenter = std::make_unique<yw::NightPresenter>(*platform);
+    yw::NightAudio::Options audio;
+    audio.resource_root = platform->resource_root();
+    // Without a window nothing is heard: the director keeps time and starts nothing.
+    audio.output_enabled = platform->has_window();
+    audio.mobile = line.mobile_preview;
+    audio.seed = std::random_device{}();
+    game_options.sound = std::make_unique<yw::NightAudio>(platform->audio(), audio);
     yw::Game game(*platform, std::move(game_options));
     yw::screens::register_all(game);
     game.enter();

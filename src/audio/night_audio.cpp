@@ -65,7 +65,7 @@ void NightAudio::start() {
             SoundId id = device_.load_sound(file_path(f));
             if (id != 0) takes.push_back({id, f, profile_.gain_db(f, fallback), device_.sound_length(id)});
         }
-        // A key whose files are all missing stays out of the table: play() refuses it quietly.
+        // A key whose files are all missing stays out of the table and is refused quietly.
         if (!takes.empty()) effects_.emplace(std::string(key), std::move(takes));
     }
     // A piece that cannot be opened is left out of the shuffle.
@@ -146,7 +146,7 @@ void NightAudio::stop_effects(bool keep_interface_and_stingers) {
         if (!keep_interface_and_stingers || (!v.ui && !v.stinger)) stop_voice(v);
 }
 
-bool NightAudio::play(std::string_view key, double gain) {
+bool NightAudio::play_effect(std::string_view key, double gain) {
     if (silent() || voices_.empty()) return false;
     auto it = effects_.find(key);
     if (it == effects_.end()) return false;
@@ -191,13 +191,13 @@ void NightAudio::play_event(const WorldEvent& event, const World& world) {
         case EventKind::hop:
         case EventKind::bite:
         case EventKind::break_:
-        case EventKind::win: play(event_name(event.kind), near); break;
+        case EventKind::win: play_effect(event_name(event.kind), near); break;
         case EventKind::take:
-        case EventKind::give: play(event_name(event.kind), 1.0); break;
+        case EventKind::give: play_effect(event_name(event.kind), 1.0); break;
         case EventKind::dead:
-            play("dead", near);
+            play_effect("dead", near);
             // Fell out of the page: the pond below catches the frog.
-            if (world.player.pos.y > world.bounds.y + world.bounds.h) play("splash", 1.0);
+            if (world.player.pos.y > world.bounds.y + world.bounds.h) play_effect("splash", 1.0);
             break;
     }
 }
@@ -218,7 +218,7 @@ void NightAudio::button_pressed(ui::BaseButton& button) { pending_clicks_.emplac
 
 void NightAudio::button_entered(const ui::BaseButton& button) {
     if (options_.mobile || button.disabled() || !button.is_visible_in_tree()) return;
-    play("ui_hover");
+    play_effect("ui_hover");
 }
 
 void NightAudio::update(double delta, ScreenId screen, const World* world) {
@@ -226,7 +226,7 @@ void NightAudio::update(double delta, ScreenId screen, const World* world) {
     // moment has set semantic_ui_at_ to exactly now.
     for (auto& ref : pending_clicks_) {
         ui::BaseButton* b = ref.get();
-        if (b && !b->disabled() && clock_ - semantic_ui_at_ >= 0.03) play("ui_click");
+        if (b && !b->disabled() && clock_ - semantic_ui_at_ >= 0.03) play_effect("ui_click");
     }
     pending_clicks_.clear();
 
@@ -240,7 +240,7 @@ void NightAudio::update(double delta, ScreenId screen, const World* world) {
     advance_ambience(delta);
     if (world && !silent()) {
         for (const audio::MovementCue& cue : movement_.observe(*world, scene_changed_, world_scene(scene_)))
-            play(cue.key, cue.gain);
+            play_effect(cue.key, cue.gain);
     }
     scene_changed_ = false;
 }

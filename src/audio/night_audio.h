@@ -26,6 +26,7 @@
 #include "audio/mix_profile.h"
 #include "audio/movement_sounds.h"
 #include "audio/native_bridge.h"
+#include "audio/sound_director.h"
 #include "core/world.h"
 #include "platform/audio_device.h"
 #include "ui/button.h"
@@ -41,7 +42,7 @@ inline constexpr double MUSIC_FADE_SECONDS = 2.0;
 // Players start inaudible and fade in from here.
 inline constexpr double START_DB = -70.0;
 
-class NightAudio {
+class NightAudio final : public SoundDirector {
 public:
     struct Options {
         // The folder that holds assets/audio/.
@@ -57,41 +58,42 @@ public:
     };
 
     NightAudio(AudioDevice& device, Options options);
-    ~NightAudio();
+    ~NightAudio() override;
     NightAudio(const NightAudio&) = delete;
     NightAudio& operator=(const NightAudio&) = delete;
 
     // Loads the mix profile, makes the buses, loads every effect, makes the voices and the
     // players, starts both ambience beds (inaudible) and sets the default mix.
-    void start();
+    void start() override;
     // Leaving: the bridge is released, every player stopped and emptied.
     void stop();
 
     // Percentages 0–100 for the three buses; 0 mutes a bus.
-    void set_mix(double music, double ambience, double effects);
+    void set_mix(double music, double ambience, double effects) override;
     // Plays an effect at `gain` (0.01…1, on top of its base gain); false when refused.
-    bool play(std::string_view key, double gain = 1.0);
+    bool play_effect(std::string_view key, double gain = 1.0);
+    void play(std::string_view cue) override { play_effect(cue); }
     // The sound of one world event (jump, hop, bite, break, take, give, win, dead).
-    void play_event(const WorldEvent& event, const World& world);
+    void play_event(const WorldEvent& event, const World& world) override;
 
     // The M key. Silence pauses music and ambience and cuts the effects.
-    void set_muted(bool muted);
-    bool muted() const { return muted_; }
+    void set_muted(bool muted) override;
+    bool muted() const override { return muted_; }
     // Focus lost or the application paused (true), and back (false).
-    void set_suspended(bool suspended);
+    void set_suspended(bool suspended) override;
     bool suspended() const { return suspended_; }
 
     // Every frame with the frame's time, the screen, and the world being shown (none before
     // the first level or menu is built).
-    void update(double delta, ScreenId screen, const World* world);
+    void update(double delta, ScreenId screen, const World* world) override;
 
     // Interface sounds for buttons. A press clicks unless the control already played a sound
     // of its own (a station chosen on the map); it is sounded on the next update, when the
     // press has done its work, and only if the button is still there and enabled.
-    void button_pressed(ui::BaseButton& button);
+    void button_pressed(ui::BaseButton& button) override;
     // The pointer entering a button: a soft tick when it is visible and enabled (never on
     // touch devices, where there is no pointer to hover).
-    void button_entered(const ui::BaseButton& button);
+    void button_entered(const ui::BaseButton& button) override;
 
     // --- what it is doing, for the shell's debugging and for tests ---------------------------
     double clock() const { return clock_; }

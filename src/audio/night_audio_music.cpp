@@ -34,11 +34,11 @@ void NightAudio::track_scene(ScreenId screen, const World* world) {
         if (!world_shown) stop_effects(true);
         if (previous) {
             ScreenId p = *previous;
-            if (screen == ScreenId::pause || screen == ScreenId::tutorial) play("ui_open");
-            else if (screen == ScreenId::demo) play("hint");
+            if (screen == ScreenId::pause || screen == ScreenId::tutorial) play_effect("ui_open");
+            else if (screen == ScreenId::demo) play_effect("hint");
             else if (screen == ScreenId::play && p != ScreenId::pause && p != ScreenId::demo && p != ScreenId::tutorial)
-                play("level_start");
-            else if (screen == ScreenId::menu && p != ScreenId::intro) play("ui_back");
+                play_effect("level_start");
+            else if (screen == ScreenId::menu && p != ScreenId::intro) play_effect("ui_back");
         }
     }
     if (current_music_ < 0 && world && !silent()) start_next_track();

@@ -40,6 +40,9 @@ Game::Game(Platform& platform_, GameOptions options)
       options_(std::move(options)),
       mobile_runtime_(mobile_run(options_)) {
     sound = options_.sound ? std::move(options_.sound) : std::make_unique<SoundDirector>();
+    // Every button of every screen clicks and ticks, wired once here.
+    widgets.root().on_button_pressed = [this](ui::BaseButton& b) { sound->button_pressed(b); };
+    widgets.root().on_button_entered = [this](ui::BaseButton& b) { sound->button_entered(b); };
     presenter = options_.presenter ? std::move(options_.presenter) : std::make_unique<ScenePresenter>();
     own_world_ = std::make_unique<World>();
     world = own_world_.get();
@@ -61,6 +64,7 @@ void Game::read_command_line() {
 }
 
 void Game::enter() {
+    sound->start();
     read_command_line();
     if (!command_line.qa) flow.read_progress();
     FirstScreen first = first_screen(command_line);
@@ -151,6 +155,9 @@ void Game::consume_events() { event_sounds_.drain(*sound, *world); }
 void Game::play_transfer_audio_now() { event_sounds_.play_transfers(*sound, *world); }
 
 void Game::update(double delta) {
+    // The director follows the screen every frame, under panels and the curtain too; it hears
+    // this frame's events on the screen they happen on.
+    sound->update(delta, screen_, world);
     widgets.layout();
     // Widgets keep their own time (tweens, press effects, tooltips), also under panels.
     widgets.root().update(delta);

@@ -46,9 +46,9 @@ TEST(NightAudioScenes, LeavingTheWorldCutsItsSoundsButNotTheInterfaceOrStingers)
     AudioRig rig;
     rig.start();
     rig.frame(ScreenId::play);
-    ASSERT_TRUE(rig.audio->play("bite"));
-    ASSERT_TRUE(rig.audio->play("win"));
-    ASSERT_TRUE(rig.audio->play("ui_click"));
+    ASSERT_TRUE(rig.audio->play_effect("bite"));
+    ASSERT_TRUE(rig.audio->play_effect("win"));
+    ASSERT_TRUE(rig.audio->play_effect("ui_click"));
     auto busy = [&] {
         int n = 0;
         for (VoiceId v = 1; v < 200; ++v) n += rig.device.voice_busy(v) ? 1 : 0;
@@ -57,7 +57,7 @@ TEST(NightAudioScenes, LeavingTheWorldCutsItsSoundsButNotTheInterfaceOrStingers)
     EXPECT_EQ(busy(), 3);
     rig.frame(ScreenId::won);
     EXPECT_EQ(busy(), 2);
-    EXPECT_FALSE(rig.audio->play("jump"));  // no world sounds on the result card
+    EXPECT_FALSE(rig.audio->play_effect("jump"));  // no world sounds on the result card
 }
 
 TEST(NightAudioScenes, PanelsDuckTheMusicAndTheAmbience) {
@@ -84,7 +84,7 @@ TEST(NightAudioScenes, PanelsDuckTheMusicAndTheAmbience) {
     EXPECT_TRUE(rig.effects().empty());  // resuming is no new level
 
     // A stinger ducks deeper while it lasts; a chapter lowers the music a little.
-    ASSERT_TRUE(rig.audio->play("win"));
+    ASSERT_TRUE(rig.audio->play_effect("win"));
     rig.frames(ScreenId::play, 1.0);
     EXPECT_DOUBLE_EQ(rig.audio->music_duck(), 0.32);
     rig.frames(ScreenId::chapter, 2.0);
@@ -154,7 +154,7 @@ TEST(NightAudioSilence, MuteAndSuspensionPauseTheLongSoundsAndCutTheShort) {
         rig.start();
         rig.frames(ScreenId::play, 3.0);
         std::string piece = "bgm_" + std::to_string(rig.audio->current_music() + 1) + ".ogg";
-        ASSERT_TRUE(rig.audio->play("bite"));
+        ASSERT_TRUE(rig.audio->play_effect("bite"));
         double at = rig.stream_named(piece)->position;
         if (by_mute) rig.audio->set_muted(true);
         else rig.audio->set_suspended(true);

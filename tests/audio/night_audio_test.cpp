@@ -46,7 +46,7 @@ TEST(NightAudioStart, BaseGainsComeFromTheProfileElseFromTheDefaults) {
         double base;
     } cases[] = {{"jump", -6.5}, {"take", -15}, {"hop", -15}, {"step_wood", -24}, {"ui_hover", -24}, {"ui_click", -15}};
     for (const Case& c : cases) {
-        rig.audio->play(c.key);
+        rig.audio->play_effect(c.key);
         ASSERT_FALSE(rig.device.starts().empty()) << c.key;
         EXPECT_DOUBLE_EQ(rig.device.starts().back().volume_db, c.base) << c.key;
         rig.effects();
@@ -57,7 +57,7 @@ TEST(NightAudioStart, BaseGainsComeFromTheProfileElseFromTheDefaults) {
     AudioRig broken({}, "{not json");
     broken.start();
     broken.frames(ScreenId::play, 0.1);
-    broken.audio->play("jump");
+    broken.audio->play_effect("jump");
     EXPECT_DOUBLE_EQ(broken.device.starts().back().volume_db, -15.0);
 }
 
@@ -66,19 +66,19 @@ TEST(NightAudioPlay, RefusesWhenSilentUnknownOrOutOfScene) {
     rig.missing = {"drop.wav"};
     rig.start();
     rig.frame(ScreenId::levels);
-    EXPECT_FALSE(rig.audio->play("jump"));     // the map shows no world
-    EXPECT_TRUE(rig.audio->play("ui_select"));  // interface sounds play anywhere
-    EXPECT_TRUE(rig.audio->play("story_page"));
+    EXPECT_FALSE(rig.audio->play_effect("jump"));     // the map shows no world
+    EXPECT_TRUE(rig.audio->play_effect("ui_select"));  // interface sounds play anywhere
+    EXPECT_TRUE(rig.audio->play_effect("story_page"));
     rig.frame(ScreenId::play);
-    EXPECT_FALSE(rig.audio->play("drop"));  // its file is missing
-    EXPECT_FALSE(rig.audio->play("no_such_sound"));
+    EXPECT_FALSE(rig.audio->play_effect("drop"));  // its file is missing
+    EXPECT_FALSE(rig.audio->play_effect("no_such_sound"));
     rig.audio->set_muted(true);
-    EXPECT_FALSE(rig.audio->play("jump"));
+    EXPECT_FALSE(rig.audio->play_effect("jump"));
     rig.audio->set_muted(false);
     rig.audio->set_suspended(true);
-    EXPECT_FALSE(rig.audio->play("ui_click"));
+    EXPECT_FALSE(rig.audio->play_effect("ui_click"));
     rig.audio->set_suspended(false);
-    EXPECT_TRUE(rig.audio->play("jump"));
+    EXPECT_TRUE(rig.audio->play_effect("jump"));
 }
 
 TEST(NightAudioPlay, EachKeyWaitsItsCooldown) {
@@ -92,11 +92,11 @@ TEST(NightAudioPlay, EachKeyWaitsItsCooldown) {
         AudioRig rig;
         rig.start();
         rig.frame(ScreenId::play);
-        EXPECT_TRUE(rig.audio->play(c.key));
+        EXPECT_TRUE(rig.audio->play_effect(c.key));
         rig.audio->update(c.gap - 0.01, ScreenId::play, &rig.world);
-        EXPECT_FALSE(rig.audio->play(c.key));
+        EXPECT_FALSE(rig.audio->play_effect(c.key));
         rig.audio->update(0.02, ScreenId::play, &rig.world);
-        EXPECT_TRUE(rig.audio->play(c.key));
+        EXPECT_TRUE(rig.audio->play_effect(c.key));
     }
 }
 
@@ -118,7 +118,7 @@ TEST(NightAudioPlay, VariantsTakeTurns) {
     rig.frame(ScreenId::play);
     rig.device.clear_starts();
     for (int i = 0; i < 4; ++i) {
-        rig.audio->play("jump");
+        rig.audio->play_effect("jump");
         rig.audio->update(0.1, ScreenId::play, &rig.world);
     }
     std::vector<std::string> files;
@@ -134,21 +134,21 @@ TEST(NightAudioPlay, AThirteenthEffectTakesOnlyAPlainVoice) {
     // Eleven interface sounds and one stinger hold every voice: nothing may be cut.
     const char* ui[] = {"ui_hover", "ui_click", "ui_back", "ui_open", "ui_page", "ui_select",
                         "ui_slider", "ui_error", "level_start", "hint", "story_page"};
-    for (const char* k : ui) ASSERT_TRUE(rig.audio->play(k)) << k;
-    ASSERT_TRUE(rig.audio->play("win"));
+    for (const char* k : ui) ASSERT_TRUE(rig.audio->play_effect(k)) << k;
+    ASSERT_TRUE(rig.audio->play_effect("win"));
     rig.effects();
-    EXPECT_FALSE(rig.audio->play("bite"));
+    EXPECT_FALSE(rig.audio->play_effect("bite"));
     // A voice freed and then taken by a plain effect may be taken again.
     AudioRig mixed;
     mixed.start();
     mixed.frame(ScreenId::play);
-    for (int i = 0; i < 10; ++i) ASSERT_TRUE(mixed.audio->play(ui[i]));
-    ASSERT_TRUE(mixed.audio->play("win"));
-    ASSERT_TRUE(mixed.audio->play("jump"));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(mixed.audio->play_effect(ui[i]));
+    ASSERT_TRUE(mixed.audio->play_effect("win"));
+    ASSERT_TRUE(mixed.audio->play_effect("jump"));
     mixed.effects();
-    EXPECT_TRUE(mixed.audio->play("bite"));  // cuts the jump
+    EXPECT_TRUE(mixed.audio->play_effect("bite"));  // cuts the jump
     EXPECT_EQ(mixed.effects(), std::vector<std::string>{"bite"});
-    EXPECT_TRUE(mixed.audio->play("give"));  // and then the bite: plain sounds give way to newer ones
+    EXPECT_TRUE(mixed.audio->play_effect("give"));  // and then the bite: plain sounds give way to newer ones
 }
 
 TEST(NightAudioEvents, EveryEventHasItsSoundAtItsDistance) {
@@ -202,7 +202,7 @@ TEST(NightAudioButtons, APressClicksUnlessTheControlSpokeForItself) {
     rig.frame(ScreenId::levels);
     rig.effects();
     ui::Button plain("开始"), station("1"), off("关");
-    station.on_pressed = [&] { rig.audio->play("ui_select"); };
+    station.on_pressed = [&] { rig.audio->play_effect("ui_select"); };
     off.set_disabled(true);
 
     rig.audio->button_pressed(plain);
@@ -277,8 +277,8 @@ TEST(NightAudioBridge, ANativePlayerTakesTheEffectsItAccepts) {
     rig.start();
     rig.frame(ScreenId::play);
     rig.effects();
-    ASSERT_TRUE(rig.audio->play("jump"));
-    ASSERT_TRUE(rig.audio->play("ui_click"));
+    ASSERT_TRUE(rig.audio->play_effect("jump"));
+    ASSERT_TRUE(rig.audio->play_effect("ui_click"));
     EXPECT_TRUE(rig.effects().empty());  // the phone plays them, not the engine
     EXPECT_EQ(bridge.priorities, (std::vector<int>{1, 2}));
     EXPECT_EQ(bridge.calls.back(), "play ui_click.wav");
@@ -291,7 +291,7 @@ TEST(NightAudioBridge, ANativePlayerTakesTheEffectsItAccepts) {
     // A bridge that declines leaves the sound to the engine.
     bridge.answer = 0;
     rig.audio->update(0.1, ScreenId::play, &rig.world);
-    ASSERT_TRUE(rig.audio->play("hop"));
+    ASSERT_TRUE(rig.audio->play_effect("hop"));
     EXPECT_EQ(rig.effects(), std::vector<std::string>{"hop"});
     rig.audio->stop();
     EXPECT_EQ(bridge.calls.back(), "release");
@@ -301,8 +301,8 @@ TEST(NightAudioOutput, WithoutOutputNothingStartsButTheLogicRuns) {
     AudioRig rig(with([](auto& o) { o.output_enabled = false; }));
     rig.start();
     rig.frame(ScreenId::play);
-    EXPECT_TRUE(rig.audio->play("jump"));
-    EXPECT_FALSE(rig.audio->play("jump"));  // the cooldown still counts
+    EXPECT_TRUE(rig.audio->play_effect("jump"));
+    EXPECT_FALSE(rig.audio->play_effect("jump"));  // the cooldown still counts
     int first = rig.audio->current_music();
     ASSERT_GE(first, 0);
     rig.frames(ScreenId::play, 99.0);  // the piece's time runs on the frame clock
