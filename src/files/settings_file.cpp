@@ -77,8 +77,6 @@ std::string decimal(double v) {
 
 }  // namespace
 
-std::filesystem::path settings_path() { return data_dir() / std::string(SETTINGS_FILE); }
-
 std::optional<Settings> parse_settings(std::string_view text) {
     CSimpleIniA ini;
     if (!load(ini, text)) return std::nullopt;

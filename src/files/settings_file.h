@@ -24,9 +24,6 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// data_dir() / SETTINGS_FILE.
-std::filesystem::path settings_path();
-
 // The strict reader: the settings (missing keys at their defaults, numbers clamped to 0–100),
 // or nothing when the text is not a settings file we can trust: it cannot be parsed, or one of
 // our keys holds something that is not a number (a switch that is not true or false).

@@ -2,6 +2,7 @@
 
 #include "screens/level_map.h"
 #include "screens/night_menu.h"
+#include "screens/night_settings.h"
 #include "shell/game.h"
 
 namespace yw::screens {
@@ -11,6 +12,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
     switch (id) {
         case ScreenId::menu: return std::make_unique<NightMenu>();
         case ScreenId::levels: return std::make_unique<LevelMapScreen>();
+        case ScreenId::settings: return std::make_unique<NightSettings>();
         // The game node's own screens (it also lists the levels until the map replaces it).
         case ScreenId::play:
         case ScreenId::pause:
@@ -22,7 +24,6 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::tutorial:
         case ScreenId::chapter:
         case ScreenId::stories:
-        case ScreenId::settings:
         case ScreenId::editor:
         case ScreenId::pond_moment: return nullptr;
     }

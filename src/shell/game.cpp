@@ -82,6 +82,8 @@ void Game::enter() {
     flow.curtain = std::make_unique<LeafCurtain>();
     stage_ready_ = true;
     sync_trial_layers();
+    for (Screen* s : screens_)
+        if (s) s->start(*this);
     if (screen_ == ScreenId::menu) {
         flow.show_menu();
     } else if (screen_ == ScreenId::editor) {
@@ -148,6 +150,10 @@ void Game::use_night_art() {
 
 void Game::sync_trial_layers() {
     if (stage_ready_) presenter->set_stage_active(*this, night_mode);
+}
+
+std::filesystem::path Game::user_file(std::string_view name) const {
+    return progress_file(options_).parent_path() / std::string(name);
 }
 
 void Game::consume_events() { event_sounds_.drain(*sound, *world); }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,8 +26,10 @@ namespace yw::test {
 
 struct CueLog : SoundDirector {
     std::vector<std::string>* cues;
-    explicit CueLog(std::vector<std::string>* c) : cues(c) {}
+    std::array<double, 3>* mix;  // music, ambience, effects as last set
+    CueLog(std::vector<std::string>* c, std::array<double, 3>* m) : cues(c), mix(m) {}
     void play(std::string_view cue) override { cues->emplace_back(cue); }
+    void set_mix(double music, double ambience, double effects) override { *mix = {music, ambience, effects}; }
 };
 
 class ScreensTest : public ::testing::Test {
@@ -66,7 +69,7 @@ public:
         o.args = std::move(args);
         o.catalog = catalog();
         o.progress_file = progress_file;
-        o.sound = std::make_unique<CueLog>(&cues);
+        o.sound = std::make_unique<CueLog>(&cues, &mix);
         game = std::make_unique<Game>(platform, std::move(o));
         screens::register_all(*game);
         game->enter();
@@ -130,6 +133,7 @@ public:
     std::filesystem::path dir;
     std::filesystem::path progress_file;
     std::vector<std::string> cues;
+    std::array<double, 3> mix{-1, -1, -1};
 };
 
 }  // namespace yw::test

@@ -15,6 +15,7 @@
 #include "shell/content_replay.h"
 #include "shell/game.h"
 #include "shell/night_presenter.h"
+#include "ui/button.h"
 
 namespace yw::test {
 namespace {
@@ -71,6 +72,40 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
         save(*platform, "map_page_" + std::to_string(page + 1) + ".png");
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenCaptures, SettingsPageAndPrivacyText) {
+    for (bool phone : {false, true}) {
+        PlatformOptions options;
+        options.audio = false;
+        options.mobile_preview = phone;
+        if (phone) options.window_size = {800, 1280};
+        std::unique_ptr<Platform> platform = open_platform(options);
+        if (!platform->has_window()) GTEST_SKIP() << "no display";
+        std::filesystem::create_directories(OUT);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("yw_settings_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        GameOptions o;
+        o.catalog = builtin_catalog();
+        o.presenter = std::make_unique<NightPresenter>(*platform);
+        o.progress_file = dir / "mothwick_challenges.json";
+        if (phone) o.args = {"--mobile-preview"};
+        Game game(*platform, std::move(o));
+        screens::register_all(game);
+        game.enter();
+        frames(game, 10);
+        game.flow.show_settings();
+        ASSERT_EQ(game.screen(), ScreenId::settings);
+        frames(game, 30);
+        save(*platform, phone ? "settings_phone.png" : "settings.png");
+        if (phone) {
+            game.widgets.node().find_as<ui::Button>("Privacy")->press();
+            frames(game, 10);
+            save(*platform, "privacy_phone.png");
+        }
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
