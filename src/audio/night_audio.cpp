@@ -214,7 +214,10 @@ void NightAudio::set_suspended(bool suspended) {
     apply_suspension();
 }
 
-void NightAudio::button_pressed(ui::BaseButton& button) { pending_clicks_.emplace_back(&button); }
+void NightAudio::button_pressed(ui::BaseButton& button) {
+    // A press only happens on an enabled button; the click waits for the press's own work.
+    if (!button.disabled()) ++pending_clicks_;
+}
 
 void NightAudio::button_entered(const ui::BaseButton& button) {
     if (options_.mobile || button.disabled() || !button.is_visible_in_tree()) return;
@@ -223,12 +226,10 @@ void NightAudio::button_entered(const ui::BaseButton& button) {
 
 void NightAudio::update(double delta, ScreenId screen, const World* world) {
     // Clicks first, on the clock of the press: a control that sounded its own cue in the same
-    // moment has set semantic_ui_at_ to exactly now.
-    for (auto& ref : pending_clicks_) {
-        ui::BaseButton* b = ref.get();
-        if (b && !b->disabled() && clock_ - semantic_ui_at_ >= 0.03) play_effect("ui_click");
-    }
-    pending_clicks_.clear();
+    // moment has set semantic_ui_at_ to exactly now. A button whose press closed its screen is
+    // gone by now, and still clicks: the player pressed it.
+    if (pending_clicks_ > 0 && clock_ - semantic_ui_at_ >= 0.03) play_effect("ui_click");
+    pending_clicks_ = 0;
 
     delta = std::max(delta, 0.0);
     clock_ += delta;

@@ -89,7 +89,7 @@ public:
 
     // Interface sounds for buttons. A press clicks unless the control already played a sound
     // of its own (a station chosen on the map); it is sounded on the next update, when the
-    // press has done its work, and only if the button is still there and enabled.
+    // press has done its work. Presses of one frame make one click.
     void button_pressed(ui::BaseButton& button) override;
     // The pointer entering a button: a soft tick when it is visible and enabled (never on
     // touch devices, where there is no pointer to hover).
@@ -185,7 +185,7 @@ private:
     bool muted_ = false;
     bool suspended_ = false;
     audio::MovementSounds movement_;
-    std::vector<ui::Ref<ui::BaseButton>> pending_clicks_;
+    int pending_clicks_ = 0;
     std::mt19937 shuffle_;
     bool logging_ = false;
     std::vector<Started> log_;

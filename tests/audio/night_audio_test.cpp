@@ -216,13 +216,17 @@ TEST(NightAudioButtons, APressClicksUnlessTheControlSpokeForItself) {
     EXPECT_EQ(rig.effects(), std::vector<std::string>{"ui_select"});
     rig.frames(ScreenId::levels, 0.1);
 
-    rig.audio->button_pressed(off);
-    {
-        auto doomed = std::make_unique<ui::Button>("x");
-        rig.audio->button_pressed(*doomed);
-    }  // freed by its press (a screen rebuilt) before the click would sound
+    rig.audio->button_pressed(off);  // a disabled button cannot be pressed
     rig.frame(ScreenId::levels);
     EXPECT_TRUE(rig.effects().empty());
+    rig.frames(ScreenId::levels, 0.1);
+
+    {
+        auto closing = std::make_unique<ui::Button>("返回");
+        rig.audio->button_pressed(*closing);
+    }  // its press rebuilt the screen: gone before the click sounds, and still heard
+    rig.frame(ScreenId::levels);
+    EXPECT_EQ(rig.effects(), std::vector<std::string>{"ui_click"});
 }
 
 TEST(NightAudioButtons, HoverTicksOnDesktopOnly) {

@@ -99,6 +99,19 @@ TEST(ScreenCaptures, SettingsPageAndPrivacyText) {
         ASSERT_EQ(game.screen(), ScreenId::settings);
         frames(game, 30);
         save(*platform, phone ? "settings_phone.png" : "settings.png");
+        if (!phone) {
+            // The switch takes the window to the whole display and back to its size.
+            auto* full = game.widgets.node().find_as<ui::CheckButton>("Fullscreen");
+            ASSERT_NE(full, nullptr);
+            full->press();
+            frames(game, 10);
+            EXPECT_TRUE(platform->fullscreen());
+            save(*platform, "settings_fullscreen.png");
+            full->press();
+            frames(game, 10);
+            EXPECT_FALSE(platform->fullscreen());
+            EXPECT_EQ(platform->window_size(), (Vec2{1280, 800}));
+        }
         if (phone) {
             game.widgets.node().find_as<ui::Button>("Privacy")->press();
             frames(game, 10);
