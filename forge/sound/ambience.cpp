@@ -35,6 +35,11 @@ Stereo steady_room(const Stereo& dry, const Room& room, double wet) {
     return out;
 }
 
+void add(Stereo& dst, const Stereo& src) {
+    mix(dst.l, src.l);
+    mix(dst.r, src.r);
+}
+
 // A slow level that returns to itself after the loop: a sum of sines with whole numbers of
 // cycles per loop.
 double loop_lfo(double t, double length, std::initializer_list<std::pair<int, double>> cycles_phase) {
@@ -148,8 +153,7 @@ Stereo forest() {
                       0.5 * rng.uniform(0.7, 1.0), pan);
         }
     }
-    calls = steady_room(calls, {.size = 0.7, .damp = 0.55, .width = 1.0}, 0.45);
-    for (size_t i = 0; i < n; ++i) out.l[i] += calls.l[i], out.r[i] += calls.r[i];
+    add(out, steady_room(calls, {.size = 0.7, .damp = 0.55, .width = 1.0}, 0.45));
     return out;
 }
 
@@ -196,8 +200,7 @@ Stereo water() {
         Mono d = bubble(f, 0.12, rng.uniform(0.15, 0.3));
         place(drips, d, t, 0.22 * rng.uniform(0.6, 1.0), rng.uniform(-0.8, 0.8));
     }
-    drips = steady_room(drips, {.size = 0.6, .damp = 0.4, .width = 1.0}, 0.6);
-    for (size_t i = 0; i < n; ++i) out.l[i] += drips.l[i], out.r[i] += drips.r[i];
+    add(out, steady_room(drips, {.size = 0.6, .damp = 0.4, .width = 1.0}, 0.6));
     return out;
 }
 
