@@ -434,8 +434,8 @@ void draw_frog_front_view(cairo_t* c, const FrogFace& face) {
         auto ball = [&](cairo_t* k) { ellipse(k, e.x, e.y - 1, 12, 12); };
         shape(c, ball, white);
         clipped(c, ball, [&] {
-            // The pupils may look somewhere: inward (toward the nose) is +look.x on both eyes.
-            Vec2 pc{e.x + s * 1.0 - s * face.look.x, e.y + 0.5 + face.look.y};
+            // The pupils may look somewhere, and cross toward the nose.
+            Vec2 pc{e.x + s * 1.0 + face.look.x - s * face.cross, e.y + 0.5 + face.look.y};
             set(c, pal::INK);
             cairo_new_path(c);
             ellipse(c, pc.x, pc.y, 7.5, 8.5);
@@ -447,7 +447,14 @@ void draw_frog_front_view(cairo_t* c, const FrogFace& face) {
             cairo_new_path(c);
             ellipse(c, pc.x - s * 1.0 - 2.5, pc.y - 0.5 + 3.5, 1.2, 1.2);
             cairo_fill(c);
-            if (face.blink > 0) {
+            if (face.happy) {
+                Style lid = skin;
+                lid.line_width = 0;
+                lid.rim = 0;
+                lid.dark_rim = 0;
+                shape(c, [&](cairo_t* k) { cairo_rectangle(k, e.x - 14, e.y - 14, 28, 28); }, lid);
+                line(c, {{e.x - 8, e.y + 2.5}, {e.x, e.y - 4.5}, {e.x + 8, e.y + 2.5}}, 2.6, LINE, 1.0, true);
+            } else if (face.blink > 0) {
                 double y = e.y - 13 + 26 * face.blink;
                 Style lid = skin;
                 lid.line_width = 0;
