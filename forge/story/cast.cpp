@@ -131,8 +131,9 @@ void box(cairo_t* cr, Vec2 bottom, double scale, const Crate& crate, Tone tone) 
             if (crate.mouth > 0.01) {
                 Rect m{W / 6, 0.34 * H, 2.0 / 3.0 * W, 0.23 * H};
                 double open = crate.mouth;
-                // The mouth grows taller as it opens; the jaws part.
-                Rect mm{m.x, m.y - m.h * 0.4 * open, m.w, m.h * (1 + 0.9 * open)};
+                // From a thin crack to the game's full mouth, about the mouth's middle line.
+                double mh = m.h * (0.2 + 0.8 * open);
+                Rect mm{m.x, m.y + (m.h - mh) / 2, m.w, mh};
                 cairo_save(cr);
                 into(cr, {0, 0, 70, 20}, mm);
                 box_cavity(cr);
@@ -142,6 +143,7 @@ void box(cairo_t* cr, Vec2 bottom, double scale, const Crate& crate, Tone tone) 
                         glow(cr, mm.center().x, mm.center().y + mm.h * 0.1, mm.w * 0.6, pal::BUTTER, crate.glow);
                     });
                 double h = 0.58 * m.h, sep = 0.12 * mm.h * open;
+                if (!crate.teeth) return;
                 cairo_save(cr);
                 into(cr, {0, 0, art::BOX_UPPER.width, art::BOX_UPPER.height}, {mm.x, mm.y + 0.05 * mm.h - sep, mm.w, h});
                 box_teeth(cr, true, art::BOX_UPPER.width, art::BOX_UPPER.height);

@@ -40,6 +40,7 @@ struct Crate {
     bool legs = false;
     double turn = 0.0;
     double glow = 0.0;   // a warm light from inside its mouth
+    bool teeth = true;   // an open mouth shows its teeth; a shy crack of a mouth does not
 };
 void box(cairo_t* cr, Vec2 bottom, double scale, const Crate& crate = {}, Tone tone = {});
 

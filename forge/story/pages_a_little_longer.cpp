@@ -72,8 +72,8 @@ void stuck_below(cairo_t* cr) {
     in_water(cr, 612, [&] { moonfin(cr, {520, 642}, 4.2, true, sad, {0.12, 0}); });
     // Droplets where it tried and fell back.
     Rng rng(234);
-    for (int i = 0; i < 9; ++i) {
-        double x = 500 + rng.uniform(-200, 200), y = 380 + rng.uniform(-90, 60);
+    for (int i = 0; i < 6; ++i) {
+        double x = 420 + rng.uniform(-150, 110), y = 400 + rng.uniform(-90, 60);
         Style drop{lighter(pal::NIGHT4, 0.5), pal::NIGHT1, 1.2};
         drop.alpha = 0.8;
         double r = rng.uniform(4, 9);

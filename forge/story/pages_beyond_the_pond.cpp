@@ -99,15 +99,11 @@ void the_crossing(cairo_t* cr) {
     p.glint = 1.2;
     p.seed = 652;
     night_pond(cr, p);
-    // The moon's reflection drawn whole beside the boat, as if keeping it company.
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
-    glow(cr, 690, 560, 120, pal::CREAM, 0.3);
-    cairo_restore(cr);
-    moon(cr, {690, 560}, 40);
-    trail(cr, {{140, 700}, {300, 640}, {420, 600}, {500, 580}}, 4, 0.35);
-    the_boat(cr, {520, 580}, 1.3, false);
-    in_water(cr, 566, [&] { moonfin(cr, {600, 572}, 1.0, true, {0, 0, false, false, 0}, {0.14, 0}); });
+    // The boat beside the moon's reflection, which keeps it company all the way.
+    trail(cr, {{140, 720}, {300, 620}, {450, 500}, {560, 440}}, 4, 0.35);
+    the_boat(cr, {610, 430}, 1.3, false);
+    in_water(cr, 420, [&] { moonfin(cr, {790, 428}, 0.9, true, {0, 0, false, false, 0}, {0.14, 0}); });
+    ripples(cr, {790, 424}, 30, 5, 2, 0.35);
     lily_pad(cr, 150, 720, 80, 22, 0.6, 653);
     lily_pad(cr, 1050, 690, 90, 24, 2.0, 654);
     fireflies(cr, {0, 200, 1200, 250}, 10, 8, 655);
@@ -134,41 +130,54 @@ void in_the_mist(cairo_t* cr) {
     // The snail on the lid, its stalks stretched long toward the light.
     double top = 640 + 18 * 3.4 - 58 * 3.4;
     snail(cr, {600, top + 1}, 1.7, true, 0.25, 0.2, {0.12, 0});
-    line(cr, {{660, top - 80}, {820, top - 140}, {1000, top - 190}}, 3, pal::CREAM, 0.3, true);
+    for (int i = 0; i < 9; ++i) {
+        double t = i / 8.0;
+        Vec2 q = Vec2{665, top - 85} * (1 - t) + Vec2{1010, 350} * t;
+        glow(cr, q.x, q.y, 4 + 3 * t, pal::CREAM, 0.5 - 0.25 * t);
+    }
     mist(cr, {0, 420, PAGE_W, 380}, 0.55, 674, mix(pal::NIGHT4, pal::STONE2, 0.3));
 }
 
-// The far side: the forest's edge, its old roots, and doors everywhere with their lamps lit.
+// The far side: the forest's edge, its old trees, and doors everywhere with their lamps lit,
+// mirrored in the water the box comes in over.
 void many_doors(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 640;
-    p.sky.moon = {1080, 90};
-    p.sky.moon_r = 40;
-    p.sky.clouds = 0.4;
-    p.sky.seed = 691;
-    p.forest = 0.0;
-    p.calm = 0.6;
-    p.seed = 692;
-    night_pond(cr, p);
-    // Tall trees of the forest's edge, close.
-    treeline(cr, {560, 520, mix(pal::NIGHT2, pal::MOSS0, 0.25), -60, 1260, 0.35, 0.3, 693});
-    Bank b;
-    b.top = {{-20, 560}, {300, 548}, {600, 556}, {900, 546}, {1230, 556}};
-    b.earth = mix(hex(0x1d2c2a), pal::MOSS0, 0.2);
-    b.seed = 694;
-    bank(cr, b);
-    // Doors among the roots, at different sizes, each with its lamp on.
-    struct D {
-        double x, y, h;
-    };
-    for (D d : {D{180, 560, 130}, {420, 552, 96}, {640, 556, 150}, {860, 548, 110}, {1060, 556, 140}, {760, 548, 64}, {300, 550, 60}}) {
-        door(cr, {d.x, d.y}, d.h, {}, {0.08, 0.08});
-        warm_light(cr, {d.x - d.h * 0.26, d.y - d.h * 0.56}, d.h * 0.9, 0.5);
-    }
-    for (double x : {80.0, 540.0, 980.0, 1180.0}) mushroom(cr, x, 560, 16, 0.1, static_cast<uint32_t>(x));
-    // The box comes to shore, its passengers looking up.
-    the_boat(cr, {600, 700}, 2.0, false);
-    fireflies(cr, {0, 200, 1200, 300}, 14, 10, 695);
+    const double hz = 600;
+    cairo_surface_t* above = layer([&](cairo_t* c) {
+        Sky s;
+        s.horizon = hz;
+        s.moon = {1080, 90};
+        s.moon_r = 40;
+        s.clouds = 0.4;
+        s.seed = 691;
+        sky(c, s);
+        treeline(c, {560, 520, mix(pal::NIGHT2, pal::MOSS0, 0.25), -60, 1260, 0.35, 0.3, 693});
+        Bank b;
+        b.top = {{-20, 560}, {300, 548}, {600, 556}, {900, 546}, {1230, 556}};
+        b.earth = mix(hex(0x1d2c2a), pal::MOSS0, 0.2);
+        b.seed = 694;
+        bank(c, b);
+        struct D {
+            double x, y, h;
+        };
+        for (D d : {D{180, 566, 130}, {420, 558, 96}, {640, 562, 150}, {860, 554, 110}, {1060, 562, 140},
+                    {760, 554, 64}, {300, 556, 60}}) {
+            door(c, {d.x, d.y}, d.h, {}, {0.08, 0.08});
+            warm_light(c, {d.x - d.h * 0.26, d.y - d.h * 0.56}, d.h * 0.9, 0.5);
+        }
+        for (double x : {80.0, 540.0, 980.0, 1180.0}) mushroom(c, x, 566, 16, 0.1, static_cast<uint32_t>(x));
+    });
+    cairo_set_source_surface(cr, above, 0, 0);
+    cairo_paint(cr);
+    Water w;
+    w.horizon = hz;
+    w.moon_x = 1080;
+    w.calm = 0.7;
+    w.seed = 695;
+    water(cr, above, w);
+    cairo_surface_destroy(above);
+    // The box comes in to shore, its passengers looking up at the lit doors.
+    the_boat(cr, {600, 690}, 2.2, false);
+    fireflies(cr, {0, 200, 1200, 300}, 14, 10, 696);
 }
 
 // Looking back: far over the water, the home pond glowing with its fireflies.
@@ -186,17 +195,17 @@ void looking_back(cairo_t* cr) {
     // Home: a soft gold haze of fireflies on the far shore.
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
-    glow(cr, 760, 360, 240, pal::BUTTER, 0.25);
+    glow(cr, 700, 360, 320, pal::BUTTER, 0.35);
     cairo_restore(cr);
-    fireflies(cr, {560, 300, 420, 90}, 26, 6, 713);
+    fireflies(cr, {480, 290, 440, 110}, 34, 7, 713);
     // The frog at the forest's edge, seen from behind, under the big trees.
-    tree(cr, {1090, 660}, 700, mix(pal::NIGHT1, pal::MOSS0, 0.25), false, 0.3, 714);
-    tree(cr, {70, 680}, 620, mix(pal::NIGHT1, pal::MOSS0, 0.2), true, 0.3, 715);
+    tree(cr, {1100, 650}, 760, mix(pal::NIGHT1, pal::MOSS0, 0.3), false, 0.35, 714);
+    tree(cr, {80, 660}, 640, mix(pal::NIGHT1, pal::MOSS0, 0.22), true, 0.3, 715);
     Bank b;
     b.top = {{-20, 640}, {300, 632}, {600, 636}, {900, 630}, {1230, 640}};
     b.seed = 716;
     bank(cr, b);
-    frog_back(cr, {600, 680}, 2.5, {0.16, 0});
+    frog_back(cr, {600, 690}, 1.8, {0.16, 0});
     door(cr, {900, 650}, 110, {}, {0.1, 0.06});
     fireflies(cr, {300, 500, 600, 150}, 5, 9, 717);
 }

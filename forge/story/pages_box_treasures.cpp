@@ -76,11 +76,9 @@ void petal(cairo_t* cr, Vec2 base, double len, double angle) {
 
 // A firefly resting, its light cupped close.
 void kept_light(cairo_t* cr, Vec2 c, double r) {
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
-    glow(cr, c.x, c.y, r * 4, pal::BUTTER, 0.5);
-    cairo_restore(cr);
-    firefly(cr, c.x, c.y, r * 1.6);
+    glow(cr, c.x, c.y, r * 4, pal::BUTTER, 0.55);
+    glow(cr, c.x, c.y, r * 1.6, pal::CREAM, 0.85);
+    firefly(cr, c.x, c.y, r * 1.2);
 }
 
 // The shore under an old tree where the box sits with its mouth shut.
@@ -137,8 +135,27 @@ void a_crack_of_light(cairo_t* cr) {
     b.seed = 333;
     bank(cr, b);
     ground_shadow(cr, {600, 700}, 300, 40, 0.55);
-    box(cr, {600, 700}, 6.8, {0.3, false, 0, 0.9}, {0.1, 0.0});
-    warm_light(cr, {600, 510}, 360, 0.55);
+    Crate shy;
+    shy.mouth = 0.22;
+    shy.glow = 1.0;
+    shy.teeth = false;
+    box(cr, {600, 700}, 6.8, shy, {0.1, 0.0});
+    // The light slipping out of the crack in soft rays.
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+    for (int i = 0; i < 5; ++i) {
+        double a = -M_PI / 2 + (i - 2) * 0.32;
+        Vec2 o{600, 480}, u{std::cos(a), std::sin(a)}, n{-u.y, u.x};
+        cairo_pattern_t* g = cairo_pattern_create_linear(o.x, o.y, o.x + u.x * 420, o.y + u.y * 420);
+        cairo_pattern_add_color_stop_rgba(g, 0, pal::BUTTER.r, pal::BUTTER.g, pal::BUTTER.b, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, pal::BUTTER.r, pal::BUTTER.g, pal::BUTTER.b, 0);
+        cairo_set_source(cr, g);
+        polygon(cr, {o + n * 18, o - n * 18, o + u * 420 - n * 50, o + u * 420 + n * 50});
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    cairo_restore(cr);
+    warm_light(cr, {600, 480}, 300, 0.55);
     // The frog's eyes just over the edge of the page, wide.
     FrogPose peek = frog_frame_pose(0);
     peek.look = -0.2;
@@ -146,36 +163,44 @@ void a_crack_of_light(cairo_t* cr) {
     fireflies(cr, {100, 250, 300, 250}, 5, 10, 334);
 }
 
-// What it keeps: a round pebble, an old leaf and a firefly's light it could not let go.
+// What it keeps: a round pebble, an old leaf and a firefly's light it could not let go, laid
+// out on the moss in front of the open box, the frog leaning in to look.
 void the_treasures(cairo_t* cr) {
-    // Inside the box's glow, very close: warm wood all round.
-    pixels(cr, {0, 0, PAGE_W, PAGE_H}, [](double x, double y) {
-        Rgb c = wood_at(y * 0.9, x * 0.4, 150, 341);
-        return rgba(darker(c, 0.55));
+    Sky s;
+    s.horizon = 800;
+    s.moon = {150, 80};
+    s.moon_r = 32;
+    s.clouds = 0.5;
+    s.stars = 0.6;
+    s.seed = 341;
+    sky(cr, s);
+    cairo_surface_t* far = layer([&](cairo_t* c) {
+        treeline(c, {470, 300, mix(pal::NIGHT1, pal::NIGHT2, 0.5), -60, 1260, 0.35, 0.25, 342});
     });
-    warm_light(cr, {600, 420}, 620, 0.6);
-    glow(cr, 600, 440, 520, pal::BUTTER, 0.25);
-    // A moss cushion the treasures lie on.
-    Style moss{pal::MOSS0, outline_of(pal::MOSS0), 3};
-    moss.light = 0.35;
-    moss.rim = 6;
-    shape(cr, [](cairo_t* k) { blob(k, 600, 640, 520, 130, 0.06, 342, 18); }, moss);
-    moss_tufts(cr, 100, 1100, 540, 24, 343, 1.4);
-    pebble(cr, {360, 540}, 70, 344);
-    old_leaf(cr, {520, 560}, 250, -0.35);
-    kept_light(cr, {880, 470}, 22);
-    fireflies(cr, {800, 380, 160, 120}, 3, 8, 345);
-    // The box's teeth framing the view at top and bottom.
-    cairo_save(cr);
-    cairo_translate(cr, -40, -30);
-    cairo_scale(cr, 1280.0 / 280, 150.0 / 46);
-    box_teeth(cr, true, 280, 46);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, -40, 690);
-    cairo_scale(cr, 1280.0 / 280, 140.0 / 46);
-    box_teeth(cr, false, 280, 46);
-    cairo_restore(cr);
+    blur(far, 5);
+    put_layer(cr, far);
+    Bank b;
+    b.top = {{-20, 470}, {400, 462}, {800, 466}, {1230, 476}};
+    b.seed = 343;
+    bank(cr, b);
+    // The box behind, mouth wide, its inside glowing.
+    Crate open;
+    open.mouth = 1.0;
+    open.glow = 1.0;
+    box(cr, {600, 520}, 5.0, open, {0.08, 0.06});
+    warm_light(cr, {600, 380}, 420, 0.6);
+    // The treasures in front, big and close, in the spill of its light.
+    // Laid out on a lily pad like a tray.
+    lily_pad(cr, 600, 680, 470, 100, 1.57, 344);
+    warm_light(cr, {600, 650}, 420, 0.35);
+    pebble(cr, {330, 650}, 64, 346);
+    old_leaf(cr, {480, 680}, 230, -0.3);
+    kept_light(cr, {860, 630}, 34);
+    fireflies(cr, {780, 520, 180, 120}, 3, 8, 347);
+    FrogPose lean = frog_frame_pose(0);
+    lean.tilt = -0.2;
+    lean.look = -0.6;
+    frog(cr, {1120, 640}, 3.2, false, lean, {0.08, 0.12});
 }
 
 // The frog adds a water-lily petal; the box shuts its mouth and seems to smile.
@@ -189,7 +214,7 @@ void the_gift(cairo_t* cr) {
     box(cr, {450, 692}, 4.6, {}, {0.1, 0.08});
     // The petal tucked in at the box's lip, the glow still slipping out round it.
     warm_light(cr, {450, 520}, 160, 0.35);
-    petal(cr, {430, 526}, 90, -0.15);
+    petal(cr, {478, 528}, 46, 0.55);
     FrogFace happy;
     happy.happy = true;
     ground_shadow(cr, {820, 696}, 110, 18);

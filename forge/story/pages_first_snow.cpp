@@ -45,9 +45,11 @@ void the_first_flake(cairo_t* cr) {
     up.look = 1.8;
     ground_shadow(cr, {560, 660}, 90, 14);
     frog(cr, {560, 662}, 2.8, true, up, {0.2, 0});
-    snowflake(cr, {700, 300}, 22, 0.2);
+    snowflake(cr, {700, 300}, 26, 0.2);
     // A path of the flake's slow fall, and only a few others far off.
-    trail(cr, {{760, 80}, {700, 160}, {730, 230}, {702, 280}}, 3, 0.25);
+    // Its slow, swaying fall: a few faint glints where it has been.
+    for (auto [x, y] : {std::pair{760.0, 90.0}, {722.0, 150.0}, {740.0, 205.0}, {712.0, 255.0}})
+        glow(cr, x, y, 8, hex(0xeaf4ff), 0.35);
     snowfall(cr, 8, 4, 817, {0, 0, PAGE_W, 400});
 }
 
@@ -80,22 +82,23 @@ void on_the_nose(cairo_t* cr) {
     cross.mouth = 0.25;
     frog_front(cr, {600, 860}, 8.0, cross, {0.12, 0});
     // The flake on the very tip of the nose.
-    snowflake(cr, {600, 860 - 47 * 8.0 + 8}, 24, 0.3);
+    snowflake(cr, {600, 860 - 47 * 8.0 + 6}, 34, 0.3);
     snowfall(cr, 14, 6, 835);
 }
 
 // Huddled by the door's lamp, listening to the snow fall into the pond.
 void by_the_lamp(cairo_t* cr) {
     Pond p = winter_night(420, {200, 110}, 0.8, 851);
+    p.winter = true;
     night_pond(cr, p);
-    ice(cr, -20, 1220, 452, 22, 852);
     Bank b;
     b.top = {{-20, 600}, {300, 590}, {600, 596}, {900, 590}, {1230, 600}};
     b.earth = hex(0x2a3236);
     b.snow = true;
     b.seed = 853;
     bank(cr, b);
-    // The company in the lamp's warm circle.
+    // The company in the lamp's warm circle, warm on the snow.
+    glow(cr, 560, 640, 420, pal::BUTTER, 0.3);
     warm_light(cr, {520, 520}, 420, 0.55);
     door(cr, {600, 640}, 260, {}, {0.06, 0.08});
     box(cr, {830, 660}, 2.3, {}, {0.08, 0.12});
@@ -112,9 +115,8 @@ void by_the_lamp(cairo_t* cr) {
 void until_spring(cairo_t* cr) {
     Pond p = winter_night(380, {950, 120}, 0.6, 871);
     p.sky.moon_r = 52;
+    p.winter = true;
     night_pond(cr, p);
-    ice(cr, -20, 1220, 404, 70, 872);
-    ice(cr, -20, 1220, 470, 40, 873);
     Bank b;
     b.top = {{-20, 560}, {260, 552}, {500, 560}, {760, 556}, {1000, 552}, {1230, 560}};
     b.earth = hex(0x2a3236);
@@ -124,14 +126,13 @@ void until_spring(cairo_t* cr) {
     rock(cr, {200, 620}, 70, 36, 875, true);
     rock(cr, {1020, 640}, 60, 30, 876, true);
     // The frog tucked under the door, in the lamp's glow, yawning.
+    glow(cr, 560, 650, 380, pal::BUTTER, 0.3);
     warm_light(cr, {560, 520}, 380, 0.5);
     door(cr, {640, 640}, 300, {}, {0.06, 0.08});
     FrogFace yawn;
     yawn.mouth = 1.0;
     yawn.blink = 0.7;
     frog_front(cr, {470, 700}, 2.0, yawn, {0.06, 0.14});
-    // A hint of spring kept in the snow: a lily bud sleeping under a pad by the lamp.
-    lily_pad(cr, 900, 690, 60, 18, 1.2, 877);
     snowfall(cr, 70, 4.5, 878);
     reeds(cr, {80, 580}, 220, 8, 879, 0.08, true);
 }

@@ -57,9 +57,9 @@ void one_left_behind(cairo_t* cr) {
     bank(cr, b);
     stepping_stones(cr, {{1150, 800}, {800, 640}, {400, 560}, {120, 528}}, 70, 16, 534);
     // The snail, tiny, on the far stones; a faint glint of its trail behind it.
-    line(cr, {{60, 536}, {110, 533}, {150, 531}}, 2, pal::MINT, 0.5, true);
-    snail(cr, {160, 530}, 0.7, true, 0, 0.2, {0.2, 0});
-    glow(cr, 160, 520, 30, pal::CREAM, 0.18);
+    line(cr, {{90, 545}, {150, 543}, {205, 542}}, 3, pal::MINT, 0.5, true);
+    snail(cr, {220, 542}, 1.1, true, 0, 0.2, {0.16, 0});
+    glow(cr, 220, 520, 60, pal::CREAM, 0.22);
     // The frog close, looking back over its shoulder toward it.
     FrogPose back = frog_frame_pose(0);
     back.look = 0.1;
@@ -82,16 +82,14 @@ void never_stopping(cairo_t* cr) {
     s.seed = 551;
     sky(cr, s);
     // A mossy wall filling the left and middle, lit along its right edge by the moon.
-    cliff(cr, {{-30, 840}, {-30, -30}, {820, -30}, {800, 200}, {840, 420}, {810, 640}, {860, 840}}, 552, 85, false);
-    moss_along(cr, {{800, 200}, {840, 420}, {810, 640}, {860, 840}}, {}, 10, 20, 553);
-    for (double y : {120.0, 380.0, 600.0}) moss_along(cr, {{40, y}, {400, y + 10}, {700, y - 6}}, {}, 8, 14, static_cast<uint32_t>(y));
-    // The silver trail it leaves, glinting, down the wall.
-    line(cr, {{640, 840}, {650, 700}, {630, 560}, {600, 470}}, 12, pal::MINT, 0.35, true);
-    line(cr, {{640, 840}, {650, 700}, {630, 560}, {600, 470}}, 4, pal::CREAM, 0.55, true);
-    // Climbing straight up.
-    snail(cr, {598, 470}, 5.2, true, 1.45, 0.35, {0.1, 0.02});
+    cliff(cr, {{-30, 840}, {-30, -30}, {700, -30}, {690, 200}, {720, 420}, {700, 640}, {740, 840}}, 552, 85, false);
+    moss_along(cr, {{690, 200}, {720, 420}, {700, 640}, {740, 840}}, {}, 10, 20, 553);
+    // The silver trail it leaves, glinting, up the wall's edge.
+    line(cr, {{742, 840}, {708, 700}, {712, 560}, {718, 470}}, 12, pal::MINT, 0.3, true);
+    line(cr, {{742, 840}, {708, 700}, {712, 560}, {718, 470}}, 4, pal::CREAM, 0.55, true);
+    // Climbing straight up the edge, its foot on the stone, its shell toward the moon.
+    snail(cr, {716, 430}, 4.6, false, 1.5, 0.35, {0.1, 0.02});
     fireflies(cr, {850, 300, 300, 400}, 6, 10, 554);
-    bokeh(cr, {980, 640}, 50, 0.35);
 }
 
 // They sit down to wait for it; the moon is in no hurry either.

@@ -103,47 +103,114 @@ void moon(cairo_t* cr, Vec2 c, double r) {
 // ---------------------------------------------------------------------------------------------
 // Trees.
 
-void tree(cairo_t* cr, Vec2 foot, double h, Rgb col, bool fir, double moonlit, uint32_t seed) {
+namespace {
+
+const Rgb SNOW = hex(0xe6edf2), SNOW_SHADE = hex(0x9fb3c4);
+
+// Snow lying on the top of a shape: clipped to it, a pale cap over its upper part.
+void snow_cap(cairo_t* cr, const PathFn& shape_path, Vec2 c, double rx, double ry, Rgb under) {
+    clipped(cr, shape_path, [&] {
+        // Snow at night takes some of the blue of what it lies on.
+        Style sn{mix(SNOW, under, 0.3), SNOW_SHADE, 0};
+        sn.light = 0.15;
+        sn.shade = 0.3;
+        shape(cr, [&](cairo_t* k) { blob(k, c.x, c.y, rx, ry, 0.08, static_cast<uint32_t>(c.x * 7 + c.y), 12); }, sn);
+    });
+}
+
+}  // namespace
+
+void tree(cairo_t* cr, Vec2 foot, double h, Rgb col, bool fir, double moonlit, uint32_t seed, bool snow) {
     Rng rng(seed);
     Rgb line_c = mix(darker(col, 0.5), pal::INK, 0.3);
-    double lw = std::max(0.8, h * 0.008);
+    // Outlines stay thin on big trees: a near tree is many leafy clumps, not one cartoon blob.
+    double lw = std::clamp(h * 0.006, 0.8, 2.2);
     Style s{col, line_c, lw};
     s.light = 0.12 + 0.2 * moonlit;
     s.shade = 0.25;
-    s.rim = h * 0.02 * moonlit;
+    s.rim = std::min(h * 0.02, 6.0) * moonlit;
     s.rim_alpha = 0.35 * moonlit + 0.1;
+    Rgb bark = mix(darker(col, 0.45), pal::WOOD0, 0.3 * moonlit);
     if (fir) {
-        double w = h * rng.uniform(0.48, 0.6);
-        line(cr, {foot, foot + Vec2{0, -h * 0.2}}, h * 0.05, darker(col, 0.45));
-        int tiers = 4;
+        double w = h * rng.uniform(0.46, 0.56);
+        line(cr, {foot, foot + Vec2{0, -h * 0.25}}, h * 0.045, bark);
+        int tiers = std::clamp(4 + static_cast<int>(h / 90), 4, 9);
         for (int i = 0; i < tiers; ++i) {
-            double t0 = 0.1 + 0.19 * i, t1 = t0 + 0.45;
-            double half = w * (1 - 0.21 * i) * 0.5;
-            double yb = foot.y - h * t0, yt = foot.y - h * std::min(1.0, t1);
-            double droop = half * 0.12;
-            shape(cr, [&](cairo_t* k) {
-                smooth_closed(k, {{foot.x - half, yb + droop}, {foot.x - half * 0.45, yb - droop * 0.4},
-                                  {foot.x - half * 0.06, yt + h * 0.02}, {foot.x, yt},
-                                  {foot.x + half * 0.06, yt + h * 0.02}, {foot.x + half * 0.45, yb - droop * 0.4},
-                                  {foot.x + half, yb + droop}, {foot.x, yb + droop * 1.6}}, 0.5);
-            }, s);
+            double u = static_cast<double>(i) / tiers;
+            double yb = foot.y - h * (0.1 + 0.82 * u);
+            double yt = foot.y - h * std::min(1.0, 0.1 + 0.82 * u + 0.34);
+            double half = w * 0.5 * (1 - 0.85 * u);
+            // A drooping bough with a ragged, needled lower edge.
+            std::vector<Vec2> pts = {{foot.x, yt}};
+            pts.push_back({foot.x + half * 0.35, yt + (yb - yt) * 0.45});
+            int teeth = 5 + static_cast<int>(half / 14);
+            for (int k = 0; k <= teeth; ++k) {
+                double t = static_cast<double>(k) / teeth;
+                double x = foot.x + half - 2 * half * t;
+                double droop = (1 - std::pow(2 * t - 1, 2)) * -h * 0.02 + h * 0.035;
+                double jag = (k % 2 ? -1 : 1) * h * 0.012 * rng.uniform(0.5, 1.2);
+                pts.push_back({x, yb + droop + jag});
+            }
+            pts.push_back({foot.x - half * 0.35, yt + (yb - yt) * 0.45});
+            Style ts = s;
+            ts.fill = mix(col, darker(col, 0.2), u * 0.3);
+            auto tier = [&](cairo_t* k) { polygon(k, pts); };
+            shape(cr, tier, ts);
+            if (snow) snow_cap(cr, tier, {foot.x + half * 0.1, yt + (yb - yt) * 0.2}, half * 0.6, (yb - yt) * 0.32, ts.fill);
         }
         return;
     }
-    // The trunk takes the crown's colour, darker: at night a tree is one shape, not a lollipop.
-    Rgb bark = mix(darker(col, 0.45), pal::WOOD0, 0.25 * moonlit);
-    line(cr, {foot, foot + Vec2{rng.uniform(-0.03, 0.03) * h, -h * 0.5}}, h * 0.06, line_c);
-    line(cr, {foot, foot + Vec2{0, -h * 0.5}}, h * 0.035, bark);
-    int n = 4 + static_cast<int>(rng.uniform(0, 2.99));
+    // Trunk: tapering, flared at the roots, forking into the crown.
+    double tw = h * 0.065, top = h * 0.55;
+    Style trunk{bark, line_c, lw};
+    trunk.light = 0.1 + 0.15 * moonlit;
+    trunk.shade = 0.3;
+    double lean = rng.uniform(-0.04, 0.04) * h;
+    shape(cr, [&](cairo_t* k) {
+        smooth_closed(k, {{foot.x - tw * 1.6, foot.y + 2}, {foot.x - tw * 0.6, foot.y - h * 0.08},
+                          {foot.x - tw * 0.45 + lean, foot.y - top}, {foot.x + tw * 0.45 + lean, foot.y - top},
+                          {foot.x + tw * 0.6, foot.y - h * 0.08}, {foot.x + tw * 1.7, foot.y + 2}}, 0.5);
+    }, trunk);
+    for (int b = -1; b <= 1; b += 2)
+        line(cr, {foot + Vec2{lean * 0.6, -h * 0.4}, foot + Vec2{b * h * 0.16 + lean, -h * 0.62}}, tw * 0.5, bark, 1.0, false);
+    // The crown: clumps in a dome, drawn from the top down so lower clumps overlap upper ones;
+    // those toward the moon (upper right) are lighter.
+    struct Clump {
+        double x, y, r;
+        uint32_t seed;
+    };
+    int n = std::clamp(5 + static_cast<int>(h / 28), 5, 26);
+    double cx0 = foot.x + lean, cy0 = foot.y - h * 0.66, rx = h * 0.36, ry = h * 0.3;
+    double r0 = h * std::clamp(0.34 - n * 0.008, 0.14, 0.3);
+    std::vector<Clump> clumps;
     for (int i = 0; i < n; ++i) {
-        double a = -M_PI / 2 + rng.uniform(-1.2, 1.2);
-        double d = i == 0 ? 0 : h * rng.uniform(0.12, 0.24);
-        double cx = foot.x + std::cos(a) * d * 1.2, cy = foot.y - h * 0.64 + std::sin(a) * d * 0.8;
-        double r = h * rng.uniform(0.22, 0.32) * (i == 0 ? 1.2 : 1.0);
-        uint32_t bs = static_cast<uint32_t>(rng.next());
+        double a = rng.uniform(0, 2 * M_PI), d = std::sqrt(rng.uniform(0, 1));
+        clumps.push_back({cx0 + std::cos(a) * rx * d, cy0 + std::sin(a) * ry * d * (std::sin(a) < 0 ? 1.0 : 0.7),
+                          r0 * rng.uniform(0.75, 1.15), static_cast<uint32_t>(rng.next())});
+    }
+    std::sort(clumps.begin(), clumps.end(), [](const Clump& a, const Clump& b) { return a.y < b.y; });
+    for (const Clump& c : clumps) {
+        double lit = std::clamp(0.5 + ((c.x - cx0) / rx - (c.y - cy0) / ry) * 0.35, 0.0, 1.0);
         Style cs = s;
-        cs.fill = mix(col, lighter(col, 0.1), rng.uniform(0, 1));
-        shape(cr, [&](cairo_t* k) { blob(k, cx, cy, r, r * 0.86, 0.12, bs, 12); }, cs);
+        cs.fill = mix(darker(col, 0.18), lighter(col, 0.12 * moonlit + 0.04), lit);
+        auto clump = [&](cairo_t* k) { blob(k, c.x, c.y, c.r, c.r * 0.84, 0.14, c.seed, 13); };
+        shape(cr, clump, cs);
+        if (h > 260) {
+            // Leaves: short darker scallops near the shaded edge of the clump.
+            clipped(cr, clump, [&] {
+                Rng lr(c.seed);
+                for (int k = 0; k < 7; ++k) {
+                    double a = lr.uniform(0.4, 2.9), d = c.r * lr.uniform(0.45, 0.85);
+                    Vec2 p{c.x + std::cos(a) * d, c.y + std::sin(a) * d * 0.8};
+                    cairo_new_path(cr);
+                    cairo_arc(cr, p.x, p.y, c.r * 0.18, 0.1, M_PI - 0.1);
+                    cairo_set_line_width(cr, std::max(1.0, c.r * 0.04));
+                    set(cr, darker(cs.fill, 0.35), 0.5);
+                    cairo_stroke(cr);
+                }
+            });
+        }
+        if (snow) snow_cap(cr, clump, {c.x + c.r * 0.15, c.y - c.r * 0.78}, c.r * 0.78, c.r * 0.38, cs.fill);
     }
 }
 
@@ -157,10 +224,11 @@ void treeline(cairo_t* cr, const Treeline& t) {
         double h = t.height * rng.uniform(0.6, 1.0);
         bool fir = rng.uniform() < t.firs;
         Rgb c = mix(t.colour, darker(t.colour, 0.25), rng.uniform(0, 1));
-        tree(cr, {x, t.base_y - t.height * 0.05}, h, c, fir, t.moonlit, static_cast<uint32_t>(rng.next()));
+        tree(cr, {x, t.base_y - t.height * 0.05}, h, c, fir, t.moonlit, static_cast<uint32_t>(rng.next()), t.snow);
         x += h * rng.uniform(0.22, 0.4);
     }
-    Style u{darker(t.colour, 0.15), mix(darker(t.colour, 0.5), pal::INK, 0.3), std::max(0.8, t.height * 0.006)};
+    Style u{t.snow ? mix(SNOW_SHADE, t.colour, 0.45) : darker(t.colour, 0.15),
+            mix(darker(t.colour, 0.5), pal::INK, 0.3), std::max(0.8, t.height * 0.006)};
     u.light = 0.15;
     shape(cr, [&](cairo_t* k) {
         smooth_open(k, top);
@@ -223,6 +291,18 @@ void water(cairo_t* cr, cairo_surface_t* above, const Water& w) {
         // Past the top of the page there is nothing to mirror: the reflection fades out there
         // instead of smearing the top row (and its stars) down the water.
         double mirror = (0.5 + 0.3 * w.calm) * (1 - 0.35 * t) * smoothstep(-60, 20, sy);
+        if (w.frozen) {
+            // Ice: milky and pale, the mirror dim, cracks along cell edges, snow drifted on it.
+            Rgb ice_c = mix(hex(0x8ea6b6), hex(0x5d7888), smoothstep(0.0, 1.0, t));
+            if (m.a > 0) ice_c = mix(ice_c, mix(Rgb{m.r, m.g, m.b}, ice_c, 0.5), 0.3 * m.a * (1 - t));
+            Cells cell = worley(x / (90 + 160 * t), d / (22 + 60 * t), w.seed + 17);
+            double crack = 1 - smoothstep(0.0, 0.05, cell.f2 - cell.f1);
+            ice_c = mix(ice_c, lighter(ice_c, 0.45), 0.5 * crack);
+            double drift = smoothstep(0.45, 0.8, fbm(x / 180, d / (12 + 40 * t), w.seed + 19, 4));
+            ice_c = mix(ice_c, hex(0xdfe8ee), 0.75 * drift);
+            double sheen = std::exp(-std::pow((x - w.moon_x) / (60 + 200 * t), 2)) * (1 - 0.6 * t);
+            return rgba(mix(ice_c, pal::CREAM, 0.35 * sheen * w.glint));
+        }
         if (m.a > 0) c = mix(c, mix(Rgb{m.r, m.g, m.b}, w.deep, 0.35), mirror * m.a);
         // Slow ripple lines catching the sky.
         double line_n = fbm(x / (160 + 240 * t), d / (1.6 + 5 * t), w.seed + 9, 2);
@@ -257,10 +337,19 @@ void night_pond(cairo_t* cr, const Pond& p) {
         sky(c, p.sky);
         if (p.forest > 0) {
             double f = p.forest;
-            treeline(c, {hz - 10 * f, 200 * f, mix(pal::NIGHT3, pal::NIGHT4, 0.35), -60, PAGE_W + 60, 0.5, 0.25, p.seed + 1});
+            // The far rows soften with distance, as the night air thickens between them.
+            cairo_surface_t* far = layer([&](cairo_t* k) {
+                treeline(k, {hz - 10 * f, 200 * f, mix(pal::NIGHT3, pal::NIGHT4, 0.35), -60, PAGE_W + 60, 0.5, 0.25, p.seed + 1, p.winter});
+            });
+            blur(far, 3.5);
+            put_layer(c, far);
             mist(c, {0, hz - 120 * f, PAGE_W, 140 * f}, 0.35, p.seed + 2);
-            treeline(c, {hz, 150 * f, mix(pal::NIGHT2, pal::NIGHT3, 0.5), -60, PAGE_W + 60, 0.4, 0.45, p.seed + 3});
-            treeline(c, {hz + 2, 90 * f, mix(pal::NIGHT1, pal::NIGHT2, 0.4), -60, PAGE_W + 60, 0.3, 0.3, p.seed + 4});
+            cairo_surface_t* mid = layer([&](cairo_t* k) {
+                treeline(k, {hz, 150 * f, mix(pal::NIGHT2, pal::NIGHT3, 0.5), -60, PAGE_W + 60, 0.4, 0.45, p.seed + 3, p.winter});
+            });
+            blur(mid, 1.8);
+            put_layer(c, mid);
+            treeline(c, {hz + 2, 90 * f, mix(pal::NIGHT1, pal::NIGHT2, 0.4), -60, PAGE_W + 60, 0.3, 0.3, p.seed + 4, p.winter});
         }
     });
     cairo_set_source_surface(cr, above, 0, 0);
@@ -270,6 +359,7 @@ void night_pond(cairo_t* cr, const Pond& p) {
     w.moon_x = p.sky.moon.x;
     w.calm = p.calm;
     w.glint = p.sky.show_moon ? p.glint : 0.0;
+    w.frozen = p.winter;
     w.seed = p.seed + 5;
     water(cr, above, w);
     cairo_surface_destroy(above);
@@ -294,14 +384,21 @@ void bank(cairo_t* cr, const Bank& b) {
                [&](double x, double y) {
                    double n = fbm(x / 60, y / 45, b.seed + 1, 4);
                    double fine = fbm(x / 9, y / 7, b.seed + 2, 2);
+                   if (b.snow) {
+                       // Snow: soft drifts lit from the upper right, blue in their hollows.
+                       double drift = fbm(x / 140, y / 40, b.seed + 6, 4);
+                       Rgb sc = mix(SNOW_SHADE, SNOW, 0.35 + 0.6 * drift);
+                       sc = mix(sc, darker(SNOW_SHADE, 0.25), 0.35 * smoothstep(top_y + 60, PAGE_H, y));
+                       return rgba(mix(sc, lighter(sc, 0.2), 0.3 * smoothstep(0.6, 0.9, fine)));
+                   }
                    Rgb c = mix(darker(b.earth, 0.3), lighter(b.earth, 0.12), n);
                    c = mix(c, darker(c, 0.3), 0.4 * smoothstep(0.55, 0.8, fine));
                    // Grass in the moss: short upright strokes, thick near the lip, thinning below.
-                   double blades = value_noise(x / 2.6, y / 16, b.seed + 3);
+                   double blades = value_noise(x / 4.5, y / 20, b.seed + 3);
                    double patch = smoothstep(0.35, 0.7, fbm(x / 140, y / 90, b.seed + 4, 3));
                    double near_lip = 1 - smoothstep(top_y, top_y + 260, y);
                    Rgb green = mix(pal::MOSS0, pal::MOSS1, blades);
-                   c = mix(c, darker(green, 0.35), b.moss * patch * (0.25 + 0.5 * near_lip) * smoothstep(0.3, 0.7, blades));
+                   c = mix(c, darker(green, 0.35), b.moss * patch * (0.2 + 0.4 * near_lip) * smoothstep(0.35, 0.75, blades));
                    // Darker with depth below the lip.
                    c = darker(c, 0.25 * smoothstep(top_y, PAGE_H, y));
                    return rgba(c);
@@ -313,38 +410,32 @@ void bank(cairo_t* cr, const Bank& b) {
         set(cr, lighter(b.earth, 0.25), 0.35 * b.lit);
         cairo_stroke(cr);
         Rng rng(b.seed + 5);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 3; ++i) {
             double x = rng.uniform(b.top.front().x, b.top.back().x);
-            double y = rng.uniform(top_y + 60, PAGE_H);
-            double r = rng.uniform(12, 30);
-            rock(cr, {x, y}, r, r * 0.6, static_cast<uint32_t>(rng.next()));
+            double y = rng.uniform(top_y + 80, PAGE_H);
+            double r = rng.uniform(10, 22);
+            rock(cr, {x, y}, r, r * 0.55, static_cast<uint32_t>(rng.next()), b.snow);
         }
     });
     cairo_new_path(cr);
     smooth_open(cr, b.top);
     cairo_set_line_width(cr, 2.5);
-    set(cr, mix(b.earth, pal::INK, 0.6), 0.9);
+    set(cr, b.snow ? SNOW_SHADE : mix(b.earth, pal::INK, 0.6), 0.9);
     cairo_stroke(cr);
     if (b.snow) {
-        // A soft snow quilt: white along the top, bumps where it lies over tufts.
-        std::vector<Vec2> upper, lower;
-        for (size_t i = 0; i < b.top.size(); ++i) {
-            Vec2 p = b.top[i];
-            double bump = 6 + 6 * lattice(static_cast<int>(i), 3, b.seed);
-            upper.push_back(p + Vec2{0, -bump});
-            lower.push_back(p + Vec2{0, 10 + 8 * lattice(static_cast<int>(i), 5, b.seed)});
-        }
-        Style sn{hex(0xeef3f6), hex(0x8fa4b3), 2};
-        sn.light = 0.2;
-        sn.shade = 0.25;
-        sn.rim = 3;
-        sn.rim_alpha = 0.6;
-        shape(cr, [&](cairo_t* k) {
-            smooth_open(k, upper);
-            std::vector<Vec2> back(lower.rbegin(), lower.rend());
-            for (Vec2 p : back) cairo_line_to(k, p.x, p.y);
-            cairo_close_path(k);
-        }, sn);
+        // The snow's rounded lip along the top, brighter where the moon catches it.
+        std::vector<Vec2> upper;
+        for (size_t i = 0; i < b.top.size(); ++i)
+            upper.push_back(b.top[i] + Vec2{0, -5 - 5 * lattice(static_cast<int>(i), 3, b.seed)});
+        cairo_new_path(cr);
+        smooth_open(cr, upper);
+        cairo_set_line_width(cr, 12);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        set(cr, SNOW);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 4);
+        set(cr, hex(0xffffff), 0.8);
+        cairo_stroke(cr);
     } else if (b.moss > 0) {
         moss_along(cr, b.top, {}, 12 * b.moss, 20 * b.moss, b.seed + 9);
     }
@@ -584,29 +675,6 @@ void snowfall(cairo_t* cr, int count, double size, uint32_t seed, Rect area) {
         cairo_new_path(cr);
         ellipse(cr, x, y, r * 0.6, r * 0.6);
         cairo_fill(cr);
-    }
-}
-
-void ice(cairo_t* cr, double x0, double x1, double y, double depth, uint32_t seed) {
-    Rng rng(seed);
-    for (double x = x0; x < x1;) {
-        double w = rng.uniform(50, 130);
-        double d = depth * rng.uniform(0.5, 1.0);
-        std::vector<Vec2> plate = {{x, y - 2}, {x + w, y - 2}, {x + w * 0.9, y + d * 0.6},
-                                   {x + w * 0.55, y + d}, {x + w * 0.15, y + d * 0.8}};
-        Style s{hex(0xbcd6e2), hex(0x7d9db0), 1.6};
-        s.light = 0.3;
-        s.shade = 0.2;
-        s.alpha = 0.55;
-        s.rim = 2;
-        s.rim_alpha = 0.7;
-        shape(cr, [&](cairo_t* k) { smooth_closed(k, plate, 0.4); }, s);
-        for (int k = 0; k < 2; ++k) {
-            Vec2 a{x + w * rng.uniform(0.2, 0.8), y + d * rng.uniform(0.1, 0.3)};
-            Vec2 b = a + Vec2{rng.uniform(-20, 20), d * rng.uniform(0.3, 0.6)};
-            line(cr, {a, (a + b) * 0.5 + Vec2{rng.uniform(-5, 5), 0}, b}, 1.0, hex(0xf2fbff), 0.7);
-        }
-        x += w + rng.uniform(-8, 14);
     }
 }
 

@@ -46,10 +46,13 @@ struct Treeline {
     double firs = 0.45;      // share of pointed trees
     double moonlit = 0.35;   // the lit rim on the crowns' upper right
     uint32_t seed = 1;
+    bool snow = false;       // snow lying on the crowns
 };
 void treeline(cairo_t* cr, const Treeline& t);
-// One rounded tree or one fir, drawn whole (trunk and crown), standing at `foot`.
-void tree(cairo_t* cr, Vec2 foot, double height, Rgb colour, bool fir, double moonlit, uint32_t seed);
+// One rounded tree or one fir, drawn whole (trunk and crown), standing at `foot`; a tall one
+// gets more, smaller clumps of leaves.
+void tree(cairo_t* cr, Vec2 foot, double height, Rgb colour, bool fir, double moonlit, uint32_t seed,
+          bool snow = false);
 
 // The pond from `horizon` down to the bottom of the page: dark water with slow ripples, a broken
 // path of moonlight under the moon, and `above` (the page painted so far, or a layer of it)
@@ -63,6 +66,7 @@ struct Water {
     // Moves the mirror down by this many rows: a page that shows only water, its shore out of
     // view above, mirrors a scene drawn on the rows above the page.
     double mirror_shift = 0;
+    bool frozen = false;     // a sheet of ice: dim, milky mirror, cracks and drifted snow
     uint32_t seed = 1;
 };
 void water(cairo_t* cr, cairo_surface_t* above, const Water& w);
@@ -74,6 +78,7 @@ struct Pond {
     double forest = 1.0;
     double calm = 0.6;
     double glint = 1.0;
+    bool winter = false;     // snow on the trees, the pond frozen over
     uint32_t seed = 1;
 };
 void night_pond(cairo_t* cr, const Pond& p);
@@ -85,7 +90,7 @@ struct Bank {
     Rgb earth = hex(0x1d2c2a);
     double moss = 1.0;       // 0 bare, 1 a full moss band
     double lit = 0.5;
-    bool snow = false;       // a snow cover over the moss
+    bool snow = false;       // covered in snow instead of moss
     uint32_t seed = 1;
 };
 void bank(cairo_t* cr, const Bank& b);
@@ -123,8 +128,6 @@ void mist(cairo_t* cr, Rect area, double density, uint32_t seed, Rgb colour = pa
 void snowfall(cairo_t* cr, int count, double size, uint32_t seed, Rect area = {0, 0, PAGE_W, PAGE_H});
 // One six-armed snowflake, radius r.
 void snowflake(cairo_t* cr, Vec2 c, double r, double turn = 0.0);
-// Thin ice along a water line: pale plates with cracks, from x0 to x1 at y, `depth` deep.
-void ice(cairo_t* cr, double x0, double x1, double y, double depth, uint32_t seed);
 
 // What `draw` paints, mirrored in still water below `waterline`: flipped, softened, darkened.
 void mirrored(cairo_t* cr, double waterline, double alpha, const std::function<void(cairo_t*)>& draw);
