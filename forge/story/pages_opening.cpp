@@ -1,7 +1,9 @@
 // The opening story: a small frog on a night pond lit by fireflies, the secret of its tongue,
 // and the lamplit door far off in the reeds that sets it on its way.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "materials.h"
 #include "noise.h"
@@ -181,22 +183,31 @@ void the_far_door(cairo_t* cr) {
     p.calm = 0.7;
     p.seed = 92;
     night_pond(cr, p);
-    // The reed beds below, row on row, smaller toward the far shore, with channels of water
-    // between them; the door stands in the third row, its lamp lit.
+    // The reed beds below, clump on clump in beds with open water between them, smaller
+    // toward the far shore; the door stands in a bed in the middle distance, its lamp lit.
+    struct Clump {
+        Vec2 at;
+        double h;
+        uint32_t seed;
+    };
+    std::vector<Clump> clumps;
     Rng rng(93);
-    for (int row = 0; row < 6; ++row) {
-        double y = 292 + row * row * 10 + row * 34;
-        double h = 34 + row * 30;
-        for (double x = rng.uniform(-60, 0); x < 1260; x += rng.uniform(26, 48) + row * 12) {
-            // Channels: open water where a slow noise says so.
-            if (value_noise(x / 230, row * 0.9, 99) < 0.42) continue;
-            if (row == 2 && std::abs(x - 760) < 40) continue;
-            reeds(cr, {x, y}, h, 4 + row, static_cast<uint32_t>(rng.next()), rng.uniform(-0.1, 0.1), false, 0.8);
-        }
-        if (row == 2) {
+    for (int i = 0; i < 900 && clumps.size() < 170; ++i) {
+        double y = 270 + 520 * std::pow(rng.uniform(), 1.3);
+        double x = rng.uniform(-40, 1240);
+        if (fbm(x / 300, y / 90, 98, 3) < 0.5) continue;
+        if (std::abs(x - 760) < 70 && std::abs(y - 398) < 40) continue;
+        clumps.push_back({{x, y}, 26 + (y - 270) * 0.5, static_cast<uint32_t>(rng.next())});
+    }
+    std::sort(clumps.begin(), clumps.end(), [](const Clump& a, const Clump& b) { return a.at.y < b.at.y; });
+    bool door_drawn = false;
+    for (const Clump& c : clumps) {
+        if (!door_drawn && c.at.y > 398) {
             door(cr, {760, 398}, 84, {}, {0.08, 0.12});
             warm_light(cr, {741, 352}, 140, 0.75);
+            door_drawn = true;
         }
+        reeds(cr, c.at, c.h, 4 + static_cast<int>(c.h / 30), c.seed, 0.0, false, 0.9);
     }
     // The frog's rock in the foreground, the frog from behind gazing out.
     cliff(cr, {{-30, 830}, {-30, 640}, {80, 610}, {230, 600}, {360, 612}, {450, 660}, {520, 830}}, 94, 80);

@@ -57,12 +57,22 @@ void sky(cairo_t* cr, const Sky& s) {
         // Brushed: faint streaks that follow the sky's slow curve.
         double brush = value_noise(x / 45 + y / 400, y / 9, s.seed + 21) - 0.5;
         c = brush > 0 ? lighter(c, brush * 0.03) : darker(c, -brush * 0.05);
-        // Stars, fewer toward the horizon and none in the moon's glare.
-        double st = lattice(static_cast<int>(x / 2.6), static_cast<int>(y / 2.6), s.seed + 5);
-        double keep = s.stars * (1 - v * 1.25) * (1 - 1.6 * halo);
-        if (st > 1 - 0.0035 * keep) c = mix(c, pal::CREAM, std::clamp(0.5 + (st - 0.999) * 300, 0.4, 0.9));
         return rgba(c);
     });
+    // Stars: small round points, fewer toward the horizon and none in the moon's glare.
+    Rng stars(s.seed + 5);
+    for (int i = 0; i < static_cast<int>(320 * s.stars); ++i) {
+        double x = stars.uniform(0, PAGE_W), y = stars.uniform(0, hz);
+        double v = y / hz;
+        double glare = std::exp(-std::pow(std::hypot(x - m.x, y - m.y) / (s.moon_r * 2.2), 2));
+        double keep = (1 - v * 1.2) * (1 - 1.5 * glare);
+        if (stars.uniform() > keep) continue;
+        set(cr, pal::CREAM, stars.uniform(0.35, 0.85));
+        cairo_new_path(cr);
+        double r = stars.uniform(0.6, 1.4);
+        ellipse(cr, x, y, r, r);
+        cairo_fill(cr);
+    }
     // A few brighter stars with a soft glint.
     Rng rng(s.seed + 31);
     for (int i = 0; i < static_cast<int>(14 * s.stars); ++i) {
@@ -452,7 +462,7 @@ void reeds(cairo_t* cr, Vec2 base, double height, int count, uint32_t seed, doub
             Vec2 root = base + Vec2{dx, rng.uniform(-2, 4)};
             Vec2 tip = root + Vec2{std::sin(tilt) * h, -std::cos(tilt) * h};
             double width = std::max(2.0, height * rng.uniform(0.025, 0.04));
-            bool catkin = rng.uniform() < 0.45;
+            bool catkin = rng.uniform() < 0.3;
             reed(cr, root, tip, width, rng.uniform(-0.08, 0.08) * h, catkin, static_cast<uint32_t>(rng.next()));
         }
     };
@@ -757,7 +767,7 @@ void finish(cairo_surface_t* page, uint32_t seed) {
     auto* data = cairo_image_surface_get_data(page);
     const int w = cairo_image_surface_get_width(page), h = cairo_image_surface_get_height(page);
     const int stride = cairo_image_surface_get_stride(page);
-    const double ca = std::cos(0.18), sa = std::sin(0.18);
+    const double ca = std::cos(0.08), sa = std::sin(0.08);
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
@@ -767,7 +777,7 @@ void finish(cairo_surface_t* page, uint32_t seed) {
             double wash = fbm(x / 170.0, y / 170.0, seed + 1, 3) - 0.5;
             double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
             double vig = 1 - 0.3 * smoothstep(0.45, 1.35, std::sqrt(dx * dx * 0.9 + dy * dy));
-            double k = (1 + 0.045 * stroke + 0.09 * wash) * vig;
+            double k = (1 + 0.03 * stroke + 0.09 * wash) * vig;
             uint32_t px = row[x];
             uint32_t a = px >> 24;
             uint32_t out = a << 24;
