@@ -174,11 +174,9 @@ void the_treasures(cairo_t* cr) {
     s.stars = 0.6;
     s.seed = 341;
     sky(cr, s);
-    cairo_surface_t* far = layer([&](cairo_t* c) {
+    soft(cr, {0, 120, PAGE_W, 380}, 5, [](cairo_t* c) {
         treeline(c, {470, 300, mix(pal::NIGHT1, pal::NIGHT2, 0.5), -60, 1260, 0.35, 0.25, 342});
     });
-    blur(far, 5);
-    put_layer(cr, far);
     Bank b;
     b.top = {{-20, 470}, {400, 462}, {800, 466}, {1230, 476}};
     b.seed = 343;

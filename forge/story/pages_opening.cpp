@@ -166,9 +166,7 @@ void the_leap(cairo_t* cr) {
     frog(cr, {640, 360}, 3.6, true, leap, {0.28, 0});
     token(cr, {560, 420}, 24, VerbToken::hop);
     fireflies(cr, {100, 100, 1000, 400}, 9, 10, 79);
-    cairo_surface_t* near = layer([&](cairo_t* c) { reeds(c, {100, 840}, 360, 9, 80, 0.1); });
-    blur(near, 3);
-    put_layer(cr, near);
+    soft(cr, {0, 420, 500, 380}, 3, [](cairo_t* c) { reeds(c, {100, 840}, 360, 9, 80, 0.1); });
 }
 
 // From the top of the rock, far across the reeds, a small door with its lamp lit.

@@ -24,13 +24,64 @@ void put_layer(cairo_t* cr, cairo_surface_t* s, double alpha) {
     cairo_surface_destroy(s);
 }
 
+void soft(cairo_t* cr, Rect band, double radius, const std::function<void(cairo_t*)>& draw, double alpha) {
+    const int w = static_cast<int>(std::ceil(band.w)), h = static_cast<int>(std::ceil(band.h));
+    if (w <= 0 || h <= 0) return;
+    cairo_surface_t* s = layer([&](cairo_t* c) {
+        cairo_translate(c, -band.x, -band.y);
+        draw(c);
+    }, w, h);
+    blur(s, radius);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, s, band.x, band.y);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+}
+
+namespace {
+
+// Like pixels(), for fields that change slowly (sky, mist): fn is sampled once per step × step
+// block in page space and the result painted with a smooth filter, a quarter of the work at
+// step 2. The page must be drawn without a transform.
+void coarse_pixels(cairo_t* cr, Rect box, int step, const std::function<Rgba(double, double)>& fn) {
+    const int w = static_cast<int>(std::ceil(box.w / step)) + 1, h = static_cast<int>(std::ceil(box.h / step)) + 1;
+    cairo_surface_t* img = new_image(w, h);
+    cairo_surface_flush(img);
+    auto* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    for (int j = 0; j < h; ++j) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(j) * stride);
+        for (int i = 0; i < w; ++i) {
+            Rgba c = fn(box.x + (i + 0.5) * step, box.y + (j + 0.5) * step);
+            double a = std::clamp(c.a, 0.0, 1.0);
+            auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * a * 255.0)); };
+            row[i] = static_cast<uint32_t>(std::lround(a * 255.0)) << 24 | ch(c.r) << 16 | ch(c.g) << 8 | ch(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(img);
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_clip(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, step, step);
+    cairo_set_source_surface(cr, img, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Sky and moon.
 
 void sky(cairo_t* cr, const Sky& s) {
     const double hz = s.horizon;
     const Vec2 m = s.moon;
-    pixels(cr, {0, 0, PAGE_W, hz + 6}, [&](double x, double y) {
+    coarse_pixels(cr, {0, 0, PAGE_W, hz + 6}, 2, [&](double x, double y) {
         double v = std::clamp(y / hz, 0.0, 1.0);
         Rgb c = mix(pal::NIGHT0, pal::NIGHT1, smoothstep(0.0, 0.55, v));
         c = mix(c, s.low, smoothstep(0.45, 1.0, v) * 0.85);
@@ -348,17 +399,13 @@ void night_pond(cairo_t* cr, const Pond& p) {
         if (p.forest > 0) {
             double f = p.forest;
             // The far rows soften with distance, as the night air thickens between them.
-            cairo_surface_t* far = layer([&](cairo_t* k) {
+            soft(c, {0, hz - 250 * f - 40, PAGE_W, 250 * f + 60}, 3.5, [&](cairo_t* k) {
                 treeline(k, {hz - 10 * f, 200 * f, mix(pal::NIGHT3, pal::NIGHT4, 0.35), -60, PAGE_W + 60, 0.5, 0.25, p.seed + 1, p.winter});
             });
-            blur(far, 3.5);
-            put_layer(c, far);
             mist(c, {0, hz - 120 * f, PAGE_W, 140 * f}, 0.35, p.seed + 2);
-            cairo_surface_t* mid = layer([&](cairo_t* k) {
+            soft(c, {0, hz - 150 * f - 50, PAGE_W, 150 * f + 70}, 1.8, [&](cairo_t* k) {
                 treeline(k, {hz, 150 * f, mix(pal::NIGHT2, pal::NIGHT3, 0.5), -60, PAGE_W + 60, 0.4, 0.45, p.seed + 3, p.winter});
             });
-            blur(mid, 1.8);
-            put_layer(c, mid);
             treeline(c, {hz + 2, 90 * f, mix(pal::NIGHT1, pal::NIGHT2, 0.4), -60, PAGE_W + 60, 0.3, 0.3, p.seed + 4, p.winter});
         }
     });
@@ -641,7 +688,7 @@ void fireflies(cairo_t* cr, Rect area, int count, double size, uint32_t seed) {
 void mist(cairo_t* cr, Rect area, double density, uint32_t seed, Rgb colour) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
-    pixels(cr, area, [&](double x, double y) {
+    coarse_pixels(cr, area, 2, [&](double x, double y) {
         double v = (y - area.y) / area.h;
         double fade = std::sin(M_PI * std::clamp(v, 0.0, 1.0));
         double n = fbm(x / 260 + v * 0.3, y / 70, seed, 5);
@@ -689,15 +736,17 @@ void snowfall(cairo_t* cr, int count, double size, uint32_t seed, Rect area) {
 }
 
 void mirrored(cairo_t* cr, double waterline, double alpha, const std::function<void(cairo_t*)>& draw) {
+    // Only the water below the line shows the reflection, and it fades out within 260 rows.
+    const int rows = std::clamp(static_cast<int>(PAGE_H - waterline), 1, 280);
     cairo_surface_t* img = layer([&](cairo_t* c) {
-        cairo_translate(c, 0, 2 * waterline);
+        cairo_translate(c, 0, waterline);
         cairo_scale(c, 1, -1);
         draw(c);
         cairo_identity_matrix(c);
         cairo_set_operator(c, CAIRO_OPERATOR_ATOP);
         set(c, pal::NIGHT1, 0.45);
         cairo_paint(c);
-    });
+    }, PAGE_W, rows);
     blur(img, 3);
     cairo_save(cr);
     cairo_rectangle(cr, 0, waterline, PAGE_W, PAGE_H - waterline);
@@ -706,7 +755,7 @@ void mirrored(cairo_t* cr, double waterline, double alpha, const std::function<v
     cairo_pattern_t* fade = cairo_pattern_create_linear(0, waterline, 0, waterline + 260);
     cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, alpha);
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_set_source_surface(cr, img, 0, 0);
+    cairo_set_source_surface(cr, img, 0, waterline);
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
     cairo_restore(cr);

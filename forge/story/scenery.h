@@ -20,6 +20,10 @@ inline constexpr int PAGE_W = 1200, PAGE_H = 800;
 cairo_surface_t* layer(const std::function<void(cairo_t*)>& draw, int w = PAGE_W, int h = PAGE_H);
 // Paints a layer onto cr at (0, 0) with the given opacity and destroys it.
 void put_layer(cairo_t* cr, cairo_surface_t* s, double alpha = 1.0);
+// Draws `draw` softened by a blur of `radius`, as something out of focus or far off in the
+// night air. Only `band` (page space) is kept: the blur costs what the band holds.
+void soft(cairo_t* cr, Rect band, double radius, const std::function<void(cairo_t*)>& draw,
+          double alpha = 1.0);
 
 // The night sky from the top of the page down to `horizon` (and a little below, for what the
 // water mirrors): a deep gradient, soft moonlit clouds, stars, the moon's haze around `moon`.

@@ -105,10 +105,10 @@ const std::vector<Sheet>& story_sheets() {
     static const std::vector<Sheet> table = [] {
         std::vector<Sheet> t;
         const Pictures& p = pictures();
-        // Every page carries its own paper texture; the sheet's grain is only a breath over it.
-        for (size_t i = 0; i < p.sheets.size(); ++i) t.push_back({&p.sheets[i], SHEET_DRAW[i], 0.015});
+        // Every page carries its own painted texture: no grain over the sheet.
+        for (size_t i = 0; i < p.sheets.size(); ++i) t.push_back({&p.sheets[i], SHEET_DRAW[i], 0.0});
         for (size_t i = 0; i < p.own.size() && i < std::size(OWN_DRAW); ++i)
-            t.push_back({&p.own[i].picture, OWN_DRAW[i], 0.015});
+            t.push_back({&p.own[i].picture, OWN_DRAW[i], 0.0});
         if (p.own.size() > std::size(OWN_DRAW))
             std::fprintf(stderr, "yingwei-forge: more story pages of their own than drawing slots\n");
         // The six-page sheets first, so the worker threads finish together.
