@@ -7,12 +7,15 @@
 #include "materials.h"
 #include "present/art_regions.h"
 #include "sheets/sheets.h"
+#include "story/scenery.h"
 
 namespace yw::forge::story {
 
 namespace {
 
-// Draws `fn` and washes what it drew with the night's blue and a lamp's warmth.
+// Draws `fn` and washes what it drew with the night's blue and a lamp's warmth, then lays a
+// thin crescent of moonlight along the edges that face the moon, so the character stands in
+// the scene's light instead of on top of it.
 void toned(cairo_t* cr, Tone tone, const std::function<void()>& fn) {
     cairo_push_group(cr);
     fn();
@@ -25,8 +28,32 @@ void toned(cairo_t* cr, Tone tone, const std::function<void()>& fn) {
         set(cr, pal::BUTTER, tone.warm);
         cairo_paint(cr);
     }
-    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    cairo_set_source(cr, body);
     cairo_paint(cr);
+    if (tone.rim > 0) {
+        Vec2 dir = tone.moon.length() > 0 ? tone.moon : moon_side();
+        Vec2 off = dir / std::max(1e-6, dir.length()) * 3.0;
+        cairo_push_group(cr);
+        cairo_set_source(cr, body);
+        cairo_paint(cr);
+        // Cut away the body moved back from the moon: the crescent left is the edge the
+        // moonlight reaches.
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        cairo_matrix_t m;
+        cairo_matrix_init_translate(&m, off.x, off.y);
+        cairo_pattern_set_matrix(body, &m);
+        cairo_set_source(cr, body);
+        cairo_paint(cr);
+        cairo_matrix_init_identity(&m);
+        cairo_pattern_set_matrix(body, &m);
+        cairo_set_operator(cr, CAIRO_OPERATOR_IN);
+        set(cr, pal::CREAM);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, tone.rim);
+    }
+    cairo_pattern_destroy(body);
 }
 
 void placed(cairo_t* cr, Vec2 at, double scale, bool facing_right, double turn,

@@ -14,6 +14,8 @@ namespace yw::forge::story {
 struct Tone {
     double night = 0.16;  // a cool blue wash
     double warm = 0.0;    // a lamp's glow
+    double rim = 0.45;    // moonlight along the edges that face the moon
+    Vec2 moon{};          // toward the moon (page directions); none: the page's own moon
 };
 
 // The frog with its feet at `feet`; `scale` page pixels per world unit (the frog is about 64

@@ -78,9 +78,16 @@ void coarse_pixels(cairo_t* cr, Rect box, int step, const std::function<Rgba(dou
 // ---------------------------------------------------------------------------------------------
 // Sky and moon.
 
+namespace {
+thread_local Vec2 g_moon_side{1, -1};
+}  // namespace
+
+Vec2 moon_side() { return g_moon_side; }
+
 void sky(cairo_t* cr, const Sky& s) {
     const double hz = s.horizon;
     const Vec2 m = s.moon;
+    g_moon_side = {m.x >= PAGE_W / 2 ? 1.0 : -1.0, -1.0};
     coarse_pixels(cr, {0, 0, PAGE_W, hz + 6}, 2, [&](double x, double y) {
         double v = std::clamp(y / hz, 0.0, 1.0);
         Rgb c = mix(pal::NIGHT0, pal::NIGHT1, smoothstep(0.0, 0.55, v));

@@ -38,6 +38,9 @@ struct Sky {
     uint32_t seed = 1;
 };
 void sky(cairo_t* cr, const Sky& s);
+// Toward the moon of the last sky drawn on this thread (a page is drawn on one thread): the
+// side the characters' moonlit edges face.
+Vec2 moon_side();
 void moon(cairo_t* cr, Vec2 c, double r);
 
 // A row of the forest edge: rounded crowns and pointed firs standing on base_y, up to `height`
