@@ -62,10 +62,10 @@ void the_chase(cairo_t* cr) {
     reeds(cr, {1110, 548}, 140, 7, 155, -0.1);
     // Reeds bending as the frog rushes by.
     reeds(cr, {200, 700}, 300, 10, 156, -0.35);
-    FrogPose leap = frog_leap_pose(0.75, 0.2);
+    FrogPose leap = frog_leap_pose(0.95, 0.28);
     leap.mouth_open = true;
-    ground_shadow(cr, {520, 690}, 90, 14, 0.4);
-    frog(cr, {500, 640}, 3.2, true, leap, {0.14, 0});
+    ground_shadow(cr, {520, 700}, 80, 12, 0.35);
+    frog(cr, {500, 560}, 3.0, true, leap, {0.14, 0});
     // Disturbed fireflies scattering up.
     fireflies(cr, {280, 380, 460, 260}, 12, 10, 157);
     reeds(cr, {1170, 840}, 420, 10, 158, -0.15);
