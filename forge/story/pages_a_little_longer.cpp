@@ -15,11 +15,7 @@ const std::vector<Vec2> LEDGE = {{640, 830}, {650, 420}, {690, 380}, {900, 372},
 
 // On top of the ledge with the borrowed hop still glowing: how easy it was.
 void up_on_the_ledge(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 560;
-    p.sky.moon = {300, 140};
-    p.sky.moon_r = 55;
-    p.sky.clouds = 0.4;
+    Pond p = pond(560, {300, 140}, 55, 0.4);
     p.sky.seed = 211;
     p.calm = 0.5;
     p.seed = 212;
@@ -123,11 +119,7 @@ void giving_back(cairo_t* cr) {
 
 // Everything borrowed goes home: the moonfin leaps again, chase, hop and bite drift back.
 void all_given_back(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 470;
-    p.sky.moon = {600, 150};
-    p.sky.moon_r = 60;
-    p.sky.clouds = 0.3;
+    Pond p = pond(470, {600, 150}, 60, 0.3);
     p.sky.seed = 271;
     p.calm = 0.5;
     p.seed = 272;

@@ -39,11 +39,7 @@ void the_boat(cairo_t* cr, Vec2 at, double scale, bool snail_looks) {
 
 // Across the water, lights the frog has never been to.
 void lights_across(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 330;
-    p.sky.moon = {250, 100};
-    p.sky.moon_r = 40;
-    p.sky.clouds = 0.35;
+    Pond p = pond(330, {250, 100}, 40, 0.35);
     p.sky.seed = 611;
     p.forest = 0.55;
     p.calm = 0.7;
@@ -63,11 +59,7 @@ void lights_across(cairo_t* cr) {
 
 // Setting out: the box offers a ride, the moonfin leads the way.
 void all_aboard(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 380;
-    p.sky.moon = {980, 120};
-    p.sky.moon_r = 50;
-    p.sky.clouds = 0.4;
+    Pond p = pond(380, {980, 120}, 50, 0.4);
     p.sky.seed = 631;
     p.calm = 0.5;
     p.seed = 632;
@@ -88,11 +80,7 @@ void all_aboard(cairo_t* cr) {
 
 // The whole pond crossed slowly, the moon following in the water.
 void the_crossing(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 250;
-    p.sky.moon = {700, 90};
-    p.sky.moon_r = 42;
-    p.sky.clouds = 0.3;
+    Pond p = pond(250, {700, 90}, 42, 0.3);
     p.sky.seed = 651;
     p.forest = 0.5;
     p.calm = 0.85;
@@ -111,11 +99,7 @@ void the_crossing(cairo_t* cr) {
 
 // In the mist: no shore to be seen; the snail stretches its eyes and finds the way.
 void in_the_mist(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 380;
-    p.sky.moon = {900, 140};
-    p.sky.moon_r = 50;
-    p.sky.clouds = 0.8;
+    Pond p = pond(380, {900, 140}, 50, 0.8);
     p.sky.stars = 0.2;
     p.sky.seed = 671;
     p.forest = 0.0;
@@ -182,11 +166,7 @@ void many_doors(cairo_t* cr) {
 
 // Looking back: far over the water, the home pond glowing with its fireflies.
 void looking_back(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 380;
-    p.sky.moon = {160, 120};
-    p.sky.moon_r = 36;
-    p.sky.clouds = 0.3;
+    Pond p = pond(380, {160, 120}, 36, 0.3);
     p.sky.seed = 711;
     p.forest = 0.45;
     p.calm = 0.8;

@@ -83,11 +83,7 @@ void kept_light(cairo_t* cr, Vec2 c, double r) {
 
 // The shore under an old tree where the box sits with its mouth shut.
 void box_shore(cairo_t* cr, double horizon, uint32_t seed) {
-    Pond p;
-    p.sky.horizon = horizon;
-    p.sky.moon = {1060, 100};
-    p.sky.moon_r = 42;
-    p.sky.clouds = 0.4;
+    Pond p = pond(horizon, {1060, 100}, 42, 0.4);
     p.sky.seed = seed;
     p.calm = 0.6;
     p.seed = seed + 1;

@@ -13,11 +13,7 @@ namespace {
 
 // Moonrise: the door steps off along the shore on its little feet.
 void door_walks_off(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 470;
-    p.sky.moon = {300, 400};
-    p.sky.moon_r = 95;
-    p.sky.clouds = 0.3;
+    Pond p = pond(470, {300, 400}, 95, 0.3);
     p.sky.low = mix(pal::NIGHT4, hex(0x6f7f7a), 0.3);
     p.sky.seed = 131;
     p.forest = 0.55;
@@ -43,11 +39,7 @@ void door_walks_off(cairo_t* cr) {
 
 // The chase: the frog leaps after the door through the reeds, calling.
 void the_chase(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 380;
-    p.sky.moon = {1050, 110};
-    p.sky.moon_r = 40;
-    p.sky.clouds = 0.5;
+    Pond p = pond(380, {1050, 110}, 40, 0.5);
     p.sky.seed = 151;
     p.calm = 0.35;
     p.seed = 152;
@@ -74,11 +66,7 @@ void the_chase(cairo_t* cr) {
 
 // At the water's edge the door has stopped: it stands looking at the moon.
 void gazing_at_the_moon(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 440;
-    p.sky.moon = {760, 170};
-    p.sky.moon_r = 70;
-    p.sky.clouds = 0.25;
+    Pond p = pond(440, {760, 170}, 70, 0.25);
     p.sky.seed = 171;
     p.calm = 0.8;
     p.seed = 172;
@@ -103,11 +91,7 @@ void gazing_at_the_moon(cairo_t* cr) {
 
 // Side by side on the shore: not running away, only wanting someone to walk with.
 void side_by_side(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 360;
-    p.sky.moon = {930, 120};
-    p.sky.moon_r = 50;
-    p.sky.clouds = 0.35;
+    Pond p = pond(360, {930, 120}, 50, 0.35);
     p.sky.seed = 191;
     p.calm = 0.6;
     p.forest = 0.8;

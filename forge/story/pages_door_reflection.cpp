@@ -13,11 +13,7 @@ namespace {
 
 // The wind has dropped: the pond is a mirror, the frog a speck on a stone in it.
 void still_as_a_mirror(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 400;
-    p.sky.moon = {600, 150};
-    p.sky.moon_r = 58;
-    p.sky.clouds = 0.2;
+    Pond p = pond(400, {600, 150}, 58, 0.2);
     p.sky.seed = 411;
     p.forest = 1.1;
     p.calm = 1.0;
@@ -112,11 +108,7 @@ void up_on_the_cliff(cairo_t* cr) {
 
 // The long way: round the cliff and back again, with what was borrowed given back below.
 void the_long_way_round(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 560;
-    p.sky.moon = {200, 120};
-    p.sky.moon_r = 44;
-    p.sky.clouds = 0.35;
+    Pond p = pond(560, {200, 120}, 44, 0.35);
     p.sky.seed = 471;
     p.forest = 0.7;
     p.calm = 0.6;

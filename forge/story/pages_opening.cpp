@@ -17,11 +17,7 @@ namespace {
 
 // The pond asleep: a wide still night, fireflies the only thing awake.
 void pond_asleep(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 430;
-    p.sky.moon = {950, 130};
-    p.sky.moon_r = 46;
-    p.sky.clouds = 0.45;
+    Pond p = pond(430, {950, 130}, 46, 0.45);
     p.sky.seed = 11;
     p.calm = 0.75;
     p.seed = 12;
@@ -49,11 +45,7 @@ void pond_asleep(cairo_t* cr) {
 
 // Close by the frog on its pad, counting the fireflies one by one as they drift up.
 void counting_fireflies(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 200;
-    p.sky.moon = {1130, 30};
-    p.sky.moon_r = 38;
-    p.sky.clouds = 0.3;
+    Pond p = pond(200, {1130, 30}, 38, 0.3);
     p.sky.seed = 31;
     p.forest = 0.7;
     p.calm = 0.5;
@@ -93,11 +85,7 @@ void counting_fireflies(cairo_t* cr) {
 
 // The tongue's secret: a shot across the water takes the moonfin's hop.
 void tongue_secret(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 400;
-    p.sky.moon = {1010, 115};
-    p.sky.moon_r = 48;
-    p.sky.clouds = 0.4;
+    Pond p = pond(400, {1010, 115}, 48, 0.4);
     p.sky.seed = 51;
     p.calm = 0.45;
     p.seed = 52;
@@ -171,11 +159,7 @@ void the_leap(cairo_t* cr) {
 
 // From the top of the rock, far across the reeds, a small door with its lamp lit.
 void the_far_door(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 250;
-    p.sky.moon = {1020, 90};
-    p.sky.moon_r = 40;
-    p.sky.clouds = 0.35;
+    Pond p = pond(250, {1020, 90}, 40, 0.35);
     p.sky.seed = 91;
     p.forest = 0.6;
     p.calm = 0.7;
@@ -217,11 +201,7 @@ void the_far_door(cairo_t* cr) {
 
 // Setting off: the shore path winds toward the lamp, the fireflies along for the walk.
 void setting_off(cairo_t* cr) {
-    Pond p;
-    p.sky.horizon = 420;
-    p.sky.moon = {300, 120};
-    p.sky.moon_r = 44;
-    p.sky.clouds = 0.4;
+    Pond p = pond(420, {300, 120}, 44, 0.4);
     p.sky.seed = 111;
     p.calm = 0.6;
     p.seed = 112;

@@ -89,6 +89,15 @@ struct Pond {
     uint32_t seed = 1;
 };
 void night_pond(cairo_t* cr, const Pond& p);
+// The usual pond: its horizon, the moon's place and size and how cloudy the sky is.
+inline Pond pond(double horizon, Vec2 moon, double moon_r, double clouds) {
+    Pond p;
+    p.sky.horizon = horizon;
+    p.sky.moon = moon;
+    p.sky.moon_r = moon_r;
+    p.sky.clouds = clouds;
+    return p;
+}
 
 // Ground: from a top line (left to right) down to the page's bottom, earth under a moss band,
 // with a few stones half sunk in it. `lit` brightens the moss where the moon catches it.
