@@ -45,19 +45,10 @@ void stuck_below(cairo_t* cr) {
     s.moon_r = 40;
     s.clouds = 0.3;
     s.seed = 231;
-    cairo_surface_t* above = layer([&](cairo_t* c) {
+    mirrored_scene(cr, water_at(520, 200, 0.45, 233), [&](cairo_t* c) {
         sky(c, s);
         cliff(c, {{560, 540}, {575, 110}, {600, 92}, {1230, 92}, {1230, 540}}, 232, 110);
     });
-    cairo_set_source_surface(cr, above, 0, 0);
-    cairo_paint(cr);
-    Water w;
-    w.horizon = 520;
-    w.moon_x = 200;
-    w.calm = 0.45;
-    w.seed = 233;
-    water(cr, above, w);
-    cairo_surface_destroy(above);
     // The little frog up at the ledge's rim, peering down.
     frog(cr, {690, 94}, 1.1, false, frog_frame_pose(0), {0.22, 0});
     // The moonfin at the foot of the rock, looking up, its jump gone.
@@ -87,20 +78,11 @@ void giving_back(cairo_t* cr) {
     s.moon_r = 48;
     s.clouds = 0.35;
     s.seed = 251;
-    cairo_surface_t* above = layer([&](cairo_t* c) {
+    mirrored_scene(cr, water_at(600, 1010, 0.6, 254), [&](cairo_t* c) {
         sky(c, s);
         treeline(c, {600, 160, mix(pal::NIGHT2, pal::NIGHT3, 0.5), -60, 1260, 0.4, 0.4, 252});
         cliff(c, {{-30, 640}, {-30, 300}, {40, 270}, {330, 262}, {420, 290}, {440, 640}}, 253, 80);
     });
-    cairo_set_source_surface(cr, above, 0, 0);
-    cairo_paint(cr);
-    Water w;
-    w.horizon = 600;
-    w.moon_x = 1010;
-    w.calm = 0.6;
-    w.seed = 254;
-    water(cr, above, w);
-    cairo_surface_destroy(above);
     // The frog at the ledge's edge, bent forward, tongue down to the fish below.
     FrogPose lean = frog_frame_pose(0);
     lean.tilt = -0.3;

@@ -126,7 +126,7 @@ void in_the_mist(cairo_t* cr) {
 // mirrored in the water the box comes in over.
 void many_doors(cairo_t* cr) {
     const double hz = 600;
-    cairo_surface_t* above = layer([&](cairo_t* c) {
+    mirrored_scene(cr, water_at(hz, 1080, 0.7, 695), [&](cairo_t* c) {
         Sky s;
         s.horizon = hz;
         s.moon = {1080, 90};
@@ -150,15 +150,6 @@ void many_doors(cairo_t* cr) {
         }
         for (double x : {80.0, 540.0, 980.0, 1180.0}) mushroom(c, x, 566, 16, 0.1, static_cast<uint32_t>(x));
     });
-    cairo_set_source_surface(cr, above, 0, 0);
-    cairo_paint(cr);
-    Water w;
-    w.horizon = hz;
-    w.moon_x = 1080;
-    w.calm = 0.7;
-    w.seed = 695;
-    water(cr, above, w);
-    cairo_surface_destroy(above);
     // The box comes in to shore, its passengers looking up at the lit doors.
     the_boat(cr, {600, 690}, 2.2, false);
     fireflies(cr, {0, 200, 1200, 300}, 14, 10, 696);

@@ -399,6 +399,14 @@ void water(cairo_t* cr, cairo_surface_t* above, const Water& w) {
     cairo_pattern_destroy(g);
 }
 
+void mirrored_scene(cairo_t* cr, const Water& w, const std::function<void(cairo_t*)>& draw_above) {
+    cairo_surface_t* above = layer(draw_above);
+    cairo_set_source_surface(cr, above, 0, 0);
+    cairo_paint(cr);
+    water(cr, above, w);
+    cairo_surface_destroy(above);
+}
+
 void night_pond(cairo_t* cr, const Pond& p) {
     const double hz = p.sky.horizon;
     cairo_surface_t* above = layer([&](cairo_t* c) {

@@ -77,6 +77,18 @@ struct Water {
     uint32_t seed = 1;
 };
 void water(cairo_t* cr, cairo_surface_t* above, const Water& w);
+// A scene above the water and the pond under it mirroring it: `draw_above` paints everything
+// that stands above the waterline (sky, shore, what stands on it), then the water follows.
+void mirrored_scene(cairo_t* cr, const Water& w, const std::function<void(cairo_t*)>& draw_above);
+// The pond's water with its usual look, at this horizon, under the moon at moon_x.
+inline Water water_at(double horizon, double moon_x, double calm, uint32_t seed) {
+    Water w;
+    w.horizon = horizon;
+    w.moon_x = moon_x;
+    w.calm = calm;
+    w.seed = seed;
+    return w;
+}
 
 // The pond at night as most pages see it: the sky, the forest edge in three rows with mist
 // between them, and the water mirroring all of it. `forest` scales the trees' height (0: none).
