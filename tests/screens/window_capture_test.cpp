@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/levels.h"
@@ -43,6 +44,9 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
     o.catalog = builtin_catalog();
     o.presenter = std::make_unique<NightPresenter>(*platform);
     o.progress_file = dir / "mothwick_challenges.json";
+    // The opening story was seen: the first capture is the menu itself.
+    o.story_marker_file = dir / "opening_story.cfg";
+    std::ofstream(o.story_marker_file, std::ios::binary) << "[story]\nseen = true\n";
     Game game(*platform, std::move(o));
     screens::register_all(game);
     game.enter();
