@@ -1,6 +1,6 @@
-// The menu and every page of the level map in a real window, saved as pictures under
-// build/artifacts-screens/ for the eye: a fresh profile, a pond with every mark, and the map of a
-// player part-way through the second page.
+// The menu, every page of the level map and the story's screens in a real window, saved as
+// pictures under build/artifacts-screens/ for the eye: a fresh profile, a pond with every mark,
+// the map of a player part-way through the second page, a story page and the story library.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -74,6 +74,38 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
         frames(game, 40);
         save(*platform, "map_page_" + std::to_string(page + 1) + ".png");
     }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenCaptures, StoryPagesAndTheLibrary) {
+    PlatformOptions options;
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    std::filesystem::create_directories(OUT);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("yw_story_captures_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    GameOptions o;
+    o.catalog = builtin_catalog();
+    o.presenter = std::make_unique<NightPresenter>(*platform);
+    o.progress_file = dir / "mothwick_challenges.json";
+    o.story_marker_file = dir / "opening_story.cfg";
+    Game game(*platform, std::move(o));
+    screens::register_all(game);
+    game.enter();
+    ASSERT_EQ(game.screen(), ScreenId::intro) << "a fresh profile starts with the opening story";
+    frames(game, 90);
+    save(*platform, "story_opening.png");
+
+    const std::vector<std::string> ids = game.flow.campaign_ids();
+    for (int i = 0; i < 10; ++i) game.flow.progress[ids[static_cast<std::size_t>(i)]] = true;
+    game.flow.play_story_chapter(2, true);
+    ASSERT_EQ(game.screen(), ScreenId::chapter);
+    frames(game, 90);
+    save(*platform, "story_chapter.png");
+    game.flow.show_story_library();
+    frames(game, 10);
+    save(*platform, "story_library.png");
     std::filesystem::remove_all(dir);
 }
 
