@@ -20,19 +20,19 @@ const Color CAPTION = Color::from_hex("fff4d8");
 // so the breath is scaled to end at 1 at its brightest.
 constexpr double BRIGHTEST = 1.018;
 
-ScreenTraits story_traits() {
+bool fresh(const InputEvent& e, Key k) { return e.pressed(k) && !e.repeat; }
+
+}  // namespace
+
+ScreenTraits story_screen_traits(bool buttons) {
     ScreenTraits t;
     t.runs_itself = true;
     t.keys_first = true;
     t.workshop_key = false;
     t.shows_world = false;
-    t.buttons_take_focus = false;
+    t.buttons_take_focus = buttons;
     return t;
 }
-
-bool fresh(const InputEvent& e, Key k) { return e.pressed(k) && !e.repeat; }
-
-}  // namespace
 
 ui::Control& story_stage(Game& game, const std::string& name) {
     ui::Control& ui = game.widgets.node();
@@ -64,7 +64,7 @@ void back_to_settings(Game& game) {
     }
 }
 
-StoryIntro::StoryIntro(bool opening) : Screen(story_traits()), opening_(opening) {}
+StoryIntro::StoryIntro(bool opening) : Screen(story_screen_traits(false)), opening_(opening) {}
 
 void StoryIntro::enter(Game& game) {
     CampaignFlow& flow = game.flow;

@@ -30,6 +30,11 @@ inline constexpr Rect STORY_PICTURE_FRAME{190, 32, 900, 600};
 inline constexpr Rect STORY_CAPTION{40, 660, 1200, 75};
 inline constexpr int STORY_CAPTION_SIZE = 27;
 
+// How the game node treats the story's screens: they run their own frame over a field of their
+// own (no world under them) and take every key first (no workshop key); `buttons` lets their
+// buttons take the keyboard focus (the library's rows).
+ScreenTraits story_screen_traits(bool buttons);
+
 // The night-blue field over the whole window and, on it, the 1280 × 800 stage every story
 // screen builds on (named `name`); the stage is fitted into the safe area by fit_story_stage.
 ui::Control& story_stage(Game& game, const std::string& name);

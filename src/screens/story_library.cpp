@@ -25,15 +25,6 @@ constexpr Rect BACK{880, 640, 170, 52};
 constexpr Rect NOTE{230, 648, 620, 40};
 constexpr int NOTE_SIZE = 21;
 
-ScreenTraits library_traits() {
-    ScreenTraits t;
-    t.runs_itself = true;
-    t.keys_first = true;
-    t.workshop_key = false;
-    t.shows_world = false;
-    return t;
-}
-
 }  // namespace
 
 std::string chapter_row_text(int index, bool open) {
@@ -43,7 +34,7 @@ std::string chapter_row_text(int index, bool open) {
     return std::string(number) + "  ·  " + std::string(story::CHAPTERS[index].title);
 }
 
-StoryLibrary::StoryLibrary() : Screen(library_traits()) {}
+StoryLibrary::StoryLibrary() : Screen(story_screen_traits(true)) {}
 
 void StoryLibrary::enter(Game& game) {
     ui::Control& stage = story_stage(game, "StoryLibrary");

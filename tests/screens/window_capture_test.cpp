@@ -30,6 +30,22 @@ void save(Platform& platform, const std::string& name) {
     EXPECT_EQ(platform.capture_png(OUT / name), "") << name;
 }
 
+// A game node on the real window with every screen, its per-user files in `dir`; a returning
+// player (the opening story seen) unless `fresh`.
+std::unique_ptr<Game> window_game(Platform& platform, const std::filesystem::path& dir, bool fresh) {
+    std::filesystem::create_directories(dir);
+    GameOptions o;
+    o.catalog = builtin_catalog();
+    o.presenter = std::make_unique<NightPresenter>(platform);
+    o.progress_file = dir / "mothwick_challenges.json";
+    o.story_marker_file = dir / "opening_story.cfg";
+    if (!fresh) std::ofstream(o.story_marker_file, std::ios::binary) << "[story]\nseen = true\n";
+    auto game = std::make_unique<Game>(platform, std::move(o));
+    screens::register_all(*game);
+    game->enter();
+    return game;
+}
+
 TEST(ScreenCaptures, MenuAndEveryMapPage) {
     PlatformOptions options;
     options.audio = false;
@@ -39,17 +55,8 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
 
     const auto dir =
         std::filesystem::temp_directory_path() / ("yw_captures_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    GameOptions o;
-    o.catalog = builtin_catalog();
-    o.presenter = std::make_unique<NightPresenter>(*platform);
-    o.progress_file = dir / "mothwick_challenges.json";
-    // The opening story was seen: the first capture is the menu itself.
-    o.story_marker_file = dir / "opening_story.cfg";
-    std::ofstream(o.story_marker_file, std::ios::binary) << "[story]\nseen = true\n";
-    Game game(*platform, std::move(o));
-    screens::register_all(game);
-    game.enter();
+    std::unique_ptr<Game> owned = window_game(*platform, dir, false);
+    Game& game = *owned;
     ASSERT_EQ(game.screen(), ScreenId::menu);
     frames(game, 40);
     save(*platform, "menu.png");
@@ -84,15 +91,8 @@ TEST(ScreenCaptures, StoryPagesAndTheLibrary) {
     std::filesystem::create_directories(OUT);
     const auto dir =
         std::filesystem::temp_directory_path() / ("yw_story_captures_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    GameOptions o;
-    o.catalog = builtin_catalog();
-    o.presenter = std::make_unique<NightPresenter>(*platform);
-    o.progress_file = dir / "mothwick_challenges.json";
-    o.story_marker_file = dir / "opening_story.cfg";
-    Game game(*platform, std::move(o));
-    screens::register_all(game);
-    game.enter();
+    std::unique_ptr<Game> owned = window_game(*platform, dir, true);
+    Game& game = *owned;
     ASSERT_EQ(game.screen(), ScreenId::intro) << "a fresh profile starts with the opening story";
     frames(game, 90);
     save(*platform, "story_opening.png");
