@@ -53,7 +53,8 @@ void OfficialDemo::PuzzleRecorder::settle_transfer() {
 }
 
 bool OfficialDemo::uses_settling_recorder(int index) {
-    return index == 6 || (index >= 9 && index <= 27);
+    const routes::RouteEntry* entry = routes::route_for(index);
+    return entry && entry->recorder == routes::Recorder::settling;
 }
 
 std::unique_ptr<DemoRecorder> OfficialDemo::make_recorder(int index) {

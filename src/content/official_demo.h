@@ -59,7 +59,7 @@ public:
 
     // The stage guide of the level at a catalogue index; empty for an unknown index.
     static Guide guide(int index);
-    // Catalogue 6 and 9-27 settle before each transfer; 0-5, 7 and 8 do not.
+    // Whether the level's route is recorded on the settling recorder (its route table entry).
     static bool uses_settling_recorder(int index);
     // A fresh recording world of the kind the level uses, not yet loaded.
     static std::unique_ptr<DemoRecorder> make_recorder(int index);

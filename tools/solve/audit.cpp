@@ -129,9 +129,9 @@ AuditRow audit_level(int index, const AuditOptions& options) {
             if (!r.won) continue;
             row.early_wins.push_back({t, delay, r});
             row.problems.push_back("won without the route's transfers from " +
-                                   std::to_string(t + 1) + " on (waiting " +
-                                   std::to_string(delay) + " steps before transfer " +
-                                   std::to_string(t + 1) + "): " + format_actions(r.actions, 12));
+                                   std::to_string(t + 1) + " on (waiting " + std::to_string(delay) +
+                                   " steps before transfer " + std::to_string(t + 1) +
+                                   "): " + format_actions(r.actions, 12));
             break;  // one delay that wins is enough to show it
         }
     }
@@ -153,8 +153,7 @@ AuditRow audit_level(int index, const AuditOptions& options) {
                                    describe(row.fewest));
         }
     }
-    row.seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return row;
 }
 

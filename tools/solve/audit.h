@@ -27,20 +27,20 @@ struct AuditOptions {
 struct AuditRow {
     int index = 0;
     std::string id;
-    std::string route_error;   // the route did not compile or win; nothing else was tried
+    std::string route_error;  // the route did not compile or win; nothing else was tried
     int route_transfers = 0;
-    SearchResult frog_only;    // from the start
-    std::vector<int> left_out_wins;          // transfers of the route that are not needed
+    SearchResult frog_only;          // from the start
+    std::vector<int> left_out_wins;  // transfers of the route that are not needed
     struct EarlyWin {
         int before_transfer;  // 0-based position in the route
         int delay_steps;
         SearchResult result;
     };
     std::vector<EarlyWin> early_wins;
-    SearchResult fewest;       // the search over every action
-    int fewest_max = 0;        // the deepest layer it was allowed
-    double seconds = 0.0;      // wall time of the whole audit of this level
-    long long states = 0;      // states expanded in all its searches
+    SearchResult fewest;                // the search over every action
+    int fewest_max = 0;                 // the deepest layer it was allowed
+    double seconds = 0.0;               // wall time of the whole audit of this level
+    long long states = 0;               // states expanded in all its searches
     std::vector<std::string> problems;  // empty: no shortcut found
 };
 

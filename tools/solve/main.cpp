@@ -8,12 +8,11 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "audit.h"
 #include "content/levels.h"
@@ -110,7 +109,9 @@ std::string parse(int argc, char** argv, Cli& cli) {
         std::string v;
         long long n = 0;
         double x = 0.0;
-        auto whole = [&](long long lo, long long hi) { return value(v) && parse_whole(v, lo, hi, n); };
+        auto whole = [&](long long lo, long long hi) {
+            return value(v) && parse_whole(v, lo, hi, n);
+        };
         auto real = [&](double lo) { return value(v) && parse_number(v, x) && x >= lo; };
         if (arg == "--audit") {
             cli.audit = true;
@@ -301,18 +302,20 @@ int run_search(const Cli& cli) {
         }
         for (const Action& a : *actions) {
             const std::string refusal = apply(w, a, cli.search.timing);
-            if (!refusal.empty()) std::cout << "refused " << format_actions({a}, cli.search.hold)
-                                            << ": " << refusal << "\n";
+            if (!refusal.empty())
+                std::cout << "refused " << format_actions({a}, cli.search.hold) << ": " << refusal
+                          << "\n";
             if (w.state != PlayState::playing) break;
         }
     }
     if (!cli.check.empty()) {
-        std::printf("%s after %.2f s with %d transfers%s%s\n", std::string(state_name(w.state)).c_str(),
-                    w.time, w.transfers, w.death_reason.empty() ? "" : ": ",
-                    w.death_reason.c_str());
+        std::printf("%s after %.2f s with %d transfers%s%s\n",
+                    std::string(state_name(w.state)).c_str(), w.time, w.transfers,
+                    w.death_reason.empty() ? "" : ": ", w.death_reason.c_str());
         return w.state == PlayState::won ? 0 : 1;
     }
-    for (int i = 0; i < cli.delay && w.state == PlayState::playing; ++i) w.step(1.0 / 120.0, 0.0, false);
+    for (int i = 0; i < cli.delay && w.state == PlayState::playing; ++i)
+        w.step(1.0 / 120.0, 0.0, false);
     if (w.state != PlayState::playing) {
         std::printf("the start is not playing: %s\n", std::string(state_name(w.state)).c_str());
         return w.state == PlayState::won ? 0 : 1;
@@ -324,10 +327,11 @@ int run_search(const Cli& cli) {
         std::printf("%s\n", format_actions(r.actions, cli.search.hold).c_str());
         return 0;
     }
-    std::printf("no win found with up to %d transfers (%lld states expanded, %lld met; %d of %d "
-                "layers searched to their end)\n",
-                cli.search.max_transfers, r.expanded, r.stored, r.layers_done,
-                cli.search.max_transfers + 1);
+    std::printf(
+        "no win found with up to %d transfers (%lld states expanded, %lld met; %d of %d "
+        "layers searched to their end)\n",
+        cli.search.max_transfers, r.expanded, r.stored, r.layers_done,
+        cli.search.max_transfers + 1);
     return 1;
 }
 

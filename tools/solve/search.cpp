@@ -22,7 +22,8 @@ const std::string MSG_STOPPED = "world stopped playing";
 // ---- the state key ----
 
 std::uint64_t mix(std::uint64_t h, std::int64_t v) {
-    std::uint64_t x = h ^ (static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    std::uint64_t x =
+        h ^ (static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
     x ^= x >> 31;
     x *= 0xbf58476d1ce4e5b9ULL;
     x ^= x >> 27;
@@ -208,8 +209,8 @@ std::string immediate_transfer(World& w, const Action& a) {
 
 class Search {
 public:
-    Search(const World& start, const SearchOptions& o) : o_(o), start_time_(start.time),
-          base_transfers_(start.transfers) {
+    Search(const World& start, const SearchOptions& o)
+        : o_(o), start_time_(start.time), base_transfers_(start.transfers) {
         for (const Actor& a : start.actors) ids_.push_back(a.id);
         Node root;
         root.snapshot = keep(start, 0);
@@ -243,7 +244,8 @@ public:
                     if (!apply(child, action_of(c), o_.timing).empty()) continue;
                     if (child.state == PlayState::dead) continue;
                     const int child_layer = child.transfers - base_transfers_;
-                    const int steps = static_cast<int>(std::lround((child.time - start_time_) / DT));
+                    const int steps =
+                        static_cast<int>(std::lround((child.time - start_time_) / DT));
                     if (child.state == PlayState::won) {
                         if (!win_ || child_layer < win_layer_) {
                             win_ = true;
@@ -270,8 +272,8 @@ public:
     }
 
 private:
-    using Heap = std::priority_queue<std::uint64_t, std::vector<std::uint64_t>,
-                                     std::greater<std::uint64_t>>;
+    using Heap =
+        std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<std::uint64_t>>;
 
     static std::uint64_t order(int steps, std::int32_t node) {
         return (static_cast<std::uint64_t>(steps) << 32) | static_cast<std::uint32_t>(node);
@@ -341,7 +343,8 @@ private:
             line.push_back(m);
             m = nodes_[static_cast<std::size_t>(m)].parent;
         }
-        World w = *snapshots_[static_cast<std::size_t>(nodes_[static_cast<std::size_t>(m)].snapshot)];
+        World w =
+            *snapshots_[static_cast<std::size_t>(nodes_[static_cast<std::size_t>(m)].snapshot)];
         for (auto it = line.rbegin(); it != line.rend(); ++it) {
             apply(w, action_of(nodes_[static_cast<std::size_t>(*it)]), o_.timing);
         }
@@ -500,7 +503,7 @@ std::optional<std::vector<Action>> parse_actions(const std::string& text, int ho
         const std::string head = token.substr(0, colon);
         const std::string tail = colon == std::string::npos ? "" : token.substr(colon + 1);
         if (head == "take" || head == "give" || head == "pick") {
-            a.kind = head == "take" ? Action::Kind::take
+            a.kind = head == "take"   ? Action::Kind::take
                      : head == "give" ? Action::Kind::give
                                       : Action::Kind::pick;
             a.target = tail;

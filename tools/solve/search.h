@@ -43,37 +43,37 @@ struct Action {
 
 // Cells of the state key; a cell of 0 leaves that quantity out.
 struct KeyCells {
-    double frog = 12.0;         // frog position, px
-    double frog_speed = 160.0;  // frog vertical speed, px/s
-    double actor = 16.0;        // object positions, px
-    double actor_speed = 200.0; // object vertical speed, px/s
-    double timer = 0.1;         // bite timer of a biter, hop timer of a hopper, s
-    double time = 0.0;          // simulated time since the start, s
+    double frog = 12.0;          // frog position, px
+    double frog_speed = 160.0;   // frog vertical speed, px/s
+    double actor = 16.0;         // object positions, px
+    double actor_speed = 200.0;  // object vertical speed, px/s
+    double timer = 0.1;          // bite timer of a biter, hop timer of a hopper, s
+    double time = 0.0;           // simulated time since the start, s
 };
 
 struct SearchOptions {
-    int max_transfers = 8;        // deepest layer searched
-    bool tokens = true;           // token pick-ups are actions (they count no transfer)
+    int max_transfers = 8;  // deepest layer searched
+    bool tokens = true;     // token pick-ups are actions (they count no transfer)
     TransferTiming timing = TransferTiming::tongue;
-    int hold = 12;                // steps a move is held (0.1 s)
-    double max_time = 40.0;       // simulated seconds of a line
-    long long budget = 200'000;   // states expanded in all
-    long long layer_budget = 0;   // states expanded per layer; 0: an equal share of the budget
-    double seed_scale = 3.0;      // transfers are tried once per cell of the key this much
-                                  // coarser; 0 tries them from every state
+    int hold = 12;               // steps a move is held (0.1 s)
+    double max_time = 40.0;      // simulated seconds of a line
+    long long budget = 200'000;  // states expanded in all
+    long long layer_budget = 0;  // states expanded per layer; 0: an equal share of the budget
+    double seed_scale = 3.0;     // transfers are tried once per cell of the key this much
+                                 // coarser; 0 tries them from every state
     int snapshot_every = 4;
     KeyCells key;
 };
 
 struct SearchResult {
     bool won = false;
-    int transfers = 0;                // of the win found
-    double time = 0.0;                // simulated seconds of the win
-    std::vector<Action> actions;      // the winning line
-    long long expanded = 0;           // states expanded
-    long long stored = 0;             // distinct states met
-    int layers_done = 0;              // layers searched to their end (without running out)
-    bool exhausted = false;           // every layer up to max_transfers searched to its end
+    int transfers = 0;            // of the win found
+    double time = 0.0;            // simulated seconds of the win
+    std::vector<Action> actions;  // the winning line
+    long long expanded = 0;       // states expanded
+    long long stored = 0;         // distinct states met
+    int layers_done = 0;          // layers searched to their end (without running out)
+    bool exhausted = false;       // every layer up to max_transfers searched to its end
 };
 
 // Searches from `start` (any world that is still playing).

@@ -6,7 +6,7 @@
 //   1. Edit src/content/levels/<id>.cpp only. Keep the id, title, subtitle, spawn, bounds, the
 //      number of tiles and hints, and the object ids, kinds and starting verbs exactly as they
 //      are (tests/content/catalogue_test.cpp holds them). Tiles come from platform / wood /
-//      plank, or p / wood from levels_24_28.h for catalogue 23-27.
+//      plank (core/level_builders.h); wood of another size or hp is written out as a Tile.
 //      Routes find wood by tile id or by its place in `terrain`, so keep that order stable.
 //   2. Keep its route and guide winning: the file routes/route_table.cpp names for the level's
 //      index (routes/<route>.cpp; the how-to is at the top of routes/route_list.h).
