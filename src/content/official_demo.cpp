@@ -161,6 +161,10 @@ void OfficialDemo::wait_until(DemoRecorder& w, const Readiness& ready, int limit
     if (!ready(w)) w.error = std::string(MSG_WAIT_FAILED);
 }
 
+void OfficialDemo::pause(DemoRecorder& w, int steps) {
+    for (int i = 0; i < steps && playing(w); ++i) w.step(DT, 0.0, false);
+}
+
 void OfficialDemo::move(DemoRecorder& w, double x, int limit) {
     for (int i = 0; i < limit; ++i) {
         if (!playing(w)) return;

@@ -77,6 +77,9 @@ public:
     // Steps still until ready(w) holds or the world stops playing; out of steps with the test
     // still failing sets MSG_WAIT_FAILED.
     static void wait_until(DemoRecorder& w, const Readiness& ready, int limit = 1200);
+    // Stands still for a number of steps, or until the world stops playing: for the few beats
+    // that no fact in the world marks (the first hop of a box just given "hop").
+    static void pause(DemoRecorder& w, int steps);
     // Walks to within 3 px of x and stops there once grounded. Silent when out of steps.
     static void move(DemoRecorder& w, double x, int limit = 600);
     // Walks towards x, jumping whenever it has been blocked for more than 4 steps.

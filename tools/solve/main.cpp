@@ -16,6 +16,7 @@
 
 #include "audit.h"
 #include "content/levels.h"
+#include "content/official_demo.h"
 #include "files/layout_json.h"
 #include "search.h"
 
@@ -39,6 +40,7 @@ start:
   --start ACTIONS       start after these actions (see below)
   --delay N             then wait N steps before searching
   --check ACTIONS       replay these actions instead of searching, and print the outcome
+  --route               list the official route's transfers with their times and stages
 search:
   --frog-only           walking and jumping only
   --max-transfers N     deepest layer (default 8)
@@ -66,6 +68,7 @@ struct Cli {
     bool level_given = false;
     std::string file;
     bool audit = false;
+    bool route = false;
     bool quick = false;
     int jobs = 1;
     int from_route = 0;
@@ -117,6 +120,8 @@ std::string parse(int argc, char** argv, Cli& cli) {
             cli.audit = true;
         } else if (arg == "--quick") {
             cli.quick = true;
+        } else if (arg == "--route") {
+            cli.route = true;
         } else if (arg == "--frog-only") {
             cli.frog_only = true;
         } else if (arg == "--no-tokens") {
@@ -261,6 +266,75 @@ int run_audit(const Cli& cli) {
     return 0;
 }
 
+// Where everything is: the frog, the held verb, each object's feet point and verbs, broken wood.
+void print_world(const World& w) {
+    auto feet = [](const Actor& a) { return Vec2{a.pos.x + a.size.x / 2.0, a.pos.y + a.size.y}; };
+    const Vec2 f = feet(w.player);
+    std::printf("frog feet (%.1f, %.1f)%s holding %s\n", f.x, f.y,
+                w.player.grounded ? " grounded" : " in the air",
+                w.held == Verb::none ? "nothing" : std::string(verb_name(w.held)).c_str());
+    for (const Actor& a : w.actors) {
+        const Vec2 p = feet(a);
+        std::string verbs;
+        for (Verb v : a.verbs) verbs += " " + std::string(verb_name(v));
+        std::printf("  %s%s feet (%.1f, %.1f) hp %d%s\n", a.id.c_str(), a.alive ? "" : " (gone)",
+                    p.x, p.y, a.hp, verbs.c_str());
+    }
+    for (std::size_t i = 0; i < w.terrain.size(); ++i) {
+        const Tile& t = w.terrain[i];
+        if (t.hp >= 0) std::printf("  tile %zu %s hp %d\n", i, t.id.c_str(), t.hp);
+    }
+}
+
+int list_route(const Cli& cli) {
+    const int index = catalogue_index(cli.level, levels::all());
+    if (index < 0) {
+        std::cerr << "no built-in level " << cli.level << "\n";
+        return 2;
+    }
+    OfficialDemo demo;
+    demo.prepare(index);
+    int ticks = 0;
+    int transfers = 0;
+    for (const DemoCommand& c : demo.commands) {
+        if (c.op == "tick") ++ticks;
+        if (c.op == "stage") std::printf("stage %d at %.2f s\n", c.index, ticks / 120.0);
+        if (c.op == "take" || c.op == "give") {
+            std::printf("  %d. %s %s at %.2f s\n", ++transfers, c.op.c_str(), c.target.c_str(),
+                        ticks / 120.0);
+        }
+    }
+    // How close the frog comes to live teeth after the route's last transfer: inside a bite's
+    // reach (a negative gap) the route lives on the timing of the bites, a race a player loses.
+    double closest = 1e9;
+    World r;
+    r.load_level(index, levels::all());
+    int seen = 0;
+    for (const DemoCommand& c : demo.commands) {
+        if (c.op == "take" || c.op == "give") {
+            ++seen;
+            (void)(c.op == "take" ? r.take_action(c.target) : r.give_action(c.target));
+        } else if (c.op == "tick") {
+            r.step(1.0 / 120.0, c.direction, c.jump, c.held);
+            if (seen < transfers || r.state != PlayState::playing) continue;
+            const Rect f = rect(r.player);
+            for (const Actor& a : r.actors) {
+                if (!a.alive || !carries(a, Verb::bite) || a.grace > 0.0) continue;
+                const Rect z = grow(rect(a), BITE_REACH);
+                const double gx = std::max(z.x - (f.x + f.w), f.x - (z.x + z.w));
+                const double gy = std::max(z.y - (f.y + f.h), f.y - (z.y + z.h));
+                closest = std::min(closest, std::max(gx, gy));
+            }
+        }
+    }
+    if (closest < 1e9)
+        std::printf("closest to live teeth after the last transfer: %.1f px\n", closest);
+    std::printf("%s, %d transfers, %.2f s%s%s\n",
+                std::string(state_name(demo.recorded_state)).c_str(), transfers, ticks / 120.0,
+                demo.error.empty() ? "" : ": ", demo.error.c_str());
+    return demo.error.empty() ? 0 : 1;
+}
+
 int run_search(const Cli& cli) {
     World w;
     int index = -1;
@@ -309,6 +383,7 @@ int run_search(const Cli& cli) {
         }
     }
     if (!cli.check.empty()) {
+        print_world(w);
         std::printf("%s after %.2f s with %d transfers%s%s\n",
                     std::string(state_name(w.state)).c_str(), w.time, w.transfers,
                     w.death_reason.empty() ? "" : ": ", w.death_reason.c_str());
@@ -345,5 +420,6 @@ int main(int argc, char** argv) {
         std::cerr << USAGE;
         return error == "help" ? 0 : 2;
     }
+    if (cli.route) return list_route(cli);
     return cli.audit ? run_audit(cli) : run_search(cli);
 }
