@@ -286,6 +286,22 @@ void print_world(const World& w) {
     }
 }
 
+// The gap between the frog and the nearest reach of live teeth (a biter not in its grace), in
+// px; negative inside it; a large number when nothing bites or the world has stopped.
+double teeth_gap(const World& w) {
+    double closest = 1e9;
+    if (w.state != PlayState::playing) return closest;
+    const Rect f = rect(w.player);
+    for (const Actor& a : w.actors) {
+        if (!a.alive || !carries(a, Verb::bite) || a.grace > 0.0) continue;
+        const Rect z = grow(rect(a), BITE_REACH);
+        const double gx = std::max(z.x - (f.x + f.w), f.x - (z.x + z.w));
+        const double gy = std::max(z.y - (f.y + f.h), f.y - (z.y + z.h));
+        closest = std::min(closest, std::max(gx, gy));
+    }
+    return closest;
+}
+
 int list_route(const Cli& cli) {
     const int index = catalogue_index(cli.level, levels::all());
     if (index < 0) {
@@ -316,15 +332,7 @@ int list_route(const Cli& cli) {
             (void)(c.op == "take" ? r.take_action(c.target) : r.give_action(c.target));
         } else if (c.op == "tick") {
             r.step(1.0 / 120.0, c.direction, c.jump, c.held);
-            if (seen < transfers || r.state != PlayState::playing) continue;
-            const Rect f = rect(r.player);
-            for (const Actor& a : r.actors) {
-                if (!a.alive || !carries(a, Verb::bite) || a.grace > 0.0) continue;
-                const Rect z = grow(rect(a), BITE_REACH);
-                const double gx = std::max(z.x - (f.x + f.w), f.x - (z.x + z.w));
-                const double gy = std::max(z.y - (f.y + f.h), f.y - (z.y + z.h));
-                closest = std::min(closest, std::max(gx, gy));
-            }
+            if (seen == transfers) closest = std::min(closest, teeth_gap(r));
         }
     }
     if (closest < 1e9)
@@ -364,6 +372,7 @@ int run_search(const Cli& cli) {
         w = replay_route(index, -1, cli.from_route - 1);
     }
     std::string error;
+    double closest_teeth = 1e9;
     for (const std::string* text : {&cli.start_actions, &cli.check}) {
         if (text->empty()) continue;
         const auto actions = parse_actions(*text, cli.search.hold, error);
@@ -375,6 +384,13 @@ int run_search(const Cli& cli) {
             for (int i = 0; i < cli.delay; ++i) w.step(1.0 / 120.0, 0.0, false);
         }
         for (const Action& a : *actions) {
+            if (text == &cli.check && a.kind == Action::Kind::move) {
+                for (int i = 0; i < a.steps && w.state == PlayState::playing; ++i) {
+                    w.step(1.0 / 120.0, a.direction, a.jump && i == 0);
+                    closest_teeth = std::min(closest_teeth, teeth_gap(w));
+                }
+                continue;
+            }
             const std::string refusal = apply(w, a, cli.search.timing);
             if (!refusal.empty())
                 std::cout << "refused " << format_actions({a}, cli.search.hold) << ": " << refusal
@@ -384,6 +400,7 @@ int run_search(const Cli& cli) {
     }
     if (!cli.check.empty()) {
         print_world(w);
+        if (closest_teeth < 1e9) std::printf("closest to live teeth: %.1f px\n", closest_teeth);
         std::printf("%s after %.2f s with %d transfers%s%s\n",
                     std::string(state_name(w.state)).c_str(), w.time, w.transfers,
                     w.death_reason.empty() ? "" : ": ", w.death_reason.c_str());
