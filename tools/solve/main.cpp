@@ -251,7 +251,10 @@ int run_audit(const Cli& cli) {
             rows[k] = audit_level(indices[k], options);
             std::lock_guard<std::mutex> lock(print);
             std::fprintf(stderr, "%-28s %s (%.1f s)\n", rows[k].id.c_str(),
-                         rows[k].problems.empty() ? "clean" : "SHORTCUT", rows[k].seconds);
+                         rows[k].problems.empty()     ? "clean"
+                         : rows[k].known_open.empty() ? "SHORTCUT"
+                                                      : "SHORTCUT (known, open)",
+                         rows[k].seconds);
         }
     };
     std::vector<std::thread> threads;
@@ -261,7 +264,7 @@ int run_audit(const Cli& cli) {
 
     std::cout << audit_table(rows);
     for (const AuditRow& r : rows) {
-        if (!r.problems.empty()) return 1;
+        if (r.fails()) return 1;
     }
     return 0;
 }
