@@ -57,8 +57,6 @@ constexpr KnownOpen kKnownOpen[] = {
      "the frog, coming up on the box, can slip past the biter upstairs between its bites"},
     {"underpass_relay",
      "the snail's bite need not be taken back: the frog can pass under it between bites"},
-    {"passenger_to_the_attic",
-     "the frog can jump over the biting moonfin in the attic between its bites"},
     {"borrow_from_the_destination",
      "the moonfin needs no chase after the gate and the frog can pass it between bites"},
 };
