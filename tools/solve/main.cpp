@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,7 +16,7 @@
 #include "audit.h"
 #include "content/levels.h"
 #include "content/official_demo.h"
-#include "files/layout_json.h"
+#include "files/level_file.h"
 #include "search.h"
 
 namespace {
@@ -33,7 +32,7 @@ const char* const USAGE = R"(usage:
 
 level:
   --level N|ID          a built-in level by catalogue index or id (default 0)
-  --file PATH           a level file (JSON)
+  --file PATH           a level file, as the workshop saves it
 start:
   --from-route K        start from the official route's state just before its transfer K
                         (1 = before the first; built-in levels only)
@@ -208,6 +207,7 @@ int catalogue_index(const std::string& level, const std::vector<LevelLayout>& ca
     return -1;
 }
 
+// A level file as the workshop saves it, read by the game's own level-file rules.
 std::string read_level_file(const std::string& path, LevelLayout& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return "cannot open " + path;
@@ -215,11 +215,9 @@ std::string read_level_file(const std::string& path, LevelLayout& out) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > MAX_LEVEL_FILE_BYTES) return path + " is larger than 1 MB";
-    const nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) return path + " is not JSON";
-    const files::LayoutRead read = files::layout_from_json(value);
+    const files::LevelFileRead read = files::decode(text);
     if (!read.error.empty()) return path + ": " + read.error;
-    out = read.layout;
+    out = read.level->layout;
     return "";
 }
 
