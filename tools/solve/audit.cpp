@@ -46,8 +46,8 @@ std::string describe(const SearchResult& r) {
     return head + format_actions(r.actions, 12);
 }
 
-// Shortcuts found and not yet closed: in each, the frog can hurry past an object that keeps its
-// teeth, between two of its bites, so the route's take-back of the bite can be skipped.
+// Shortcuts found and not yet closed: in each the route's take-back of a bite can be skipped,
+// because the frog can hurry past the teeth between two bites or gets to the door first.
 struct KnownOpen {
     const char* id;
     const char* why;
@@ -58,7 +58,8 @@ constexpr KnownOpen kKnownOpen[] = {
     {"underpass_relay",
      "the snail's bite need not be taken back: the frog can pass under it between bites"},
     {"borrow_from_the_destination",
-     "the moonfin needs no chase after the gate and the frog can pass it between bites"},
+     "the moonfin needs no chase after the gate, and the frog, dropped into the cellar with the "
+     "gate, reaches the door long before the teeth could harm it"},
 };
 
 }  // namespace
