@@ -76,9 +76,13 @@ void petal(cairo_t* cr, Vec2 base, double len, double angle) {
 
 // A firefly resting, its light cupped close.
 void kept_light(cairo_t* cr, Vec2 c, double r) {
-    glow(cr, c.x, c.y, r * 4, pal::BUTTER, 0.55);
-    glow(cr, c.x, c.y, r * 1.6, pal::CREAM, 0.85);
-    firefly(cr, c.x, c.y, r * 1.2);
+    glow(cr, c.x, c.y, r * 4.5, pal::BUTTER, 0.75);
+    glow(cr, c.x, c.y, r * 2.0, pal::BUTTER, 0.9);
+    set(cr, pal::CREAM, 0.95);
+    cairo_new_path(cr);
+    ellipse(cr, c.x, c.y, r * 0.55, r * 0.55);
+    cairo_fill(cr);
+    firefly(cr, c.x, c.y, r * 0.9);
 }
 
 // The shore under an old tree where the box sits with its mouth shut.
@@ -189,7 +193,7 @@ void the_treasures(cairo_t* cr) {
     warm_light(cr, {600, 650}, 420, 0.35);
     pebble(cr, {330, 650}, 64, 346);
     old_leaf(cr, {480, 680}, 230, -0.3);
-    kept_light(cr, {860, 630}, 34);
+    kept_light(cr, {870, 600}, 30);
     fireflies(cr, {780, 520, 180, 120}, 3, 8, 347);
     FrogPose lean = frog_frame_pose(0);
     lean.tilt = -0.2;
