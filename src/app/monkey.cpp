@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <map>
+#include <mutex>
 #include <ostream>
 #include <random>
+#include <thread>
 
 #include "app/game_setup.h"
 
@@ -245,6 +249,64 @@ private:
     std::unique_ptr<Game> game_;
 };
 
+// A frame that never ends is never timed at its end: a second thread watches the clock and
+// ends the whole process once a frame has gone on for `hang` seconds. It touches nothing of the
+// game, only what the monkey hands it between frames.
+class Watchdog {
+public:
+    Watchdog(double hang, std::uint64_t seed, std::ostream& log)
+        : hang_(hang), seed_(seed), log_(log), thread_([this] { watch(); }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void frame_started(int frame, const std::string& where) {
+        const std::lock_guard lock(mutex_);
+        frame_ = frame;
+        where_ = where;
+        started_ = std::chrono::steady_clock::now();
+        in_frame_ = true;
+    }
+    void frame_ended() {
+        const std::lock_guard lock(mutex_);
+        in_frame_ = false;
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(100));
+            const std::chrono::duration<double> running = std::chrono::steady_clock::now() - started_;
+            if (in_frame_ && running.count() > hang_) {
+                log_ << "monkey: FAILED at frame " << frame_ << " on \"" << where_
+                     << "\": the frame has not ended after " << hang_ << " s (seed " << seed_ << ")"
+                     << std::endl;
+                std::_Exit(1);
+            }
+        }
+    }
+
+    double hang_;
+    std::uint64_t seed_;
+    std::ostream& log_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    bool in_frame_ = false;
+    int frame_ = 0;
+    std::string where_;
+    std::chrono::steady_clock::time_point started_;
+    std::thread thread_;  // last: it starts once everything above is ready
+};
+
 }  // namespace
 
 int run_monkey(const MonkeyOptions& options, const PlatformOptions& platform_options,
@@ -259,6 +321,7 @@ int run_monkey(const MonkeyOptions& options, const PlatformOptions& platform_opt
     std::unique_ptr<NullPlatform> platform;
     std::unique_ptr<MonkeySubject> subject;
     int frame = 0;
+    Watchdog watchdog(options.hang, options.seed, log);
     auto fail = [&](const std::string& what) {
         log << "monkey: FAILED at frame " << frame << " on \"" << (subject ? subject->where() : "")
             << "\": " << what << " (seed " << options.seed << ")" << std::endl;
@@ -272,6 +335,7 @@ int run_monkey(const MonkeyOptions& options, const PlatformOptions& platform_opt
                 subject = make(*platform);
                 ++lives;
             }
+            watchdog.frame_started(frame, subject->where());
             const auto start = std::chrono::steady_clock::now();
             hand.play(*platform, subject->targets());
             InputEvent event;
@@ -281,6 +345,7 @@ int run_monkey(const MonkeyOptions& options, const PlatformOptions& platform_opt
             subject->draw(platform->canvas());
             platform->present();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            watchdog.frame_ended();
             ++seen[subject->where()];
             if (took.count() > options.slow_frame) {
                 return fail("the frame took " + std::to_string(took.count()) + " s");

@@ -10,8 +10,8 @@
 // The same seed gives the same run. When the game asks to quit (the menu's quit choice, a close
 // request) a fresh game is started on a fresh platform and the run goes on. The run fails (exit
 // code 1) on a frame that takes longer than `slow_frame` seconds of real time or on an exception;
-// the seed, the frame and the screen are printed either way. A crash prints the seed too: it is
-// the first line of the run.
+// the seed, the frame and the screen are printed either way; a frame that never ends is caught
+// by a watchdog thread. A crash prints the seed too: it is the first line of the run.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +30,9 @@ struct MonkeyOptions {
     std::uint64_t seed = 0;
     bool mobile = false;      // also touches, the back request and app pause and resume
     double slow_frame = 1.0;  // seconds of real time
+    // A frame still running after this many seconds is a hang: the process ends at once with
+    // exit code 1, after printing the seed.
+    double hang = 10.0;
 };
 
 // One game under the monkey, on its own null platform.

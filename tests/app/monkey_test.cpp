@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -18,6 +19,7 @@ struct Recorder final : MonkeySubject {
     int quit_at = -1;   // asks the platform to exit here
     int slow_at = -1;   // sleeps here
     int throw_at = -1;  // throws here
+    int sleep_ms = 30;
     std::vector<Rect> buttons;
 
     void input(const InputEvent& e) override {
@@ -27,7 +29,7 @@ struct Recorder final : MonkeySubject {
     void update(double delta) override {
         *trace << "| " << delta << '\n';
         if (frame == quit_at) platform->request_exit(0);
-        if (frame == slow_at) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (frame == slow_at) std::this_thread::sleep_for(std::chrono::milliseconds(sleep_ms));
         if (frame == throw_at) throw std::runtime_error("bad frame");
         ++frame;
     }
@@ -43,7 +45,8 @@ struct MonkeyRun {
     std::string log;
 };
 
-MonkeyRun monkey(MonkeyOptions o, int quit_at = -1, int slow_at = -1, int throw_at = -1) {
+MonkeyRun monkey(MonkeyOptions o, int quit_at = -1, int slow_at = -1, int throw_at = -1,
+                 int sleep_ms = 30) {
     MonkeyRun run;
     std::ostringstream trace;
     std::ostringstream log;
@@ -57,6 +60,7 @@ MonkeyRun monkey(MonkeyOptions o, int quit_at = -1, int slow_at = -1, int throw_
         r->quit_at = run.made == 0 ? quit_at : -1;
         r->slow_at = slow_at;
         r->throw_at = throw_at;
+        r->sleep_ms = sleep_ms;
         r->buttons = {Rect{100, 100, 40, 20}};
         ++run.made;
         return r;
@@ -122,6 +126,27 @@ TEST(Monkey, ASlowFrameOrAnExceptionFailsTheRunAndNamesTheSeed) {
     const MonkeyRun thrown = monkey(o, -1, -1, /*throw_at=*/5);
     EXPECT_EQ(thrown.code, 1);
     EXPECT_NE(thrown.log.find("exception: bad frame (seed 77)"), std::string::npos) << thrown.log;
+}
+
+TEST(Monkey, AFrameThatNeverEndsEndsTheProcessAndNamesTheSeed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    MonkeyOptions o;
+    o.frames = 50;
+    o.seed = 78;
+    o.hang = 0.2;
+    auto sleepy = [](NullPlatform& platform) {
+        auto r = std::make_unique<Recorder>();
+        static std::ostringstream trace;
+        r->trace = &trace;
+        r->platform = &platform;
+        r->slow_at = 3;
+        r->sleep_ms = 5000;
+        return r;
+    };
+    PlatformOptions p;
+    p.without_font = true;
+    EXPECT_EXIT(run_monkey(o, p, sleepy, std::cerr), testing::ExitedWithCode(1),
+                "FAILED at frame 3 on \"recorded\": the frame has not ended after 0.2 s \\(seed 78\\)");
 }
 
 }  // namespace
