@@ -125,7 +125,8 @@ TEST_F(UserFiles, DamagedFileIsKeptAsideOnceBeforeTheFirstSave) {
 TEST_F(UserFiles, StaleTemporariesGoAndEverySaveUsesOneName) {
     const fs::path file = dir / "p.json";
     put(file, "old");
-    for (const char* name : {".p.json.tmp", ".p.json.tmp4242", ".p.json.tmpx", ".other.json.tmp"}) {
+    for (const char* name : {".p.json.tmp", ".p.json.tmp4242", ".p.json.tmpx", ".other.json.tmp",
+                             ".p.json.damaged-20250102-030405.tmp"}) {
         put(dir / name, "left by a killed save");
     }
     UserFile f(file);
