@@ -321,6 +321,7 @@ int run_monkey(const MonkeyOptions& options, const PlatformOptions& platform_opt
     std::unique_ptr<NullPlatform> platform;
     std::unique_ptr<MonkeySubject> subject;
     int frame = 0;
+    double slowest = 0.0;
     Watchdog watchdog(options.hang, options.seed, log);
     auto fail = [&](const std::string& what) {
         log << "monkey: FAILED at frame " << frame << " on \"" << (subject ? subject->where() : "")
@@ -346,6 +347,7 @@ int run_monkey(const MonkeyOptions& options, const PlatformOptions& platform_opt
             platform->present();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             watchdog.frame_ended();
+            slowest = std::max(slowest, took.count());
             ++seen[subject->where()];
             if (took.count() > options.slow_frame) {
                 return fail("the frame took " + std::to_string(took.count()) + " s");
@@ -355,7 +357,7 @@ int run_monkey(const MonkeyOptions& options, const PlatformOptions& platform_opt
         return fail(std::string("exception: ") + e.what());
     }
     log << "monkey: " << options.frames << " frames in " << lives << (lives == 1 ? " game" : " games")
-        << "; frames by screen:";
+        << ", slowest " << static_cast<int>(slowest * 1000.0) << " ms; frames by screen:";
     for (const auto& [name, count] : seen) log << ' ' << name << ' ' << count;
     log << std::endl;
     return 0;

@@ -110,7 +110,7 @@ TEST(Monkey, AGameThatQuitsIsStartedAgain) {
     const MonkeyRun r = monkey(o, /*quit_at=*/10);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.made, 2);
-    EXPECT_NE(r.log.find("50 frames in 2 games"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("50 frames in 2 games, slowest "), std::string::npos) << r.log;
 }
 
 TEST(Monkey, ASlowFrameOrAnExceptionFailsTheRunAndNamesTheSeed) {
