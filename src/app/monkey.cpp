@@ -224,10 +224,10 @@ public:
     void input(const InputEvent& event) override { game_->input(event); }
     void update(double delta) override { game_->update(delta); }
     void draw(Canvas& canvas) override { game_->draw(canvas); }
-    std::string where() const override { return game_->screen; }
+    std::string where() const override { return std::string(screen_name(game_->screen())); }
     std::vector<Rect> targets() const override {
         std::vector<Rect> out;
-        collect(game_->ui_node(), out);
+        collect(game_->widgets.node(), out);
         return out;
     }
 

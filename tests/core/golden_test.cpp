@@ -46,7 +46,7 @@ struct Fingerprint {
         for (const Actor& a : w.actors) add(a);
         for (const Tile& t : w.terrain) add(t.hp);
         for (const Token& t : w.tokens) add(static_cast<int>(t.verb)), add(t.pos);
-        for (const WorldEvent& e : w.events) add(e.type), add(e.pos);
+        for (const WorldEvent& e : w.events) add(std::string(event_name(e.kind))), add(e.pos);
         add(static_cast<int>(w.held)), add(static_cast<int>(w.state)), add(w.time);
         add(w.coyote), add(w.jump_buffer), add(w.invincible), add(w.facing), add(w.transfers);
     }
@@ -110,8 +110,8 @@ LongRun long_run(const LevelLayout& layout, int steps, std::uint32_t seed) {
         }
         sum.clinging_steps += clinging ? 1 : 0;
         sum.wall_steps += on_wall ? 1 : 0;
-        sum.hops += count_events(w, "hop");
-        sum.breaks += count_events(w, "break");
+        sum.hops += count_events(w, EventKind::hop);
+        sum.breaks += count_events(w, EventKind::break_);
         sum.wins += w.state == PlayState::won ? 1 : 0;
         sum.deaths += w.state == PlayState::dead ? 1 : 0;
         w.events.clear();
