@@ -124,8 +124,13 @@ TEST_F(SettingsTest, OnTouchDevicesThePrivacyPolicyTakesTheSwitchesRow) {
     EXPECT_EQ(game->screen(), ScreenId::menu);
 }
 
-TEST_F(SettingsTest, EscapeAndBackReturnToTheMenu) {
+TEST_F(SettingsTest, EscapeAndBackReturnToTheMenuAndTheLibraryIsOneClickAway) {
     open();
+    click_button("StoryLibrary");
+    frame();
+    EXPECT_EQ(game->screen(), ScreenId::stories);
+    tap_key(Key::Escape);
+    EXPECT_EQ(game->screen(), ScreenId::settings);
     tap_key(Key::Escape);
     EXPECT_EQ(game->screen(), ScreenId::menu);
     game->flow.show_settings();

@@ -29,6 +29,7 @@ public:
         o.args = args;
         o.catalog = catalog();
         o.progress_file = progress_file;
+        o.story_marker_file = marker_file;
         NightAudio::Options a;
         a.mobile = std::find(args.begin(), args.end(), "--mobile-preview") != args.end();
         auto director = std::make_unique<NightAudio>(device, a);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ TEST(WindowSound, ALevelSoundsLikeAFinishedGame) {
     o.catalog = builtin_catalog();
     o.presenter = std::make_unique<NightPresenter>(*p.platform);
     o.progress_file = p.dir / "mothwick_challenges.json";
+    o.story_marker_file = p.dir / "opening_story.cfg";
+    std::ofstream(o.story_marker_file, std::ios::binary) << "[story]\nseen = true\n";
     o.sound = std::move(director);
     p.game = std::make_unique<Game>(*p.platform, std::move(o));
     screens::register_all(*p.game);
