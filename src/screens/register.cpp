@@ -2,6 +2,7 @@
 
 #include "screens/level_map.h"
 #include "screens/night_menu.h"
+#include "screens/tutorial_ui.h"
 #include "shell/game.h"
 
 namespace yw::screens {
@@ -11,6 +12,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
     switch (id) {
         case ScreenId::menu: return std::make_unique<NightMenu>();
         case ScreenId::levels: return std::make_unique<LevelMapScreen>();
+        case ScreenId::tutorial: return std::make_unique<TutorialScreen>();
         // The game node's own screens (it also lists the levels until the map replaces it).
         case ScreenId::play:
         case ScreenId::pause:
@@ -19,7 +21,6 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::demo: return nullptr;
         // Not built yet.
         case ScreenId::intro:
-        case ScreenId::tutorial:
         case ScreenId::chapter:
         case ScreenId::stories:
         case ScreenId::settings:
@@ -33,6 +34,8 @@ void register_all(Game& game) {
     for (ScreenId id : ALL_SCREENS) {
         if (std::unique_ptr<Screen> s = make_screen(id)) game.register_screen(id, std::move(s));
     }
+    // The lesson panel and the live coaching, which the "tutorial" screen shows.
+    game.tutorial = std::make_unique<TutorialUi>();
 }
 
 }  // namespace yw::screens
