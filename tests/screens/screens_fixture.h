@@ -16,6 +16,7 @@
 #include "platform/null_platform.h"
 #include "screens/level_map.h"
 #include "screens/night_menu.h"
+#include "screens/tutorial_ui.h"
 #include "screens/register.h"
 #include "shell/content_replay.h"
 #include "shell/game.h"
@@ -69,6 +70,9 @@ public:
         o.sound = std::make_unique<CueLog>(&cues);
         game = std::make_unique<Game>(platform, std::move(o));
         screens::register_all(*game);
+        // The lessons remember what they showed beside the progress, never in the player's
+        // own folder.
+        game->tutorial = std::make_unique<screens::TutorialUi>(dir / "desktop_tutorials_v1.json");
         game->enter();
         return *game;
     }
