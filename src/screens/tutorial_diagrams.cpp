@@ -29,18 +29,18 @@ Vec2 above(const Figure& f, double gap = 34.0) {
     return {f.foot.x, std::max(BADGE / 2.0 + 4.0, Painter::top(f) - gap)};
 }
 
-// A badge on the tongue's tip. A take reaches out for it over the last 0.06 before `start`,
-// brings it back to the mouth, and sets it on the frog over the last fifth of [start, end]; a
-// give lowers it to the mouth over the first fifth and carries it out on the tongue.
+// A badge on the tongue's tip. A take reaches out for it over [reach, start], brings it back to
+// the mouth and sets it on the frog over the last fifth of [start, end]; a give lowers it to the
+// mouth over the first fifth of [start, end] and carries it out on the tongue.
 struct Carry {
     Vec2 at;
     std::optional<Vec2> tongue_tip;
 };
 
-Carry take_path(Vec2 from, Vec2 mouth, Vec2 rest, double t, double start, double end) {
+Carry take_path(Vec2 from, Vec2 mouth, Vec2 rest, double t, double reach, double start, double end) {
     const double back = start + (end - start) * 0.8;
-    if (t < start - 0.06) return {from, std::nullopt};
-    if (t < start) return {from, lerp(mouth, from, ease(t, start - 0.06, start))};
+    if (t < reach) return {from, std::nullopt};
+    if (t < start) return {from, lerp(mouth, from, ease(t, reach, start))};
     if (t < back) {
         const Vec2 at = lerp(from, mouth, ease(t, start, back));
         return {at, at};
@@ -82,8 +82,8 @@ void snail_scene(Painter& p, double t) {
     constexpr double SNAIL_SCALE = 1.0;
     p.snail({570.0, tail - 33.0 * SNAIL_SCALE}, {-1.0, 0.0}, (202.0 - tail) * 2.0, SNAIL_SCALE);
     if (t < 0.65) p.arrow({668.0, 190.0}, {668.0, 104.0}, ARROW_GREEN);
-    const Carry c = take_path({505.0, tail - 52.0}, p.mouth(frog, true), {262.0, 50.0}, t, 0.65, 0.83);
-    const bool open = t >= 0.59 && t < 0.83;
+    const Carry c = take_path({505.0, tail - 52.0}, p.mouth(frog, true), {262.0, 50.0}, t, 0.65, 0.69, 0.83);
+    const bool open = t >= 0.65 && t < 0.83;
     p.frog(frog, open);
     carried(p, frog, Verb::chase, c);
 }
@@ -101,7 +101,7 @@ void chase_scene(Painter& p, double t) {
     p.box(box, x - 240.0);
     p.frog(frog, open);
     if (t < 0.65) p.arrow({x + 66.0, 150.0}, {x + 116.0, 150.0}, ARROW_GREEN);
-    carried(p, frog, Verb::chase, take_path(above(box), p.mouth(frog, true), above(frog), t, 0.68, 0.84));
+    carried(p, frog, Verb::chase, take_path(above(box), p.mouth(frog, true), above(frog), t, 0.62, 0.68, 0.84));
 }
 
 // ---- "combine": a box with the chase and the hop comes after the frog, hopping twice.
@@ -195,7 +195,7 @@ void take_bite_scene(Painter& p, double t, bool door) {
     }
     const Figure frog{.foot = {245.0, GROUND_Y}};
     p.frog(frog, t >= 0.12 && t < 0.62);
-    carried(p, frog, Verb::bite, take_path(start, p.mouth(frog, true), above(frog), t, 0.18, 0.7));
+    carried(p, frog, Verb::bite, take_path(start, p.mouth(frog, true), above(frog), t, 0.12, 0.18, 0.7));
 }
 
 // ---- "exit": the frog gives the hop to the door, which hops once.

@@ -88,9 +88,10 @@ TEST(LessonCaptures, EveryDiagramAtFourMoments) {
             screens::TutorialIllustration::NAME);
         ASSERT_NE(picture, nullptr);
         const std::string mode(lessons::mode_name(picture->mode()));
+        w.frames(12);  // the page's fade-in
         for (double phase : {0.1, 0.45, 0.7, 0.9}) {
             picture->set_time(phase * 6.0, false);
-            w.frames(20);
+            w.frames(2);
             w.save("lesson_" + mode + "_" + std::to_string(static_cast<int>(phase * 100)) + ".png");
         }
         w.tutorial().close(*w.game);
