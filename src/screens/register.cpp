@@ -2,6 +2,8 @@
 
 #include "screens/level_map.h"
 #include "screens/night_menu.h"
+#include "screens/story_intro.h"
+#include "screens/story_library.h"
 #include "screens/tutorial_ui.h"
 #include "shell/game.h"
 
@@ -12,6 +14,9 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
     switch (id) {
         case ScreenId::menu: return std::make_unique<NightMenu>();
         case ScreenId::levels: return std::make_unique<LevelMapScreen>();
+        case ScreenId::intro: return std::make_unique<StoryIntro>(true);
+        case ScreenId::chapter: return std::make_unique<StoryIntro>(false);
+        case ScreenId::stories: return std::make_unique<StoryLibrary>();
         case ScreenId::tutorial: return std::make_unique<TutorialScreen>();
         // The game node's own screens (it also lists the levels until the map replaces it).
         case ScreenId::play:
@@ -20,9 +25,6 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::dead:
         case ScreenId::demo: return nullptr;
         // Not built yet.
-        case ScreenId::intro:
-        case ScreenId::chapter:
-        case ScreenId::stories:
         case ScreenId::settings:
         case ScreenId::editor:
         case ScreenId::pond_moment: return nullptr;
