@@ -27,9 +27,11 @@ struct Window {
     std::unique_ptr<Game> game;
     std::filesystem::path dir;
 
-    bool open() {
+    bool open(bool phone = false) {
         PlatformOptions options;
         options.audio = false;
+        options.mobile_preview = phone;
+        if (phone) options.window_size = {1560.0, 720.0};  // a wide phone held sideways
         platform = open_platform(options);
         if (!platform->has_window()) return false;
         std::filesystem::create_directories(OUT);
@@ -40,6 +42,7 @@ struct Window {
         o.catalog = builtin_catalog();
         o.presenter = std::make_unique<NightPresenter>(*platform);
         o.progress_file = dir / "mothwick_challenges.json";
+        if (phone) o.args = {"--mobile-preview"};
         game = std::make_unique<Game>(*platform, std::move(o));
         screens::register_all(*game);
         game->tutorial = std::make_unique<screens::TutorialUi>(dir / "desktop_tutorials_v1.json");
@@ -139,6 +142,20 @@ TEST(LessonCaptures, CoachedLevelsAtEachStep) {
     w.save("coach_hop_" + t.live.step.step_id + ".png");
     place_frog(w, 900.0, 450.0);
     w.save("coach_hop_" + t.live.step.step_id + ".png");
+}
+
+// The phone preview: its window shape, the buttons without key hints, the banner's width.
+TEST(LessonCaptures, OnAPhone) {
+    Window w;
+    if (!w.open(true)) GTEST_SKIP() << "no display";
+    w.game->start_level(w.index_of("practice_exit"));
+    w.frames(14);
+    ASSERT_EQ(w.game->screen(), ScreenId::tutorial);
+    w.save("phone_lesson.png");
+    w.tutorial().close(*w.game);
+    w.game->start_level(w.index_of("learn_hop"));
+    w.frames(14);
+    w.save("phone_coach_hop.png");
 }
 
 }  // namespace
