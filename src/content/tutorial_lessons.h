@@ -13,12 +13,23 @@ namespace yw::lessons {
 
 // The animated diagram of a page. `none` belongs to the pages of the live-coached levels, which
 // never open; their card shows no scene.
-enum class LessonMode { none, snail, chase, combine, bite, crawl, disarm, exit_safe, exit, door_carrier };
+enum class LessonMode {
+    none,
+    snail,
+    chase,
+    combine,
+    bite,
+    crawl,
+    disarm,
+    exit_safe,
+    exit,
+    door_carrier
+};
 
 inline constexpr LessonMode ALL_MODES[] = {
-    LessonMode::snail,  LessonMode::chase,     LessonMode::combine,
-    LessonMode::bite,   LessonMode::crawl,     LessonMode::disarm,
-    LessonMode::exit_safe, LessonMode::exit,   LessonMode::door_carrier,
+    LessonMode::snail,     LessonMode::chase, LessonMode::combine,
+    LessonMode::bite,      LessonMode::crawl, LessonMode::disarm,
+    LessonMode::exit_safe, LessonMode::exit,  LessonMode::door_carrier,
 };
 
 // "snail", "chase", "combine", "bite", "crawl", "disarm", "exit_safe", "exit", "door_carrier";

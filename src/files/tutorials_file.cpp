@@ -9,7 +9,9 @@ namespace yw::files {
 
 using nlohmann::json;
 
-std::filesystem::path tutorials_path() { return data_dir() / std::string(TUTORIALS_FILE); }
+std::filesystem::path tutorials_path() {
+    return data_dir() / std::string(TUTORIALS_FILE);
+}
 
 std::optional<SeenKeys> parse_seen(std::string_view text) {
     const JsonRead r = read_json(text);
@@ -38,6 +40,8 @@ std::string seen_text(const SeenKeys& seen) {
     return out.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-bool save_seen(const SeenKeys& seen, UserFile& file) { return file.save(seen_text(seen)); }
+bool save_seen(const SeenKeys& seen, UserFile& file) {
+    return file.save(seen_text(seen));
+}
 
 }  // namespace yw::files

@@ -19,7 +19,9 @@ constexpr Vec2 STEP_POINTS[3] = {{425.0, 604.0}, {580.0, 548.0}, {780.0, 492.0}}
 constexpr Vec2 STEP_MARK_SIZE{45.0, 8.0};
 constexpr double STEP_MARK_LEAD = 16.0;
 
-double feet_of(const Actor& a) { return a.pos.y + a.size.y; }
+double feet_of(const Actor& a) {
+    return a.pos.y + a.size.y;
+}
 
 LiveStep row(std::string step_id, std::string title, KeyRole keys, Gesture gesture,
              std::string target_id, std::optional<Rect> area = std::nullopt) {
@@ -64,7 +66,8 @@ std::optional<LiveStep> hop_step(const World& world) {
             return row("ride", "等箱子升高，再向右跳", KeyRole::jump, Gesture::jump, "",
                        Rect{724.0, 450.0, 76.0, 8.0});
         if (std::abs(c.x - box_x) > 125.0)
-            return row("approach_carrier", "走近箱子，准备跳上去", KeyRole::move, Gesture::right, "box");
+            return row("approach_carrier", "走近箱子，准备跳上去", KeyRole::move, Gesture::right,
+                       "box");
         return row("board", "跳上箱子，借它登高", KeyRole::jump, Gesture::jump, "box");
     }
     for (const Actor& a : world.actors) {
@@ -72,14 +75,17 @@ std::optional<LiveStep> hop_step(const World& world) {
         const std::string name = a.id == "hopper" ? "月鳍" : "门";
         if (world.take_error(a.id).empty())
             return row("take", "借走" + name + "的跳跃", KeyRole::click, Gesture::tap, a.id);
-        return row("approach_source", "走近" + name + "，取回跳跃", KeyRole::move, Gesture::right, a.id);
+        return row("approach_source", "走近" + name + "，取回跳跃", KeyRole::move, Gesture::right,
+                   a.id);
     }
     return std::nullopt;
 }
 
 // Touch devices read the touch texts once the touch pad can show its glyphs and controls beside
 // them; until then they read the desktop keys. This is the one place that decides it.
-bool touch_texts(const Game& /*game*/) { return false; }
+bool touch_texts(const Game& /*game*/) {
+    return false;
+}
 
 // A text block placed by its first baseline.
 void text_at_baseline(Canvas& canvas, Vec2 left_baseline, double width, std::string_view text,
@@ -91,29 +97,38 @@ void text_at_baseline(Canvas& canvas, Vec2 left_baseline, double width, std::str
     style.max_width = width;
     style.wrap = TextWrap::None;
     const TextLayout layout = canvas.layout_text(text, style);
-    canvas.draw_text_layout({left_baseline.x, left_baseline.y - layout.ascent}, layout, style.color);
+    canvas.draw_text_layout({left_baseline.x, left_baseline.y - layout.ascent}, layout,
+                            style.color);
 }
 
 }  // namespace
 
 std::string_view key_text(KeyRole role, bool touch) {
     switch (role) {
-        case KeyRole::move: return touch ? "右移" : "D / →";
-        case KeyRole::jump: return touch ? "右移 + 跳跃" : "D + 空格";
-        case KeyRole::click: return touch ? "点按物体" : "鼠标左键";
+        case KeyRole::move:
+            return touch ? "右移" : "D / →";
+        case KeyRole::jump:
+            return touch ? "右移 + 跳跃" : "D + 空格";
+        case KeyRole::click:
+            return touch ? "点按物体" : "鼠标左键";
     }
     return "";
 }
 
-std::optional<LiveStep> live_step(const World& world, std::string_view level_id, double landed_feet) {
+std::optional<LiveStep> live_step(const World& world, std::string_view level_id,
+                                  double landed_feet) {
     if (level_id == "learn_walk") return walk_step(world, landed_feet);
     if (level_id == "learn_hop") return hop_step(world);
     return std::nullopt;
 }
 
-bool LiveOnboarding::supports(std::string_view id) { return lessons::coached_live(id); }
+bool LiveOnboarding::supports(std::string_view id) {
+    return lessons::coached_live(id);
+}
 
-std::string LiveOnboarding::save_key(std::string_view id) { return "@live_v1:" + std::string(id); }
+std::string LiveOnboarding::save_key(std::string_view id) {
+    return "@live_v1:" + std::string(id);
+}
 
 void LiveOnboarding::reset() {
     active = false;
@@ -133,7 +148,9 @@ void LiveOnboarding::begin(Game& game) {
     update(game);
 }
 
-bool LiveOnboarding::coaching(const Game& game) const { return active && game.world == attempt; }
+bool LiveOnboarding::coaching(const Game& game) const {
+    return active && game.world == attempt;
+}
 
 bool LiveOnboarding::visible(const Game& game) const {
     return coaching(game) && game.screen() == ScreenId::play &&
@@ -144,7 +161,8 @@ void LiveOnboarding::update(Game& game) {
     if (!visible(game) || game.tongue.flight()) return;
     const World& world = *game.world;
     if (world.player.grounded) landed_feet = feet_of(world.player);
-    if (std::optional<LiveStep> next = live_step(world, level_id, landed_feet)) step = std::move(*next);
+    if (std::optional<LiveStep> next = live_step(world, level_id, landed_feet))
+        step = std::move(*next);
     keys = std::string(key_text(step.keys, touch_texts(game)));
 }
 

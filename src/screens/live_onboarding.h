@@ -41,7 +41,8 @@ struct LiveStep {
 // The step for this moment of a coached level, first matching row of its table; nothing when no
 // row applies (the step then stays as it was). `landed_feet` is where the frog's feet were when
 // it last stood on ground.
-std::optional<LiveStep> live_step(const World& world, std::string_view level_id, double landed_feet);
+std::optional<LiveStep> live_step(const World& world, std::string_view level_id,
+                                  double landed_feet);
 
 class LiveOnboarding {
 public:

@@ -32,7 +32,9 @@ Transform foot_frame(const Figure& f, double kx, double ky) {
 
 }  // namespace
 
-double ease(double phase, double from, double to) { return present::smoothstep(from, to, phase); }
+double ease(double phase, double from, double to) {
+    return present::smoothstep(from, to, phase);
+}
 
 Painter::Painter(Canvas& canvas, present::NightArt& art, present::PoseMap& poses, double time)
     : canvas_(canvas), art_(art), poses_(poses), time_(time) {
@@ -72,7 +74,8 @@ void Painter::arrow(Vec2 from, Vec2 to, Color colour) {
     if (length < 1.0) return;
     canvas_.draw_line(from, to, colour, 3.0);
     const Vec2 back = d / -length;
-    for (double turn : {0.55, -0.55}) canvas_.draw_line(to, to + rotate(back, turn) * 13.0, colour, 3.0);
+    for (double turn : {0.55, -0.55})
+        canvas_.draw_line(to, to + rotate(back, turn) * 13.0, colour, 3.0);
 }
 
 void Painter::terrain(const std::vector<Tile>& tiles) {
@@ -147,7 +150,8 @@ void Painter::door(const Figure& f) {
     art_.draw_door(canvas_, a, time_);
 }
 
-void Painter::moonfin(const Figure& f, double travel, double crawl, double mouth, double clearance) {
+void Painter::moonfin(const Figure& f, double travel, double crawl, double mouth,
+                      double clearance) {
     Actor a = actor("moonfin", Kind::mob, f);
     present::PoseState& s = poses_[a.id];
     s.form = present::verb_mask(a);

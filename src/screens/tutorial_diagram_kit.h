@@ -26,7 +26,7 @@ inline const Color ARROW_PALE = Color::from_hex("829c76");
 
 // One creature of a scene, as its drawing needs it.
 struct Figure {
-    Vec2 foot;                  // the middle of its bottom edge, on the card
+    Vec2 foot;  // the middle of its bottom edge, on the card
     double height = ACTOR_HEIGHT;
     std::vector<Verb> verbs{};  // what its body shows (legs, wings, teeth, spring)
     double facing = 1.0;        // +1 right, −1 left

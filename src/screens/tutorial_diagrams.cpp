@@ -37,7 +37,8 @@ struct Carry {
     std::optional<Vec2> tongue_tip;
 };
 
-Carry take_path(Vec2 from, Vec2 mouth, Vec2 rest, double t, double reach, double start, double end) {
+Carry take_path(Vec2 from, Vec2 mouth, Vec2 rest, double t, double reach, double start,
+                double end) {
     const double back = start + (end - start) * 0.8;
     if (t < reach) return {from, std::nullopt};
     if (t < start) return {from, lerp(mouth, from, ease(t, reach, start))};
@@ -67,7 +68,7 @@ double jaw_at(double phase, std::initializer_list<double> bites) {
     for (double b : bites) {
         const double d = phase - b;
         if (d > -0.05 && d < 0.0) open = std::max(open, 1.0 + d / 0.05);  // wide before the bite
-        if (d >= 0.0 && d < 0.04) open = 0.0;                           // shut on it
+        if (d >= 0.0 && d < 0.04) open = 0.0;                             // shut on it
     }
     return std::clamp(open, 0.0, 1.0);
 }
@@ -75,14 +76,16 @@ double jaw_at(double phase, std::initializer_list<double> bites) {
 // ---- "snail": the snail climbs the wall toward the frog on the high ledge, carrying the chase
 // up; at the top the frog takes it back.
 void snail_scene(Painter& p, double t) {
-    p.terrain({levels::platform(570.0, 45.0, 60.0, 159.0, false), levels::platform(245.0, 92.0, 205.0, 18.0)});
+    p.terrain({levels::platform(570.0, 45.0, 60.0, 159.0, false),
+               levels::platform(245.0, 92.0, 205.0, 18.0)});
     const Figure frog{.foot = {330.0, 92.0}, .height = 62.0};
     // The snail's tail end climbs the wall's face; its head reaches the top of the wall.
     const double tail = lerp(202.0, 109.0, ease(t, 0.05, 0.6));
     constexpr double SNAIL_SCALE = 1.0;
     p.snail({570.0, tail - 33.0 * SNAIL_SCALE}, {-1.0, 0.0}, (202.0 - tail) * 2.0, SNAIL_SCALE);
     if (t < 0.65) p.arrow({668.0, 190.0}, {668.0, 104.0}, ARROW_GREEN);
-    const Carry c = take_path({505.0, tail - 52.0}, p.mouth(frog, true), {262.0, 50.0}, t, 0.65, 0.69, 0.83);
+    const Carry c =
+        take_path({505.0, tail - 52.0}, p.mouth(frog, true), {262.0, 50.0}, t, 0.65, 0.69, 0.83);
     const bool open = t >= 0.65 && t < 0.83;
     p.frog(frog, open);
     carried(p, frog, Verb::chase, c);
@@ -101,7 +104,8 @@ void chase_scene(Painter& p, double t) {
     p.box(box, x - 240.0);
     p.frog(frog, open);
     if (t < 0.65) p.arrow({x + 66.0, 150.0}, {x + 116.0, 150.0}, ARROW_GREEN);
-    carried(p, frog, Verb::chase, take_path(above(box), p.mouth(frog, true), above(frog), t, 0.62, 0.68, 0.84));
+    carried(p, frog, Verb::chase,
+            take_path(above(box), p.mouth(frog, true), above(frog), t, 0.62, 0.68, 0.84));
 }
 
 // ---- "combine": a box with the chase and the hop comes after the frog, hopping twice.
@@ -136,7 +140,8 @@ void chips(Painter& p, Vec2 from, double since) {
         const Vec2 d{std::cos(spin) * r, std::sin(spin) * r * 0.45};
         const Vec2 quad[4] = {at - d - Vec2{-d.y, d.x} * 0.5, at + d - Vec2{-d.y, d.x} * 0.5,
                               at + d + Vec2{-d.y, d.x} * 0.5, at - d + Vec2{-d.y, d.x} * 0.5};
-        p.canvas().draw_colored_polygon(quad, WOOD[i % 3].with_alpha(1.0 - present::clamp01(since - 0.9)));
+        p.canvas().draw_colored_polygon(
+            quad, WOOD[i % 3].with_alpha(1.0 - present::clamp01(since - 0.9)));
     }
 }
 
@@ -169,13 +174,16 @@ void crawl_scene(Painter& p, double t) {
     // Flat while any of it is under the slab: its head is 41 ahead of its foot point, its tail
     // 82 behind (the rig at the frog's scale).
     const double front = x + 41.0, rear = x - 82.0;
-    const double under = std::min(present::smoothstep(slab.x - 24.0, slab.x + 6.0, front),
-                                  1.0 - present::smoothstep(slab.right() - 6.0, slab.right() + 24.0, rear));
+    const double under =
+        std::min(present::smoothstep(slab.x - 24.0, slab.x + 6.0, front),
+                 1.0 - present::smoothstep(slab.right() - 6.0, slab.right() + 24.0, rear));
     const Figure fin{.foot = {x, GROUND_Y}, .verbs = {Verb::chase}, .moving = m > 0.0 && m < 1.0};
     p.moonfin(fin, x - 255.0, under, 0.0, 30.0);
     p.frog({.foot = {792.0, 150.0}, .facing = -1.0}, false);
-    p.badge(Verb::chase, {x, lerp(122.0, 78.0, present::smoothstep(slab.x - 70.0, slab.x, x) *
-                                                   (1.0 - present::smoothstep(slab.right(), slab.right() + 70.0, x)))});
+    p.badge(Verb::chase,
+            {x, lerp(122.0, 78.0,
+                     present::smoothstep(slab.x - 70.0, slab.x, x) *
+                         (1.0 - present::smoothstep(slab.right(), slab.right() + 70.0, x)))});
     p.arrow({300.0, 223.0}, {690.0, 223.0}, ARROW_PALE);
 }
 
@@ -183,7 +191,8 @@ void crawl_scene(Painter& p, double t) {
 void take_bite_scene(Painter& p, double t, bool door) {
     const bool biting = t < 0.18;
     const std::vector<Verb> verbs = biting ? std::vector<Verb>{Verb::bite} : std::vector<Verb>{};
-    const Figure holder{.foot = {650.0, GROUND_Y}, .height = door ? 99.0 : 0.0, .verbs = verbs, .facing = -1.0};
+    const Figure holder{
+        .foot = {650.0, GROUND_Y}, .height = door ? 99.0 : 0.0, .verbs = verbs, .facing = -1.0};
     Vec2 start;
     if (door) {
         p.door(holder);
@@ -195,7 +204,8 @@ void take_bite_scene(Painter& p, double t, bool door) {
     }
     const Figure frog{.foot = {245.0, GROUND_Y}};
     p.frog(frog, t >= 0.12 && t < 0.62);
-    carried(p, frog, Verb::bite, take_path(start, p.mouth(frog, true), above(frog), t, 0.12, 0.18, 0.7));
+    carried(p, frog, Verb::bite,
+            take_path(start, p.mouth(frog, true), above(frog), t, 0.12, 0.18, 0.7));
 }
 
 // ---- "exit": the frog gives the hop to the door, which hops once.
@@ -209,7 +219,8 @@ void exit_scene(Painter& p, double t) {
                       .lift = lift};
     p.door(door);
     p.frog(frog, t >= 0.1 && t < 0.46);
-    carried(p, frog, Verb::hop, give_path(above(frog), p.mouth(frog, true), above(door), t, 0.08, 0.42));
+    carried(p, frog, Verb::hop,
+            give_path(above(frog), p.mouth(frog, true), above(door), t, 0.08, 0.42));
 }
 
 // ---- "door_carrier": the door rides a hopping box up, and comes down with it.
@@ -226,23 +237,42 @@ void door_carrier_scene(Painter& p, double t) {
 
 }  // namespace
 
-void draw_diagram(Canvas& canvas, present::NightArt& art, present::PoseMap& poses,
-                  LessonMode mode, double time) {
+void draw_diagram(Canvas& canvas, present::NightArt& art, present::PoseMap& poses, LessonMode mode,
+                  double time) {
     const double phase = std::fmod(std::max(0.0, time), LOOP_SECONDS) / LOOP_SECONDS;
     Painter p(canvas, art, poses, time);
     p.card();
     p.ground();
     switch (mode) {
-        case LessonMode::snail: snail_scene(p, phase); break;
-        case LessonMode::chase: chase_scene(p, phase); break;
-        case LessonMode::combine: combine_scene(p, phase); break;
-        case LessonMode::bite: bite_scene(p, phase); break;
-        case LessonMode::crawl: crawl_scene(p, phase); break;
-        case LessonMode::disarm: take_bite_scene(p, phase, false); break;
-        case LessonMode::exit_safe: take_bite_scene(p, phase, true); break;
-        case LessonMode::exit: exit_scene(p, phase); break;
-        case LessonMode::door_carrier: door_carrier_scene(p, phase); break;
-        case LessonMode::none: break;
+        case LessonMode::snail:
+            snail_scene(p, phase);
+            break;
+        case LessonMode::chase:
+            chase_scene(p, phase);
+            break;
+        case LessonMode::combine:
+            combine_scene(p, phase);
+            break;
+        case LessonMode::bite:
+            bite_scene(p, phase);
+            break;
+        case LessonMode::crawl:
+            crawl_scene(p, phase);
+            break;
+        case LessonMode::disarm:
+            take_bite_scene(p, phase, false);
+            break;
+        case LessonMode::exit_safe:
+            take_bite_scene(p, phase, true);
+            break;
+        case LessonMode::exit:
+            exit_scene(p, phase);
+            break;
+        case LessonMode::door_carrier:
+            door_carrier_scene(p, phase);
+            break;
+        case LessonMode::none:
+            break;
     }
 }
 

@@ -12,7 +12,9 @@ namespace yw::screens {
 
 namespace {
 
-bool fresh_press(const InputEvent& e) { return e.type == InputType::KeyPressed && !e.repeat; }
+bool fresh_press(const InputEvent& e) {
+    return e.type == InputType::KeyPressed && !e.repeat;
+}
 
 // Lessons and coaching start only in the player's own campaign levels with the night look, and
 // never in an unattended run (which must not read or write the tutorials file either).
@@ -80,9 +82,8 @@ void TutorialUi::consider_context(Game& game) {
     load_seen();
     const std::string id(lessons::BITE_LESSON);
     const auto& tiles = world.terrain;
-    const bool hatch_open =
-        tiles.size() > static_cast<std::size_t>(lessons::BITE_HATCH_TILE) &&
-        tiles[static_cast<std::size_t>(lessons::BITE_HATCH_TILE)].hp == 0;
+    const bool hatch_open = tiles.size() > static_cast<std::size_t>(lessons::BITE_HATCH_TILE) &&
+                            tiles[static_cast<std::size_t>(lessons::BITE_HATCH_TILE)].hp == 0;
     const bool sample_gone = !tiles.empty() && tiles.back().hp == 0;
     const Actor& frog = world.player;
     // The later page first: once the hatch is open the crawl has already been made.
@@ -94,12 +95,15 @@ void TutorialUi::consider_context(Game& game) {
     }
 }
 
-void TutorialUi::draw_live(Game& game, Canvas& canvas) { live.draw(game, canvas); }
+void TutorialUi::draw_live(Game& game, Canvas& canvas) {
+    live.draw(game, canvas);
+}
 
 void TutorialUi::open(Game& game, int first, int last) {
     if (game.flow.editor_test) return;
     const ScreenId screen = game.screen();
-    if (screen != ScreenId::play && screen != ScreenId::pause && screen != ScreenId::tutorial) return;
+    if (screen != ScreenId::play && screen != ScreenId::pause && screen != ScreenId::tutorial)
+        return;
     const auto& level_pages = lessons::pages(game.world->level.id);
     if (level_pages.empty()) return;
     const int end = static_cast<int>(level_pages.size()) - 1;
@@ -118,13 +122,18 @@ void TutorialUi::open(Game& game, int first, int last) {
 bool TutorialUi::input(Game& game, const InputEvent& e) {
     if (!fresh_press(e)) return false;
     switch (e.key) {
-        case Key::Escape: close(game); return true;
+        case Key::Escape:
+            close(game);
+            return true;
         case Key::Enter:
-        case Key::Right: next_page(game); return true;
+        case Key::Right:
+            next_page(game);
+            return true;
         case Key::Left:
             if (page_index > first_page) previous_page(game);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -181,14 +190,19 @@ void TutorialUi::draw_page(Game& game) {
     }
 
     if (page_index > first_page) {
-        game.widgets.button("上一页", {194, 612, 168, 56}, [this, &game] { previous_page(game); }, false, true)
+        game.widgets
+            .button(
+                "上一页", {194, 612, 168, 56}, [this, &game] { previous_page(game); }, false, true)
             .set_name("TutorialPrevious");
     }
-    game.widgets.button("跳过教学 Esc", {628, 612, 206, 56}, [this, &game] { close(game); }, false, true)
+    game.widgets
+        .button(
+            "跳过教学 Esc", {628, 612, 206, 56}, [this, &game] { close(game); }, false, true)
         .set_name("TutorialSkip");
     game.widgets
-        .button(page_index < last_page ? "下一页 →" : "开始尝试", {854, 612, 230, 56},
-                [this, &game] { next_page(game); }, true)
+        .button(
+            page_index < last_page ? "下一页 →" : "开始尝试", {854, 612, 230, 56},
+            [this, &game] { next_page(game); }, true)
         .set_name("TutorialNext");
     if (game.is_mobile()) add_touch_legend(game, ui);
     ui::night::reveal(ui);
@@ -197,7 +211,9 @@ void TutorialUi::draw_page(Game& game) {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
-TutorialUi* driver(Game& game) { return dynamic_cast<TutorialUi*>(game.tutorial.get()); }
+TutorialUi* driver(Game& game) {
+    return dynamic_cast<TutorialUi*>(game.tutorial.get());
+}
 }  // namespace
 
 void TutorialScreen::enter(Game& game) {

@@ -48,13 +48,14 @@ TEST(Lessons, EachLessonHasItsPagesInOrder) {
 TEST(Lessons, EveryLevelNamedIsInTheCatalogue) {
     std::vector<std::string> ids;
     for (const LevelLayout& l : levels::all()) ids.push_back(l.id);
-    for (const char* id : {"snail_wall", "learn_chase", "practice_carrier", "learn_bite", "practice_exit",
-                           "hard_pair_return", "learn_walk", "learn_hop"}) {
+    for (const char* id : {"snail_wall", "learn_chase", "practice_carrier", "learn_bite",
+                           "practice_exit", "hard_pair_return", "learn_walk", "learn_hop"}) {
         EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
     }
     // The bite lesson's cues name its wood by place.
     const auto all = levels::all();
-    const auto bite = std::find_if(all.begin(), all.end(), [](const LevelLayout& l) { return l.id == BITE_LESSON; });
+    const auto bite = std::find_if(all.begin(), all.end(),
+                                   [](const LevelLayout& l) { return l.id == BITE_LESSON; });
     ASSERT_NE(bite, all.end());
     EXPECT_EQ(bite->terrain[BITE_HATCH_TILE].id, "lesson_hatch");
     EXPECT_EQ(bite->terrain.back().id, "lesson_sample");
@@ -62,7 +63,8 @@ TEST(Lessons, EveryLevelNamedIsInTheCatalogue) {
 
 TEST(Lessons, ModeNamesAreExact) {
     for (LessonMode m : ALL_MODES) EXPECT_EQ(parse_mode(mode_name(m)), m) << mode_name(m);
-    for (const char* bad : {"", "Snail", "snail ", "none", "walk"}) EXPECT_FALSE(parse_mode(bad)) << bad;
+    for (const char* bad : {"", "Snail", "snail ", "none", "walk"})
+        EXPECT_FALSE(parse_mode(bad)) << bad;
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ protected:
     int kept_aside() const {
         int n = 0;
         for (const auto& e : fs::directory_iterator(dir))
-            if (e.path().filename().string().rfind(std::string(TUTORIALS_FILE) + ".damaged-", 0) == 0) ++n;
+            if (e.path().filename().string().rfind(std::string(TUTORIALS_FILE) + ".damaged-", 0) ==
+                0)
+                ++n;
         return n;
     }
     fs::path dir;
@@ -45,9 +47,11 @@ TEST_F(TutorialsFile, OnlyTrueMembersOfAnObjectCount) {
         SeenKeys seen;
     };
     const Case cases[] = {
-        {"true members", R"({"learn_chase:0": true, "@live_v1:learn_walk": true})",
+        {"true members",
+         R"({"learn_chase:0": true, "@live_v1:learn_walk": true})",
          {"@live_v1:learn_walk", "learn_chase:0"}},
-        {"anything but true", R"({"a:0": 1, "b:0": "true", "c:0": false, "d:0": null, "e:0": [true],
+        {"anything but true",
+         R"({"a:0": 1, "b:0": "true", "c:0": false, "d:0": null, "e:0": [true],
                                   "f:0": {"x": true}, "g:0": true})",
          {"g:0"}},
         {"empty object", "{}", {}},

@@ -35,7 +35,8 @@ struct Window {
         platform = open_platform(options);
         if (!platform->has_window()) return false;
         std::filesystem::create_directories(OUT);
-        dir = std::filesystem::temp_directory_path() / ("yw_lesson_captures_" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("yw_lesson_captures_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         GameOptions o;
@@ -53,7 +54,9 @@ struct Window {
         game.reset();
         if (!dir.empty()) std::filesystem::remove_all(dir);
     }
-    screens::TutorialUi& tutorial() { return *dynamic_cast<screens::TutorialUi*>(game->tutorial.get()); }
+    screens::TutorialUi& tutorial() {
+        return *dynamic_cast<screens::TutorialUi*>(game->tutorial.get());
+    }
     int index_of(std::string_view id) const {
         for (std::size_t i = 0; i < game->catalog.levels.size(); ++i)
             if (game->catalog.levels[i].id == id) return static_cast<int>(i);
@@ -77,9 +80,9 @@ TEST(LessonCaptures, EveryDiagramAtFourMoments) {
         const char* level;
         int page;
     };
-    const Page shown[] = {{"snail_wall", 0},     {"learn_chase", 0},   {"practice_carrier", 0},
-                          {"learn_bite", 0},     {"learn_bite", 1},    {"learn_bite", 2},
-                          {"practice_exit", 0},  {"practice_exit", 1}, {"hard_pair_return", 0}};
+    const Page shown[] = {{"snail_wall", 0},    {"learn_chase", 0},   {"practice_carrier", 0},
+                          {"learn_bite", 0},    {"learn_bite", 1},    {"learn_bite", 2},
+                          {"practice_exit", 0}, {"practice_exit", 1}, {"hard_pair_return", 0}};
     for (const Page& p : shown) {
         w.game->start_level(w.index_of(p.level));
         w.frames(2);
