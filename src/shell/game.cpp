@@ -138,6 +138,8 @@ void Game::start_level(int index) {
     presenter->reset_motion(*this);
     if (stage_ready_) presenter->reset_stage(*this);
     sync_trial_layers();
+    // A lesson may open over the fresh level, or the live coaching begin.
+    tutorial->consider_start(*this);
 }
 
 void Game::resume_game() {
@@ -200,6 +202,7 @@ void Game::update(double delta) {
     const bool on_play = screen_ == ScreenId::play;
     const bool on_demo = screen_ == ScreenId::demo;
     if (on_play && p0) presenter->advance_motion(*this, dt, g0, f0);
+    tutorial->consider_context(*this);
     presenter->advance_effects(*this, (on_play && p0) || on_demo ? dt : 0.0, delta);
     if (on_demo) presenter->advance_motion(*this, dt, g0, false);
 }

@@ -80,6 +80,8 @@ public:
     CampaignFlow flow;
     Widgets widgets;
     HintScreen official_hint;
+    // The lessons and the live coaching (screens::register_all gives the real one).
+    std::unique_ptr<TutorialDriver> tutorial = std::make_unique<TutorialDriver>();
 
     // ---- state --------------------------------------------------------------------------------
     double clock = 0.0;         // time since start, advanced by every frame that runs the loop

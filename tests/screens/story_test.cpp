@@ -16,6 +16,10 @@ namespace {
 
 class Story : public ScreensTest {
 public:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        all_lessons_seen();
+    }
     screens::StoryIntro& story(ScreenId id = ScreenId::intro) {
         return *dynamic_cast<screens::StoryIntro*>(game->find_screen(id));
     }
