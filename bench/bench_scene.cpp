@@ -161,7 +161,7 @@ public:
             const Rect body = game_.presenter->body_rect(game_, a);
             InputEvent e;
             e.type = InputType::MouseMoved;
-            e.position = game_.world_to_screen(body.center());
+            e.position = game_.camera.world_to_screen(body.center());
             game_.input(e);
             return true;
         }
@@ -169,7 +169,7 @@ public:
     }
 
     double frame(Samples* into, bool aiming) {
-        const bool outlined = aiming && game_.screen == "play" && aim();
+        const bool outlined = aiming && game_.screen() == ScreenId::play && aim();
         platform_.finish();
         const auto start = Clock::now();
         game_.run_frame(1.0 / 60.0);
@@ -192,7 +192,7 @@ public:
         for (int i = 0; i < 10; ++i) frame(nullptr, aiming);  // settle: pictures, shaders, tweens
         while (static_cast<int>(s.ms.size()) < frames) {
             for (int i = 0; i < 30 && static_cast<int>(s.ms.size()) < frames; ++i) {
-                if (level >= 0 && game_.screen != "play") {
+                if (level >= 0 && game_.screen() != ScreenId::play) {
                     game_.start_level(level);
                     frame(nullptr, aiming);
                     continue;

@@ -690,7 +690,7 @@ void SnailMotion::step(World& w, Actor& e, double dt) {
             e.vel = e.snail_normal * HOP_SPEED;
             e.snail_air = HOP_AIR_TIME;
             e.hop_timer = HOP_PERIOD;
-            w.emit("hop", center(e));
+            w.emit(EventKind::hop, center(e));
             clings = false;
         } else if (carries(e, Verb::chase) && dist(center(e), frog) > CHASE_DEAD_ZONE) {
             const Vec2 goal = destination(*contact, frog);
@@ -716,7 +716,7 @@ void SnailMotion::step(World& w, Actor& e, double dt) {
                 e.snail_air = HOP_AIR_TIME;
                 e.grounded = false;
                 e.support.clear();
-                w.emit("hop", center(e));
+                w.emit(EventKind::hop, center(e));
             }
         }
         e.vel.y = std::min(e.vel.y + GRAVITY * dt, OBJECT_FALL_CAP);

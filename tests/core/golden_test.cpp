@@ -45,7 +45,7 @@ struct Fingerprint {
         for (const Actor& a : w.actors) add(a);
         for (const Tile& t : w.terrain) add(t.hp);
         for (const Token& t : w.tokens) add(static_cast<int>(t.verb)), add(t.pos);
-        for (const WorldEvent& e : w.events) add(e.type), add(e.pos);
+        for (const WorldEvent& e : w.events) add(std::string(event_name(e.kind))), add(e.pos);
         add(static_cast<int>(w.held)), add(static_cast<int>(w.state)), add(w.time);
         add(w.coyote), add(w.jump_buffer), add(w.invincible), add(w.facing), add(w.transfers);
     }

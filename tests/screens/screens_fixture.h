@@ -74,10 +74,10 @@ public:
     }
 
     screens::NightMenu& menu() {
-        return *dynamic_cast<screens::NightMenu*>(game->find_screen("menu"));
+        return *dynamic_cast<screens::NightMenu*>(game->find_screen(ScreenId::menu));
     }
-    screens::LevelMap* map() { return game->ui_node().find_as<screens::LevelMap>("LevelMap"); }
-    ui::Button* button(std::string_view name) { return game->ui_node().find_as<ui::Button>(name); }
+    screens::LevelMap* map() { return game->widgets.node().find_as<screens::LevelMap>("LevelMap"); }
+    ui::Button* button(std::string_view name) { return game->widgets.node().find_as<ui::Button>(name); }
 
     int count_of(const std::string& cue) const {
         return static_cast<int>(std::count(cues.begin(), cues.end(), cue));

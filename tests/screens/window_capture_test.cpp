@@ -46,23 +46,23 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
     Game game(*platform, std::move(o));
     screens::register_all(game);
     game.enter();
-    ASSERT_EQ(game.screen, "menu");
+    ASSERT_EQ(game.screen(), ScreenId::menu);
     frames(game, 40);
     save(*platform, "menu.png");
 
     // Every third done: fireflies, lilies and the resting moonfin.
-    const std::vector<std::string> ids = game.campaign_ids();
-    for (int i = 0; i < 21; ++i) game.progress[ids[static_cast<std::size_t>(i)]] = true;
-    game.show_menu();
+    const std::vector<std::string> ids = game.flow.campaign_ids();
+    for (int i = 0; i < 21; ++i) game.flow.progress[ids[static_cast<std::size_t>(i)]] = true;
+    game.flow.show_menu();
     frames(game, 90);
     save(*platform, "menu_pond_marks.png");
 
     // Part-way through the second page: ticks, the next station, locks further on.
-    game.progress = nlohmann::json::object();
-    for (int i = 0; i < 9; ++i) game.progress[ids[static_cast<std::size_t>(i)]] = true;
-    game.map_selected = -1;
-    game.show_levels();
-    auto* map = game.ui_node().find_as<screens::LevelMap>("LevelMap");
+    game.flow.progress = nlohmann::json::object();
+    for (int i = 0; i < 9; ++i) game.flow.progress[ids[static_cast<std::size_t>(i)]] = true;
+    game.flow.map_selected = -1;
+    game.flow.show_levels();
+    auto* map = game.widgets.node().find_as<screens::LevelMap>("LevelMap");
     ASSERT_NE(map, nullptr);
     map->turn_page(-map->page(), false);
     for (int page = 0; page < map->page_count(); ++page) {
