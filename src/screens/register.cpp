@@ -1,5 +1,6 @@
 #include "screens/register.h"
 
+#include "screens/level_editor.h"
 #include "screens/level_map.h"
 #include "screens/night_menu.h"
 #include "shell/game.h"
@@ -11,6 +12,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
     switch (id) {
         case ScreenId::menu: return std::make_unique<NightMenu>();
         case ScreenId::levels: return std::make_unique<LevelMapScreen>();
+        case ScreenId::editor: return std::make_unique<LevelEditor>();
         // The game node's own screens (it also lists the levels until the map replaces it).
         case ScreenId::play:
         case ScreenId::pause:
@@ -23,7 +25,6 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::chapter:
         case ScreenId::stories:
         case ScreenId::settings:
-        case ScreenId::editor:
         case ScreenId::pond_moment: return nullptr;
     }
     return nullptr;
