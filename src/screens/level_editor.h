@@ -115,8 +115,11 @@ public:
     void request_rebuild() { rebuild_pending_ = true; }
     void rebuild();
 
-private:
+    // Loads the working copy into the game's world (the canvas shows the level as it will
+    // start) and updates the status line. Every change ends with it.
     void refresh_world();
+
+private:
     void build_top_bar();
     void build_tool_row(ui::Control& parent);
     void build_bottom_bar(ui::Control& parent);

@@ -27,12 +27,37 @@ namespace fs = std::filesystem;
 // The cards hold their title inside, so each is a title row taller than its content area.
 constexpr double TITLE_ROW = 50.0;
 
+// A row of the choice's list: keeps itself in view when the keyboard reaches it.
+class ChoiceRow : public ui::Button {
+public:
+    using Button::Button;
+    std::function<void()> on_focus;
+    void focus_entered() override {
+        Button::focus_entered();
+        if (on_focus) on_focus();
+    }
+};
+
+// The open list: Escape closes it; the arrows walk its rows, Enter takes one.
+class ChoiceList : public ui::ScrollList {
+public:
+    using ScrollList::ScrollList;
+    std::function<void()> on_escape;
+    bool gui_input(const InputEvent& e) override {
+        if (e.type == InputType::KeyPressed && e.key == Key::Escape) {
+            if (on_escape) on_escape();
+            return true;
+        }
+        return ScrollList::gui_input(e);
+    }
+};
+
 // A choice whose list scrolls: the new-level dialog offers all the campaign's levels, more
 // than a drop-down can show on the canvas at once.
 class ScrollChoice : public ui::Button {
 public:
     static constexpr double ROW = 40.0;
-    static constexpr int SHOWN = 8;
+    static constexpr int SHOWN = 7;
 
     ScrollChoice(std::vector<std::string> items, std::string name)
         : Button("", std::move(name)), items_(std::move(items)) {
@@ -46,7 +71,7 @@ public:
     }
     const std::vector<std::string>& items() const { return items_; }
     // The open list, for tests and the keyboard.
-    ui::ScrollList* list() const { return list_.get(); }
+    ChoiceList* list() const { return list_.get(); }
     void draw(Canvas& canvas) override {
         Button::draw(canvas);
         const double cx = size().x - 20.0, cy = size().y / 2.0;
@@ -58,7 +83,8 @@ protected:
     void pressed() override {
         ui::UiRoot* root = ui_root();
         if (!root || list_) return;
-        auto& list = root->root().add<ui::ScrollList>("ChoiceList");
+        auto& list = root->root().add<ChoiceList>("ChoiceList");
+        list.on_escape = [this] { close_list(); };
         list.set_theme(theme());
         const Rect g = global_rect();
         const double h = std::min<double>(items_.size(), SHOWN) * (ROW + 4) + 20;
@@ -67,8 +93,19 @@ protected:
         list.set_rect({list.parent()->from_global({g.x, y}), {g.w, h}});
         list.add_style_override("panel", ui::night::skin("panel"));
         for (std::size_t i = 0; i < items_.size(); ++i) {
-            auto& row = list.content().add<ui::Button>(items_[i], "Item" + std::to_string(i));
-            ui::night::apply_button(row, static_cast<int>(i) == selected_, true);
+            auto& row = list.content().add<ChoiceRow>(items_[i], "Item" + std::to_string(i));
+            ChoiceList* owner = &list;
+            ChoiceRow* self = &row;
+            row.on_focus = [owner, self] { owner->ensure_visible(*self); };
+            const bool chosen = static_cast<int>(i) == selected_;
+            ui::night::apply_button(row, chosen, true);
+            if (!chosen) {
+                // Plain rows read as a list, not a stack of buttons; hovering still lights them.
+                auto plain = ui::night::skin("button", WHITE, true)->copy();
+                plain->draw_center = false;
+                plain->border_width = 0.0;
+                row.add_style_override("normal", plain);
+            }
             row.set_align(ui::Button::Align::Left);
             row.set_size({g.w, ROW});
             row.on_pressed = [this, i] {
@@ -79,12 +116,15 @@ protected:
         list_ = &list;
         root->push_modal(list, true, [this] { close_list(); });
         list.layout();
-        if (auto* row = list.content().child(static_cast<std::size_t>(selected_))) list.ensure_visible(*row);
+        if (auto* row = list.content().child(static_cast<std::size_t>(selected_))) {
+            list.ensure_visible(*row);
+            row->grab_focus();
+        }
     }
 
 private:
     void close_list() {
-        if (ui::ScrollList* l = list_.get()) {
+        if (ChoiceList* l = list_.get()) {
             if (ui::UiRoot* root = ui_root()) root->pop_modal(*l);
             l->queue_free();
         }
@@ -92,7 +132,7 @@ private:
     }
     std::vector<std::string> items_;
     int selected_ = 0;
-    ui::Ref<ui::ScrollList> list_;
+    ui::Ref<ChoiceList> list_;
 };
 
 ui::Label& body_label(ui::Control& parent, std::string text, const Rect& r) {
@@ -211,9 +251,10 @@ void LevelEditor::show_inspection_dialog() {
     ui::Dialog& d = make_dialog("InspectionDialog", "布局检查", "", {740, 480});
     const double inner = 740 - 2 * ui::Dialog::PADDING;
     ui::Control& body = d.body();
-    body.set_size({inner, 480 - 100});
+    body.set_size({inner, 480 - 116});
     auto& scroll = body.add<ui::ScrollList>("InspectionScroll");
-    scroll.set_rect({0, 0, inner, 480 - 100});
+    scroll.set_rect({0, 0, inner, 480 - 116});
+    scroll.set_padding(16);
     scroll.add_style_override("panel", ui::night::card_style(true));
     auto& l = scroll.content().add<ui::Label>(inspection_text(document_.inspect_layout()), "InspectionText");
     l.set_font_size(18);

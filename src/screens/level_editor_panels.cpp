@@ -28,23 +28,30 @@ const Color LIGHT = Color::from_hex(std::string(LIGHT_HEX));
 const Color MUTED = Color::from_hex(std::string(MUTED_HEX));
 
 // A drop-down named with its "▾" ("文件 ▾"). The display face has no such glyph, so the
-// label is drawn without it and the mark is painted after the word.
+// mark is painted after the word instead of being drawn as text.
 class TextMenu : public ui::MenuButton {
 public:
     using MenuButton::MenuButton;
     void draw(Canvas& canvas) override {
         const std::string full = text_;
         const std::string mark = " ▾";
-        const bool marked = full.size() > mark.size() && full.ends_with(mark);
-        if (marked) text_ = full.substr(0, full.size() - mark.size());
-        const double word = ui::measure_text(*this, text_, ui::text_style(get_font_size("font_size"), WHITE)).size.x;
+        if (!full.ends_with(mark)) {
+            Button::draw(canvas);
+            return;
+        }
+        // The box as a button draws it, then the word and the mark centred together.
+        text_.clear();
         Button::draw(canvas);
         text_ = full;
-        if (!marked) return;
-        // Shift the word left to make room, as if the mark were part of the text.
-        const double cx = size().x / 2.0 + word / 2.0 + 4.0, cy = size().y / 2.0 + 1.0;
-        const Vec2 tri[3] = {{cx - 5, cy - 3}, {cx + 5, cy - 3}, {cx, cy + 3.5}};
-        canvas.draw_colored_polygon(tri, tint(state_text_color()));
+        const std::string word = full.substr(0, full.size() - mark.size());
+        const TextStyle st = ui::text_style(get_font_size("font_size"), tint(state_text_color()));
+        const TextLayout l = ui::measure_text(*this, word, st);
+        const double gap = 6.0, tri = 10.0;
+        const double x = (size().x - l.size.x - gap - tri) / 2.0;
+        canvas.draw_text({x, (size().y - l.size.y) / 2.0}, word, st);
+        const double cx = x + l.size.x + gap + tri / 2.0, cy = size().y / 2.0 + 1.0;
+        const Vec2 mark_points[3] = {{cx - tri / 2, cy - 3}, {cx + tri / 2, cy - 3}, {cx, cy + 3.5}};
+        canvas.draw_colored_polygon(mark_points, st.color);
     }
 };
 
