@@ -129,6 +129,8 @@ private:
     void build_tile_controls(ui::Control& parent, double& y);
     void update_status();
     void edit_box(int field, double value);
+    // `edit` as one undoable change, then the canvas and the interface follow.
+    void one_change(const std::function<void()>& edit);
     ui::Dialog& make_dialog(std::string name, std::string title, std::string text, Vec2 size);
     void draw_guides(Canvas& canvas);
     void title_focused();

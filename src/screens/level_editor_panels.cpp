@@ -109,6 +109,15 @@ std::string fit_line(const ui::Control& c, const std::string& t, int size, doubl
 
 int whole(double v) { return static_cast<int>(std::lround(v)); }
 
+// A small skinned button under `parent` (the game's builder adds to the interface root; the
+// button moves under the part that a rebuild replaces).
+ui::Button& small_button(Game& game, ui::Control& parent, std::string label, const Rect& r,
+                         std::function<void()> action, bool on = false) {
+    ui::Button& b = game.widgets.button(label, r, std::move(action), on, true);
+    parent.add_child(game.widgets.node().remove_child(b));
+    return b;
+}
+
 }  // namespace
 
 void LevelEditor::build_top_bar() {
@@ -195,12 +204,8 @@ void LevelEditor::rebuild() {
 
 void LevelEditor::build_tool_row(ui::Control& parent) {
     Game& game = *game_;
-    // The widgets' builder adds to the interface root; the buttons move under `parent` so a
-    // rebuild replaces them.
     auto add = [&](std::string label, const Rect& r, std::function<void()> action, bool on) -> ui::Button& {
-        ui::Button& b = game.widgets.button(label, r, std::move(action), on, true);
-        parent.add_child(game.widgets.node().remove_child(b));
-        return b;
+        return small_button(game, parent, std::move(label), r, std::move(action), on);
     };
     add("选择 / 移动", {24, 68, 140, 42}, [this] { tools_.set_tool("select"); }, tools_.tool == "select")
         .set_name("Tool_select");
@@ -234,9 +239,7 @@ void LevelEditor::build_bottom_bar(ui::Control& parent) {
     Game& game = *game_;
     bar(parent, BOTTOM_BAR, "BottomBar");
     auto add = [&](std::string label, const Rect& r, std::function<void()> action, bool on = false) -> ui::Button& {
-        ui::Button& b = game.widgets.button(label, r, std::move(action), on, true);
-        parent.add_child(game.widgets.node().remove_child(b));
-        return b;
+        return small_button(game, parent, std::move(label), r, std::move(action), on);
     };
     add("适应全图", {20, 742, 112, 44}, [this] { fit_view(); }).set_name("Fit");
     add("－", {140, 742, 48, 44}, [this] {
@@ -299,17 +302,13 @@ void LevelEditor::build_inspector(ui::Control& parent) {
         if (document_.selected_tile()) build_tile_controls(parent, y);
 
         Game& game = *game_;
-        auto add = [&](std::string label, const Rect& r, std::function<void()> action) -> ui::Button& {
-            ui::Button& b = game.widgets.button(label, r, std::move(action), false, true);
-            parent.add_child(game.widgets.node().remove_child(b));
-            return b;
-        };
         const ActorSpec* actor = document_.selected_actor();
         const bool door = actor && actor->kind == Kind::door;
-        auto& copy = add("复制", {x, 600, (w - 10) / 2, 42}, [this] { tools_.copy(); });
+        auto& copy = small_button(game, parent, "复制", {x, 600, (w - 10) / 2, 42}, [this] { tools_.copy(); });
         copy.set_name("Copy");
         copy.set_disabled(sel.kind == files::SelectionKind::spawn || door);
-        auto& del = add("删除", {x + (w + 10) / 2, 600, (w - 10) / 2, 42}, [this] { tools_.remove(); });
+        auto& del = small_button(game, parent, "删除", {x + (w + 10) / 2, 600, (w - 10) / 2, 42},
+                                 [this] { tools_.remove(); });
         del.set_name("Delete");
         del.set_disabled(sel.kind == files::SelectionKind::spawn);
     }
@@ -350,17 +349,23 @@ void LevelEditor::build_selection_fields(ui::Control& parent, double& y) {
     y += ((fields.size() + 1) / 2) * 50.0 + 6;
 }
 
-void LevelEditor::edit_box(int field, double value) {
-    const Rect box = document_.bounds();
-    if (box.empty()) return;
+void LevelEditor::one_change(const std::function<void()>& edit) {
     document_.begin_change();
-    if (field == 0) document_.move_to({value, box.y});
-    if (field == 1) document_.move_to({box.x, value});
-    if (field == 2) document_.resize_to({value, box.h});
-    if (field == 3) document_.resize_to({box.w, value});
+    edit();
     document_.commit_change();
     refresh_world();
     request_rebuild();
+}
+
+void LevelEditor::edit_box(int field, double value) {
+    const Rect box = document_.bounds();
+    if (box.empty()) return;
+    one_change([&] {
+        if (field == 0) document_.move_to({value, box.y});
+        if (field == 1) document_.move_to({box.x, value});
+        if (field == 2) document_.resize_to({value, box.h});
+        if (field == 3) document_.resize_to({box.w, value});
+    });
 }
 
 void LevelEditor::build_verb_controls(ui::Control& parent, double& y) {
@@ -371,9 +376,8 @@ void LevelEditor::build_verb_controls(ui::Control& parent, double& y) {
     const Color colours[3] = {ui::night::CHASE, ui::night::HOP, ui::night::BITE};
     for (int i = 0; i < 3; ++i) {
         const bool carried = std::find(actor.verbs.begin(), actor.verbs.end(), verbs[i]) != actor.verbs.end();
-        ui::Button& b = game.widgets.button(std::string(verb_display_name(verbs[i])), {x + i * 94.0, y, 86, 42},
-                                            [this, v = verbs[i]] { tools_.toggle_verb(v); }, carried, true);
-        parent.add_child(game.widgets.node().remove_child(b));
+        ui::Button& b = small_button(game, parent, std::string(verb_display_name(verbs[i])), {x + i * 94.0, y, 86, 42},
+                                     [this, v = verbs[i]] { tools_.toggle_verb(v); }, carried);
         b.set_name(std::string("Verb_") + std::string(verb_name(verbs[i])));
         b.add_color_override("font_color", ui::night::night_text_color(colours[i]));
     }
@@ -384,13 +388,12 @@ void LevelEditor::build_verb_controls(ui::Control& parent, double& y) {
         .set_name("VerbOrder");
     text(parent, "吸取时取走第一个动作。", {x, y + 30, w, 24}, 16, MUTED);
     y += 60;
-    ui::Button& swap = game.widgets.button("交换先后", {x, y, 130, 42}, [this] {
+    ui::Button& swap = small_button(game, parent, "交换先后", {x, y, 130, 42}, [this] {
         document_.swap_verbs();
         tools_.status = STATUS_VERBS;
         refresh_world();
         request_rebuild();
-    }, false, true);
-    parent.add_child(game.widgets.node().remove_child(swap));
+    });
     swap.set_name("SwapVerbs");
     swap.set_disabled(actor.verbs.size() != 2);
     y += 52;
@@ -412,22 +415,15 @@ void LevelEditor::build_tile_controls(ui::Control& parent, double& y) {
     choice.set_size({w, 42});
     choice.select(tile.hp >= 1 && tile.hp <= 3 ? tile.hp : 0);
     choice.on_item_selected = [this, index](int i) {
-        document_.begin_change();
-        document_.mutable_layout().terrain[static_cast<std::size_t>(index)].hp = i == 0 ? -1 : i;
-        document_.commit_change();
-        refresh_world();
-        request_rebuild();
+        one_change([&] { document_.mutable_layout().terrain[static_cast<std::size_t>(index)].hp = i == 0 ? -1 : i; });
     };
     y += 52;
-    ui::Button& flip = game.widgets.button(tile.thin ? "单向平台" : "实体碰撞", {x, y, w, 42}, [this, index] {
-        document_.begin_change();
-        Tile& t = document_.mutable_layout().terrain[static_cast<std::size_t>(index)];
-        t.thin = !t.thin;
-        document_.commit_change();
-        refresh_world();
-        request_rebuild();
-    }, false, true);
-    parent.add_child(game.widgets.node().remove_child(flip));
+    ui::Button& flip = small_button(game, parent, tile.thin ? "单向平台" : "实体碰撞", {x, y, w, 42}, [this, index] {
+        one_change([&] {
+            Tile& t = document_.mutable_layout().terrain[static_cast<std::size_t>(index)];
+            t.thin = !t.thin;
+        });
+    });
     flip.set_name("OneWay");
     y += 52;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/utf8.h"
+#include "ui/pointer_press.h"
 #include "ui/text.h"
 #include "ui/theme.h"
 
@@ -117,12 +118,7 @@ int FileList::row_at(Vec2 p) const {
 Rect FileList::bar_rect() const { return {size().x - BAR_WIDTH - 6, PADDING + 2, BAR_WIDTH, size().y - 2 * PADDING - 4}; }
 
 Rect FileList::grabber_rect() const {
-    const Rect bar = bar_rect();
-    const double total = count() * ROW_HEIGHT;
-    if (total <= rows_rect().h) return bar;
-    const double h = std::max(28.0, bar.h * rows_rect().h / total);
-    const double t = max_scroll() > 0 ? scroll_ / max_scroll() : 0.0;
-    return {bar.x, bar.y + (bar.h - h) * t, bar.w, h};
+    return ScrollBar::grabber(bar_rect(), rows_rect().h, count() * ROW_HEIGHT, scroll_, max_scroll());
 }
 
 bool FileList::jump_to_letter(char32_t c) {
@@ -144,18 +140,9 @@ bool FileList::gui_input(const InputEvent& e) {
         set_scroll(scroll_ - e.wheel * WHEEL_ROWS * ROW_HEIGHT);
         return true;
     }
-    const bool press = (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
-                       e.type == InputType::TouchDown;
-    if (press) {
+    if (is_left_press(e)) {
         if (max_scroll() > 0 && e.position.x >= bar_rect().x - 4) {
-            const Rect g = grabber_rect();
-            if (e.position.y < g.y || e.position.y >= g.bottom()) {
-                const Rect bar = bar_rect();
-                set_scroll((e.position.y - bar.y - g.h / 2) / std::max(1.0, bar.h - g.h) * max_scroll());
-            }
-            dragging_bar_ = true;
-            drag_from_ = e.position.y;
-            drag_scroll_ = scroll_;
+            set_scroll(bar_.press(bar_rect(), grabber_rect(), e.position.y, scroll_, max_scroll()));
             return true;
         }
         const int row = row_at(e.position);
@@ -170,16 +157,12 @@ bool FileList::gui_input(const InputEvent& e) {
         }
         return true;
     }
-    if ((e.type == InputType::MouseMoved || e.type == InputType::TouchMoved) && dragging_bar_) {
-        const Rect bar = bar_rect();
-        const double track = std::max(1.0, bar.h - grabber_rect().h);
-        set_scroll(drag_scroll_ + (e.position.y - drag_from_) / track * max_scroll());
+    if ((e.type == InputType::MouseMoved || e.type == InputType::TouchMoved) && bar_.dragging) {
+        set_scroll(bar_.drag(bar_rect(), grabber_rect(), e.position.y, max_scroll()));
         return true;
     }
     if (e.type == InputType::MouseButtonReleased || e.type == InputType::TouchUp) {
-        const bool was = dragging_bar_;
-        dragging_bar_ = false;
-        return was || e.button == MouseButton::Left;
+        return bar_.release() || e.button == MouseButton::Left;
     }
     if (e.type == InputType::TextEntered) {
         if (e.ctrl || e.alt || e.text <= U' ') return false;
@@ -267,7 +250,7 @@ void FileList::draw(Canvas& canvas) {
 
     if (max_scroll() > 0) {
         canvas.draw_box(bar_rect(), rounded_box(tint(Color::from_hex("e6dcbc")), TRANSPARENT, 0, BAR_WIDTH / 2));
-        canvas.draw_box(grabber_rect(), rounded_box(tint(Color::from_hex(dragging_bar_ ? "ffe49a" : "fffdf3")),
+        canvas.draw_box(grabber_rect(), rounded_box(tint(Color::from_hex(bar_.dragging ? "ffe49a" : "fffdf3")),
                                                     tint(Color::from_hex("8c968b")), 1.5, BAR_WIDTH / 2));
     }
 }

@@ -12,6 +12,7 @@
 
 #include "ui/control.h"
 #include "ui/folder_listing.h"
+#include "ui/scroll_bar.h"
 
 namespace yw::ui {
 
@@ -67,8 +68,7 @@ private:
     double clock_ = 0.0;
     double last_click_ = -10.0;
     int last_click_row_ = -1;
-    bool dragging_bar_ = false;
-    double drag_from_ = 0.0, drag_scroll_ = 0.0;
+    ScrollBar bar_;
 };
 
 }  // namespace yw::ui
