@@ -108,6 +108,13 @@ void LevelEditor::fit_view() {
 
 void LevelEditor::settle() { tools_.settle(); }
 
+void LevelEditor::focus_changed(Game& /*game*/, bool focused) {
+    if (focused || !(tools_.dragging || tools_.panning)) return;
+    tools_.dragging = tools_.resizing = tools_.panning = false;
+    document_.commit_change();
+    request_rebuild();
+}
+
 void LevelEditor::update(Game& game, double /*delta*/) {
     apply_view();
     if (rebuild_pending_ && game.screen() == ScreenId::editor) rebuild();

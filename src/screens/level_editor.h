@@ -75,6 +75,8 @@ public:
     bool pointer_input(Game& game, const InputEvent& event) override;
     void draw(Game& game, Canvas& canvas) override;
     bool confirm_quit(Game& game) override;
+    // A gesture cannot outlive the window's focus: its release would never come.
+    void focus_changed(Game& game, bool focused) override;
 
     files::LevelDocument& document() { return document_; }
     EditorTools& tools() { return tools_; }

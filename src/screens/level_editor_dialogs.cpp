@@ -168,6 +168,8 @@ void LevelEditor::confirm_discard(std::function<void()> action) {
         if (action) action();
         return;
     }
+    // One question at a time: a newer request (a window close over "新建关卡") replaces it.
+    if (ui::Dialog* old = dialog("DiscardDialog")) old->close();
     ui::Dialog& d = make_dialog("DiscardDialog", "草稿尚未保存",
                                 "当前修改尚未保存。继续会放弃这些修改；取消后可先保存。", {580, 160});
     d.add_button("放弃修改并继续", std::move(action));

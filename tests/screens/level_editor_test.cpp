@@ -317,11 +317,31 @@ TEST_F(Workshop, LeavingWithUnsavedWorkAsksFirst) {
     frame();
     EXPECT_FALSE(game->quitting());
     game->request_quit();
+    game->request_quit();  // a second close request asks once
     frame();
+    int open_questions = 0;
+    for (ui::Control* c : game->widgets.node().children())
+        if (auto* q = dynamic_cast<ui::Dialog*>(c); q && q->name() == "DiscardDialog" && q->is_open()) ++open_questions;
+    EXPECT_EQ(open_questions, 1);
     d = e.dialog("DiscardDialog");
     ASSERT_NE(d, nullptr);
     click(d->buttons().front()->global_rect().center());  // "放弃修改并继续"
     EXPECT_TRUE(game->quitting());
+}
+
+TEST_F(Workshop, LosingTheWindowFocusEndsADrag) {
+    LevelEditor& e = open({"--edit"});
+    const Vec2 grab = at({door().x, door().feet - 20});
+    send(InputType::MouseMoved, grab);
+    send(InputType::MouseButtonPressed, grab);
+    send(InputType::MouseMoved, grab + Vec2{40, 0});
+    ASSERT_TRUE(e.tools().dragging);
+    const double x = door().x;
+    send(InputType::FocusLost);
+    send(InputType::MouseMoved, grab + Vec2{120, 0});
+    EXPECT_FALSE(e.tools().dragging);
+    EXPECT_EQ(door().x, x);
+    EXPECT_EQ(e.document().undo_steps(), 1u) << "what was dragged is one step";
 }
 
 }  // namespace
