@@ -38,14 +38,19 @@ public:
     }
 };
 
-// The open list: Escape closes it; the arrows walk its rows, Enter takes one.
+// The open list, a popup of the interface root: Escape or a click outside closes it; the
+// arrows walk its rows, Enter takes one. It closes itself, so it never outlives its use even
+// when the choice that opened it goes first.
 class ChoiceList : public ui::ScrollList {
 public:
     using ScrollList::ScrollList;
-    std::function<void()> on_escape;
+    void close() {
+        if (ui::UiRoot* root = ui_root()) root->pop_modal(*this);
+        queue_free();
+    }
     bool gui_input(const InputEvent& e) override {
         if (e.type == InputType::KeyPressed && e.key == Key::Escape) {
-            if (on_escape) on_escape();
+            close();
             return true;
         }
         return ScrollList::gui_input(e);
@@ -84,7 +89,8 @@ protected:
         ui::UiRoot* root = ui_root();
         if (!root || list_) return;
         auto& list = root->root().add<ChoiceList>("ChoiceList");
-        list.on_escape = [this] { close_list(); };
+        ChoiceList* owner = &list;
+        const auto life = life_token();
         list.set_theme(theme());
         const Rect g = global_rect();
         const double h = std::min<double>(items_.size(), SHOWN) * (ROW + 4) + 20;
@@ -94,7 +100,6 @@ protected:
         list.add_style_override("panel", ui::night::skin("panel"));
         for (std::size_t i = 0; i < items_.size(); ++i) {
             auto& row = list.content().add<ChoiceRow>(items_[i], "Item" + std::to_string(i));
-            ChoiceList* owner = &list;
             ChoiceRow* self = &row;
             row.on_focus = [owner, self] { owner->ensure_visible(*self); };
             const bool chosen = static_cast<int>(i) == selected_;
@@ -108,13 +113,13 @@ protected:
             }
             row.set_align(ui::Button::Align::Left);
             row.set_size({g.w, ROW});
-            row.on_pressed = [this, i] {
-                select(static_cast<int>(i));
-                close_list();
+            row.on_pressed = [this, life, owner, i] {
+                if (!life.expired()) select(static_cast<int>(i));
+                owner->close();
             };
         }
         list_ = &list;
-        root->push_modal(list, true, [this] { close_list(); });
+        root->push_modal(list, true, [owner] { owner->close(); });
         list.layout();
         if (auto* row = list.content().child(static_cast<std::size_t>(selected_))) {
             list.ensure_visible(*row);
@@ -123,13 +128,6 @@ protected:
     }
 
 private:
-    void close_list() {
-        if (ChoiceList* l = list_.get()) {
-            if (ui::UiRoot* root = ui_root()) root->pop_modal(*l);
-            l->queue_free();
-        }
-        list_ = nullptr;
-    }
     std::vector<std::string> items_;
     int selected_ = 0;
     ui::Ref<ChoiceList> list_;
