@@ -3,6 +3,8 @@
 #include "screens/level_editor.h"
 #include "screens/level_map.h"
 #include "screens/night_menu.h"
+#include "screens/story_intro.h"
+#include "screens/story_library.h"
 #include "shell/game.h"
 
 namespace yw::screens {
@@ -13,6 +15,9 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::menu: return std::make_unique<NightMenu>();
         case ScreenId::levels: return std::make_unique<LevelMapScreen>();
         case ScreenId::editor: return std::make_unique<LevelEditor>();
+        case ScreenId::intro: return std::make_unique<StoryIntro>(true);
+        case ScreenId::chapter: return std::make_unique<StoryIntro>(false);
+        case ScreenId::stories: return std::make_unique<StoryLibrary>();
         // The game node's own screens (it also lists the levels until the map replaces it).
         case ScreenId::play:
         case ScreenId::pause:
@@ -20,10 +25,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::dead:
         case ScreenId::demo: return nullptr;
         // Not built yet.
-        case ScreenId::intro:
         case ScreenId::tutorial:
-        case ScreenId::chapter:
-        case ScreenId::stories:
         case ScreenId::settings:
         case ScreenId::pond_moment: return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/opening_story.h"
 #include "files/progress.h"
 #include "platform/platform.h"
 #include "shell/hud.h"
@@ -19,6 +20,10 @@ std::filesystem::path progress_file(const GameOptions& o) {
     return o.progress_file.empty() ? files::progress_path() : o.progress_file;
 }
 
+std::filesystem::path story_marker_file(const GameOptions& o) {
+    return o.story_marker_file.empty() ? files::opening_story_path() : o.story_marker_file;
+}
+
 }  // namespace
 
 Rect ScenePresenter::body_rect(const Game& /*game*/, const Actor& actor) const { return rect(actor); }
@@ -34,7 +39,7 @@ Game::Game(Platform& platform_, GameOptions options)
       catalog(std::move(options.catalog)),
       camera(platform_, world, mobile_run(options)),
       tongue(*this),
-      flow(*this, progress_file(options)),
+      flow(*this, progress_file(options), story_marker_file(options)),
       widgets(*this),
       official_hint(*this),
       options_(std::move(options)),
@@ -80,6 +85,8 @@ void Game::enter() {
     sync_trial_layers();
     if (screen_ == ScreenId::menu) {
         flow.show_menu();
+        // The opening story over the fresh menu, on a first start.
+        if (flow.should_show_intro()) flow.show_intro(false);
     } else if (screen_ == ScreenId::editor) {
         flow.enter_editor();
     }

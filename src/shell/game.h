@@ -48,8 +48,10 @@ class Canvas;
 struct GameOptions {
     std::vector<std::string> args;  // the program's own arguments
     LevelCatalog catalog;
-    // Where the progress file lives; empty: the per-user data directory.
+    // Where the progress file and the opening-story marker live; empty: the per-user data
+    // directory.
     std::filesystem::path progress_file;
+    std::filesystem::path story_marker_file;
     bool android = false;
     std::function<std::unique_ptr<ReplayRunner>()> make_replay;
     std::unique_ptr<SoundDirector> sound;
