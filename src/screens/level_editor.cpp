@@ -189,7 +189,17 @@ void LevelEditor::save() {
     save_to(path());
 }
 
+bool LevelEditor::writes_allowed() const {
+    return allow_writes.value_or(!(game_ && game_->command_line.qa));
+}
+
 void LevelEditor::save_to(const std::filesystem::path& p) {
+    if (!writes_allowed()) {
+        tools_.status = STATUS_NO_WRITES;
+        request_rebuild();
+        update_status();
+        return;
+    }
     const files::FileStatus result = document_.save(p);
     tools_.status = result.message;
     request_rebuild();

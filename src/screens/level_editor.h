@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "files/level_document.h"
@@ -57,6 +58,7 @@ inline constexpr std::string_view STATUS_NEW_COPY = "已创建正式关卡副本
 inline constexpr std::string_view STATUS_BOUNDS_SET = "地图边界已更新。";
 inline constexpr std::string_view COPY_SUFFIX = "（副本）";
 inline constexpr std::string_view FILE_FILTER = "*.json ; 关卡布局";
+inline constexpr std::string_view STATUS_NO_WRITES = "自动运行不写入文件，关卡未保存。";
 
 // The status line: the saved mark, then the message.
 std::string status_line(bool dirty, std::string_view message);
@@ -84,6 +86,10 @@ public:
     const std::filesystem::path& path() const { return document_.file_path(); }
     // Where file dialogs start without a path (the per-user "levels" folder by default).
     std::filesystem::path levels_folder;
+    // Whether saving may write files and folders; unset: not in an automated run, which
+    // leaves every per-user file alone (random play must never save over a file).
+    std::optional<bool> allow_writes;
+    bool writes_allowed() const;
 
     // Runs `action` at once when nothing unsaved would be lost, else after the player agrees.
     void confirm_discard(std::function<void()> action);
@@ -131,6 +137,10 @@ private:
     void build_tile_controls(ui::Control& parent, double& y);
     void update_status();
     void edit_box(int field, double value);
+    // An inspector widget's action, run only while the item it was built for is still the
+    // selection: between a change and the rebuild at the end of the frame, a widget that is
+    // out of date (a tile's material after the tile was deleted) does nothing.
+    std::function<void()> for_item(std::function<void()> action);
     // `edit` as one undoable change, then the canvas and the interface follow.
     void one_change(const std::function<void()>& edit);
     ui::Dialog& make_dialog(std::string name, std::string title, std::string text, Vec2 size);

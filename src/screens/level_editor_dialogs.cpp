@@ -283,7 +283,7 @@ void LevelEditor::show_help_dialog() {
 void LevelEditor::show_file_dialog(bool saving) {
     if (!game_) return;
     std::error_code ec;
-    fs::create_directories(levels_folder, ec);
+    if (writes_allowed()) fs::create_directories(levels_folder, ec);
     const fs::path start = path().empty() ? levels_folder : path().parent_path();
     std::string name;
     if (saving) name = path().empty() ? files::proposed_level_file_name() : path().filename().string();
@@ -292,6 +292,7 @@ void LevelEditor::show_file_dialog(bool saving) {
                                             saving ? "保存关卡布局" : "读取关卡布局",
                                             ui::FileFilter::parse(FILE_FILTER));
     ui::night::apply_ui_theme(chooser);
+    chooser.set_read_only(!writes_allowed());
     chooser.on_file_chosen = [this, saving](const fs::path& p) {
         if (saving) save_to(p);
         else load_from(p);

@@ -304,11 +304,11 @@ void LevelEditor::build_inspector(ui::Control& parent) {
         Game& game = *game_;
         const ActorSpec* actor = document_.selected_actor();
         const bool door = actor && actor->kind == Kind::door;
-        auto& copy = small_button(game, parent, "复制", {x, 600, (w - 10) / 2, 42}, [this] { tools_.copy(); });
+        auto& copy = small_button(game, parent, "复制", {x, 600, (w - 10) / 2, 42}, for_item([this] { tools_.copy(); }));
         copy.set_name("Copy");
         copy.set_disabled(sel.kind == files::SelectionKind::spawn || door);
         auto& del = small_button(game, parent, "删除", {x + (w + 10) / 2, 600, (w - 10) / 2, 42},
-                                 [this] { tools_.remove(); });
+                                 for_item([this] { tools_.remove(); }));
         del.set_name("Delete");
         del.set_disabled(sel.kind == files::SelectionKind::spawn);
     }
@@ -344,9 +344,17 @@ void LevelEditor::build_selection_fields(ui::Control& parent, double& y) {
         n.set_range(std::floor(fields[i].min), std::floor(std::max(fields[i].min, fields[i].max)));
         n.set_value(std::round(fields[i].value), false);
         const int index = static_cast<int>(i);
-        n.on_value_changed = [this, index](double v) { edit_box(index, v); };
+        n.on_value_changed = [this, index, built = document_.selection()](double v) {
+            if (document_.selection() == built) edit_box(index, v);
+        };
     }
     y += ((fields.size() + 1) / 2) * 50.0 + 6;
+}
+
+std::function<void()> LevelEditor::for_item(std::function<void()> action) {
+    return [this, built = document_.selection(), action = std::move(action)] {
+        if (document_.selection() == built) action();
+    };
 }
 
 void LevelEditor::one_change(const std::function<void()>& edit) {
@@ -377,7 +385,7 @@ void LevelEditor::build_verb_controls(ui::Control& parent, double& y) {
     for (int i = 0; i < 3; ++i) {
         const bool carried = std::find(actor.verbs.begin(), actor.verbs.end(), verbs[i]) != actor.verbs.end();
         ui::Button& b = small_button(game, parent, std::string(verb_display_name(verbs[i])), {x + i * 94.0, y, 86, 42},
-                                     [this, v = verbs[i]] { tools_.toggle_verb(v); }, carried);
+                                     for_item([this, v = verbs[i]] { tools_.toggle_verb(v); }), carried);
         b.set_name(std::string("Verb_") + std::string(verb_name(verbs[i])));
         b.add_color_override("font_color", ui::night::night_text_color(colours[i]));
     }
@@ -388,12 +396,12 @@ void LevelEditor::build_verb_controls(ui::Control& parent, double& y) {
         .set_name("VerbOrder");
     text(parent, "吸取时取走第一个动作。", {x, y + 30, w, 24}, 16, MUTED);
     y += 60;
-    ui::Button& swap = small_button(game, parent, "交换先后", {x, y, 130, 42}, [this] {
+    ui::Button& swap = small_button(game, parent, "交换先后", {x, y, 130, 42}, for_item([this] {
         document_.swap_verbs();
         tools_.status = STATUS_VERBS;
         refresh_world();
         request_rebuild();
-    });
+    }));
     swap.set_name("SwapVerbs");
     swap.set_disabled(actor.verbs.size() != 2);
     y += 52;
@@ -414,16 +422,17 @@ void LevelEditor::build_tile_controls(ui::Control& parent, double& y) {
     ui::night::apply_button(choice, false, true);
     choice.set_size({w, 42});
     choice.select(tile.hp >= 1 && tile.hp <= 3 ? tile.hp : 0);
-    choice.on_item_selected = [this, index](int i) {
+    choice.on_item_selected = [this, index, built = document_.selection()](int i) {
+        if (!(document_.selection() == built)) return;
         one_change([&] { document_.mutable_layout().terrain[static_cast<std::size_t>(index)].hp = i == 0 ? -1 : i; });
     };
     y += 52;
-    ui::Button& flip = small_button(game, parent, tile.thin ? "单向平台" : "实体碰撞", {x, y, w, 42}, [this, index] {
+    ui::Button& flip = small_button(game, parent, tile.thin ? "单向平台" : "实体碰撞", {x, y, w, 42}, for_item([this, index] {
         one_change([&] {
             Tile& t = document_.mutable_layout().terrain[static_cast<std::size_t>(index)];
             t.thin = !t.thin;
         });
-    });
+    }));
     flip.set_name("OneWay");
     y += 52;
 }

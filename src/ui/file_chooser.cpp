@@ -136,6 +136,8 @@ void FileChooser::set_show_hidden(bool on) {
     refresh();
 }
 
+void FileChooser::set_read_only(bool on) { new_folder_->set_disabled(on); }
+
 void FileChooser::go_parent() {
     const fs::path here = folder();
     if (here == here.root_path()) return;
@@ -251,6 +253,7 @@ void FileChooser::ask_overwrite(const fs::path& path) {
 }
 
 void FileChooser::ask_new_folder() {
+    if (new_folder_->disabled()) return;
     Dialog& q = make_question("新建文件夹", "在“" + display_path(folder().filename().empty() ? folder() : folder().filename()) +
                                                 "”里新建：");
     TextField& field = q.body().add<TextField>("新建文件夹", "FolderName");

@@ -65,6 +65,8 @@ public:
     void refresh();
     bool show_hidden() const { return show_hidden_; }
     void set_show_hidden(bool on);
+    // Browsing only: no new folders (the chosen path is still handed back).
+    void set_read_only(bool on);
 
     // What the OK button does with the typed name.
     void accept();

@@ -27,6 +27,7 @@ public:
         auto* e = dynamic_cast<LevelEditor*>(game->find_screen(ScreenId::editor));
         EXPECT_NE(e, nullptr);
         e->levels_folder = dir / "levels";
+        e->allow_writes = true;  // a private folder: saving is part of what is tested
         frame();
         return *e;
     }
@@ -239,6 +240,28 @@ TEST_F(Workshop, InspectorEditsAreOneChangeEach) {
     EXPECT_FALSE(find<ui::Button>("Delete")->disabled());
 }
 
+// Between a change and the rebuild at the end of the frame the inspector still shows the old
+// item: its widgets must not act on an item that is gone.
+TEST_F(Workshop, AnOutOfDateInspectorDoesNothing) {
+    LevelEditor& e = open();
+    e.tools().set_tool("wood");
+    click_page({400, 300});
+    frame();
+    ASSERT_EQ(e.document().layout().terrain.size(), 2u);
+    ASSERT_NE(find<ui::Button>("OneWay"), nullptr);
+    const Vec2 flip = find<ui::Button>("OneWay")->global_rect().center();
+    const Vec2 copy = find<ui::Button>("Copy")->global_rect().center();
+    press(Key::Delete);  // the wood tile goes; the panel is rebuilt only at the end of the frame
+    click(flip);
+    click(copy);
+    find<ui::MenuButton>("Material")->on_item_selected(1);
+    EXPECT_EQ(e.document().layout().terrain.size(), 1u);
+    EXPECT_FALSE(e.document().layout().terrain[0].thin);
+    EXPECT_EQ(e.document().layout().terrain[0].hp, -1);
+    frame();
+    EXPECT_EQ(find<ui::Button>("OneWay"), nullptr);
+}
+
 TEST_F(Workshop, ACampaignCopyIsUnsavedAndSavingAsksForAName) {
     LevelEditor& e = open();
     e.create_level(3);
@@ -297,6 +320,24 @@ TEST_F(Workshop, ABadFileIsRefusedAndTheDraftStays) {
     frame();
     EXPECT_EQ(e.document().text(), text);
     EXPECT_EQ(status(), "● 未保存  " + std::string(files::MSG_BAD_FILE));
+}
+
+// Random play in an automated run must never save over a file or make folders.
+TEST_F(Workshop, AnAutomatedRunWritesNoFiles) {
+    LevelEditor& e = open();
+    e.allow_writes.reset();
+    press(Key::S, true);
+    frame();
+    auto* chooser = dynamic_cast<ui::FileChooser*>(e.dialog("FileChooser"));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(dir / "levels")) << "the levels folder is left alone";
+    EXPECT_TRUE(chooser->new_folder_button().disabled());
+    chooser->name_field().set_text((dir / "x.json").string());
+    chooser->accept();
+    frame();
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.json"));
+    EXPECT_TRUE(e.document().dirty());
+    EXPECT_EQ(status(), "● 未保存  " + std::string(screens::STATUS_NO_WRITES));
 }
 
 TEST_F(Workshop, LeavingWithUnsavedWorkAsksFirst) {
