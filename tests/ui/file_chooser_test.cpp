@@ -105,6 +105,7 @@ TEST(NaturalOrder, NumbersByValueLettersWithoutCase) {
 struct Chooser : FolderTree {
     UiRoot ui;
     std::vector<fs::path> chosen;
+    Ref<FileChooser> last;  // turns null once the chooser has closed and been freed
 
     FileChooser& open(FileChooserMode mode, const fs::path& start, std::string name = "") {
         auto& c = ui.root().add<FileChooser>(mode, mode == FileChooserMode::Save ? "保存关卡布局" : "读取关卡布局",
@@ -112,6 +113,7 @@ struct Chooser : FolderTree {
         c.on_file_chosen = [this](const fs::path& p) { chosen.push_back(p); };
         c.open_at(start, std::move(name));
         ui.update(1.0);
+        last = &c;
         return c;
     }
     // The centre of a list row, on the canvas.
@@ -165,7 +167,7 @@ TEST_F(Chooser, MouseBrowsesFoldersAndOpensAFileWithADoubleClick) {
     EXPECT_EQ(c.name_field().text(), "deep.json");
     click(row_point(c, 0));
     EXPECT_EQ(chosen, (std::vector<fs::path>{root / "sub" / "inner" / "deep.json"}));
-    EXPECT_FALSE(c.is_open());
+    EXPECT_EQ(last.get(), nullptr) << "closed";
 }
 
 TEST_F(Chooser, KeyboardWalksTheTree) {
@@ -187,7 +189,7 @@ TEST_F(Chooser, KeyboardWalksTheTree) {
     EXPECT_EQ(c.list().selected_entry()->name, "sub");
     ui.input(key(Key::Home));
     ui.input(key(Key::Escape));
-    EXPECT_FALSE(c.is_open());
+    EXPECT_EQ(last.get(), nullptr) << "closed";
     EXPECT_TRUE(chosen.empty());
 }
 
@@ -253,7 +255,7 @@ TEST_F(Chooser, SavingProposesANameAddsTheExtensionAndAsksBeforeReplacing) {
     ui.update(1.0);
     click(again.question()->buttons().front()->global_rect().center());  // "替换"
     EXPECT_EQ(chosen, (std::vector<fs::path>{root / "level_2.json"}));
-    EXPECT_FALSE(again.is_open());
+    EXPECT_EQ(last.get(), nullptr) << "closed";
 }
 
 TEST_F(Chooser, TypedNamesOpenFoldersOrRefuse) {
