@@ -72,19 +72,25 @@ Label& heading(Control& parent, const std::string& text, Rect r, int size = 24) 
     return l;
 }
 
-TEST(Gallery, EveryWidgetInTheNightSkin) {
-    if (!display_available()) GTEST_SKIP() << "no display";
+// A 1280 × 800 window and an interface root on it in the night theme.
+std::unique_ptr<Platform> open_window(UiRoot& ui) {
     PlatformOptions options;
     options.window_size = {1280, 800};
     options.vsync = false;
     options.audio = false;
     auto platform = open_sfml_platform(options);
-    ASSERT_TRUE(platform);
-
-    UiRoot ui;
+    if (!platform) return platform;
     ui.attach(*platform);
     ui.set_theme(night::make_theme(std::string(DISPLAY_FONT_PATH)));
     ui.set_canvas_size(platform->canvas_size());
+    return platform;
+}
+
+TEST(Gallery, EveryWidgetInTheNightSkin) {
+    if (!display_available()) GTEST_SKIP() << "no display";
+    UiRoot ui;
+    auto platform = open_window(ui);
+    ASSERT_TRUE(platform);
     Control& root = ui.root();
     night::BuildContext ctx{&root};
 
@@ -242,16 +248,9 @@ TEST(Gallery, FileChooserInTheNightSkin) {
     for (const char* d : {"草稿", "比赛用关卡", "备份"}) fs::create_directories(dir / d);
     for (const char* f : {"level_1719000000.json", "月下小径.json", "蜗牛上墙（第二版）.json", "tower.json"})
         std::ofstream(dir / f) << "{\"schema\": 2}";
-    PlatformOptions options;
-    options.window_size = {1280, 800};
-    options.vsync = false;
-    options.audio = false;
-    auto platform = open_sfml_platform(options);
-    ASSERT_TRUE(platform);
     UiRoot ui;
-    ui.attach(*platform);
-    ui.set_theme(night::make_theme(std::string(DISPLAY_FONT_PATH)));
-    ui.set_canvas_size(platform->canvas_size());
+    auto platform = open_window(ui);
+    ASSERT_TRUE(platform);
 
     auto& chooser = ui.root().add<FileChooser>(FileChooserMode::Save, "保存关卡布局", FileFilter::parse("*.json ; 关卡布局"));
     night::apply_ui_theme(chooser);
