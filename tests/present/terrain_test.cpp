@@ -91,6 +91,18 @@ TEST(Terrain, ShoreGroundStretchesOnlyNearTheViewEdge) {
     }
 }
 
+// A view that looks away from the level (the workshop's canvas pans anywhere) leaves the
+// ground as it is: the run-off to the view's edges never shrinks a tile or turns it over.
+TEST(Terrain, RunOffNeverShrinksGroundForAViewElsewhere) {
+    const Rect bounds{40, 180, 1200, 530};
+    const std::vector<Tile> tiles{solid(40, 640, 1200, 40)};
+    for (const Rect view : {Rect{-3000, 0, 800, 500}, Rect{3000, 0, 800, 500}, Rect{600, 300, 100, 80}}) {
+        const Rect r = NightTerrain::visual_tiles(tiles, bounds, view)[0].rect;
+        EXPECT_LE(r.x, 40.0) << view.x;
+        EXPECT_GE(r.right(), 1240.0) << view.x;
+    }
+}
+
 TEST(Terrain, BeamJoinsAndCaps) {
     // A plank resting on a wall at its left end; a free right end.
     const Tile wall = solid(0, 400, 100, 300);
