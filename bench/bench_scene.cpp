@@ -7,7 +7,8 @@
 //
 // It reports, for the pond menu and for the costliest campaign level to draw (found by drawing
 // every level for a few frames and timing them, not by counting tiles), with the pointer kept
-// on a reachable object so the target outline is drawn on every frame:
+// on a reachable object so the target outline is drawn on every frame (a frog that starts out
+// of reach of everything is set down beside an object):
 //   - mean and 99th percentile frame time, each frame closed with glFinish;
 //   - draw calls and vertices per frame;
 //   - every time also as full-screen-pass equivalents: the frame divided by the cost of one
@@ -168,6 +169,28 @@ public:
         return false;
     }
 
+    // A level whose objects all start out of the frog's reach gets its frog set down beside
+    // one, so that the outline has something to show.
+    void bring_frog_near() {
+        World& w = *game_.world;
+        auto reachable = [&] {
+            for (const Actor& a : w.actors)
+                if (a.alive && a.kind != Kind::player && w.take_error(a.id).empty()) return true;
+            return false;
+        };
+        if (reachable()) return;
+        const Vec2 home = w.player.pos;
+        for (const Actor& a : w.actors) {
+            if (!a.alive || a.kind == Kind::door || a.kind == Kind::player) continue;
+            const double y = a.pos.y + a.size.y - w.player.size.y;
+            for (double x : {a.pos.x - w.player.size.x - 6.0, a.pos.x + a.size.x + 6.0}) {
+                w.player.pos = {x, y};
+                if (reachable()) return;
+            }
+        }
+        w.player.pos = home;
+    }
+
     double frame(Samples* into, bool aiming) {
         const bool outlined = aiming && game_.screen == "play" && aim();
         platform_.finish();
@@ -193,7 +216,7 @@ public:
         while (static_cast<int>(s.ms.size()) < frames) {
             for (int i = 0; i < 30 && static_cast<int>(s.ms.size()) < frames; ++i) {
                 if (level >= 0 && game_.screen != "play") {
-                    game_.start_level(level);
+                    start(level);
                     frame(nullptr, aiming);
                     continue;
                 }
@@ -205,6 +228,10 @@ public:
         return s;
     }
     double pass_ms() const { return pass_ms_; }
+    void start(int level) {
+        game_.start_level(level);
+        bring_frog_near();
+    }
 
 private:
     Platform& platform_;
@@ -266,9 +293,9 @@ int main(int argc, char** argv) {
     double cost = -1.0;
     for (int index : game.catalog.campaign) {
         if (!options.level.empty() && game.catalog.levels[index].id != options.level) continue;
-        game.start_level(index);
+        bench.start(index);
         const Samples probe = bench.run(options.probe_frames, true, index);
-        const double passes = probe.mean() / bench.pass_ms();
+        const double passes = probe.percentile(0.5) / bench.pass_ms();
         if (passes > cost) {
             cost = passes;
             costliest = index;
@@ -278,7 +305,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: no such level %s\n", options.level.c_str());
         return 1;
     }
-    game.start_level(costliest);
+    bench.start(costliest);
     const Samples level = bench.run(options.frames, true, costliest);
     const double level_pass = bench.pass_ms();
     const World& w = *game.world;

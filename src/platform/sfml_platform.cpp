@@ -48,6 +48,7 @@ public:
           device_(owned_ ? owned_.get() : page) {}
 
     const sf::Texture& device() const { return *device_; }
+    using Texture::set_opaque;
     // Glyph pages grow as glyphs are added.
     void refresh_size() { set_size(size_of(*device_)); }
 
@@ -113,6 +114,14 @@ protected:
 private:
     sf::Texture texture_;
 };
+
+bool all_opaque(const sf::Image& image) {
+    const sf::Uint8* px = image.getPixelsPtr();
+    const std::size_t n = static_cast<std::size_t>(image.getSize().x) * image.getSize().y;
+    for (std::size_t i = 0; i < n; ++i)
+        if (px[i * 4 + 3] != 255) return false;
+    return n > 0;
+}
 
 const sf::Texture* device_of(const Texture* t) {
     if (!t) return nullptr;
@@ -269,11 +278,15 @@ protected:
     std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-        auto texture = std::make_unique<sf::Texture>();
+        sf::Image image;
         ErrorCapture quiet;
-        if (!texture->loadFromFile(file.string())) return nullptr;
+        if (!image.loadFromFile(file.string())) return nullptr;
+        auto texture = std::make_unique<sf::Texture>();
+        if (!texture->loadFromImage(image)) return nullptr;
         texture->setSmooth(true);
-        return std::make_unique<SfmlTexture>(TextureKind::Picture, file.string(), std::move(texture), nullptr);
+        auto out = std::make_unique<SfmlTexture>(TextureKind::Picture, file.string(), std::move(texture), nullptr);
+        out->set_opaque(all_opaque(image));
+        return out;
     }
 
     std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,

@@ -28,6 +28,9 @@ public:
     // Linear filtering (the default) or nearest; mipmaps for pictures drawn much smaller than
     // they are; repeat for coordinates outside 0 … 1.
     bool smooth() const { return smooth_; }
+    // Every pixel fully opaque (known once the picture is decoded; false before and for
+    // pictures drawn at run time). Drawing an opaque picture needs no blending.
+    bool opaque() const { return opaque_; }
     bool mipmaps() const { return mipmaps_; }
     bool repeat() const { return repeat_; }
     void set_smooth(bool on);
@@ -40,6 +43,7 @@ public:
 
 protected:
     void set_size(Vec2 size) { size_ = size; }
+    void set_opaque(bool on) { opaque_ = on; }
     // The backend applies the filtering settings to the device texture.
     virtual void apply_settings() {}
 
@@ -51,6 +55,7 @@ private:
     bool smooth_ = true;
     bool mipmaps_ = false;
     bool repeat_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace yw
