@@ -87,6 +87,12 @@ void Platform::resize_offscreen(OffscreenCanvas* target, Vec2 canvas_size, doubl
     resize_offscreen_device(*target, canvas_size, scale);
 }
 
+void Platform::fit_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale) {
+    if (!target) return;
+    if (scale <= 0.0) scale = canvas_scale();
+    fit_offscreen_device(*target, canvas_size, scale);
+}
+
 void Platform::render_offscreen(OffscreenCanvas* target) {
     if (!target) return;
     render(target->canvas(), target, target->clear_color());

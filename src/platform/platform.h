@@ -127,6 +127,12 @@ public:
     // when 0). Owned by the platform.
     OffscreenCanvas* create_offscreen(Vec2 canvas_size, double scale = 0.0);
     void resize_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale = 0.0);
+    // Like resize_offscreen, for a canvas whose size changes from frame to frame: the device
+    // texture is kept while it is large enough (and grown with room to spare when not), so no
+    // new one is made each time. The picture then fills the top-left corner of its device
+    // texture: drawn as a texture it is still its size(), but a shader that samples it at
+    // gl_FragCoord or steps between texels must use device_size().
+    void fit_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale = 0.0);
     // Draws what its canvas recorded onto its texture now, then clears the canvas.
     void render_offscreen(OffscreenCanvas* target);
     ScreenCopy* create_screen_copy();
@@ -161,6 +167,9 @@ protected:
                                                   std::string name) = 0;
     virtual std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) = 0;
     virtual void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) = 0;
+    virtual void fit_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) {
+        resize_offscreen_device(target, canvas_size, scale);
+    }
     virtual std::unique_ptr<ScreenCopy> make_screen_copy() = 0;
     // Makes a screen copy as large as the window, before a frame records uvs against its size.
     virtual void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) = 0;

@@ -6,6 +6,8 @@
 #include <GL/glext.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -78,6 +80,18 @@ public:
         resized(canvas_size, scale);
         create();
     }
+    // Keeps the device texture while it holds the new size; grows it in steps of 64 pixels
+    // with a quarter to spare.
+    void fit(Vec2 canvas_size, double scale) {
+        resized(canvas_size, scale);
+        const sf::Vector2u have = target_.getSize();
+        if (have.x >= size().x && have.y >= size().y && have.x > 0) return;
+        auto room = [](double need, unsigned had) {
+            const double want = std::max<double>(need * 1.25, had);
+            return static_cast<unsigned>(std::ceil(want / 64.0) * 64.0);
+        };
+        create_device(room(size().x, have.x), room(size().y, have.y));
+    }
     sf::RenderTexture& target() { return target_; }
     const sf::Texture& device() const { return target_.getTexture(); }
 
@@ -88,8 +102,10 @@ protected:
     }
 
 private:
-    void create() {
-        target_.create(static_cast<unsigned>(size().x), static_cast<unsigned>(size().y));
+    void create() { create_device(static_cast<unsigned>(size().x), static_cast<unsigned>(size().y)); }
+    void create_device(unsigned w, unsigned h) {
+        target_.create(w, h);
+        set_device_size({static_cast<double>(w), static_cast<double>(h)});
         apply_settings();
     }
     sf::RenderTexture target_;
@@ -304,6 +320,9 @@ protected:
 
     void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override {
         static_cast<SfmlOffscreen&>(target).resize(canvas_size, scale);
+    }
+    void fit_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override {
+        static_cast<SfmlOffscreen&>(target).fit(canvas_size, scale);
     }
 
     std::unique_ptr<ScreenCopy> make_screen_copy() override { return std::make_unique<SfmlScreenCopy>(); }

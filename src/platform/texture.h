@@ -23,6 +23,10 @@ public:
     TextureKind kind() const { return kind_; }
     // In texture pixels. A glyph page may grow; nothing else changes size by itself.
     Vec2 size() const { return size_; }
+    // The texture on the device, which may be larger than size() (an off-screen canvas fitted
+    // with Platform::fit_offscreen fills only its top-left corner). A shader stepping from
+    // texel to texel steps by 1 / device_size().
+    Vec2 device_size() const { return device_size_.x > 0.0 ? device_size_ : size_; }
     const std::string& name() const { return name_; }
 
     // Linear filtering (the default) or nearest; mipmaps for pictures drawn much smaller than
@@ -44,6 +48,7 @@ public:
 protected:
     void set_size(Vec2 size) { size_ = size; }
     void set_opaque(bool on) { opaque_ = on; }
+    void set_device_size(Vec2 size) { device_size_ = size; }
     // The backend applies the filtering settings to the device texture.
     virtual void apply_settings() {}
 
@@ -56,6 +61,7 @@ private:
     bool mipmaps_ = false;
     bool repeat_ = false;
     bool opaque_ = false;
+    Vec2 device_size_;
 };
 
 }  // namespace yw

@@ -170,6 +170,36 @@ TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
     expect_color(picture, 700, 50, BLACK);
 }
 
+TEST_F(WindowTest, AFittedOffscreenKeepsItsDeviceTextureAndShowsItsPictureWhole) {
+    auto platform = open_window({1280, 800});
+    OffscreenCanvas* off = platform->create_offscreen({100, 60});
+    // Shrinking and growing within the device texture keeps it; growing past it makes room.
+    platform->fit_offscreen(off, {40, 30});
+    EXPECT_EQ(off->size(), (Vec2{40, 30}));
+    EXPECT_EQ(off->device_size(), (Vec2{100, 60}));
+    platform->fit_offscreen(off, {90, 50});
+    EXPECT_EQ(off->device_size(), (Vec2{100, 60}));
+    platform->fit_offscreen(off, {150, 20});
+    EXPECT_GE(off->device_size().x, 150.0);
+    EXPECT_EQ(off->size(), (Vec2{150, 20}));
+    // A picture drawn on the fitted canvas comes out whole: red on the left half, blue on the
+    // right, nothing of the spare device texture around it.
+    platform->fit_offscreen(off, {60, 40});
+    const Color red = Color::from_hex("c44747"), blue = Color::from_hex("397bbd");
+    off->canvas().draw_rect({0, 0, 30, 40}, red);
+    off->canvas().draw_rect({30, 0, 30, 40}, blue);
+    platform->render_offscreen(off);
+    platform->set_clear_color(BLACK);
+    platform->begin_frame();
+    platform->canvas().draw_texture_rect(off, {100, 100, 60, 40});
+    platform->present();
+    const Picture p = platform->capture_picture();
+    expect_color(p, 102, 102, red);
+    expect_color(p, 157, 137, blue);
+    expect_color(p, 162, 120, BLACK);
+    expect_color(p, 130, 142, BLACK);
+}
+
 TEST_F(WindowTest, AScreenCopyIsSampledAtTheFragmentsOwnPosition) {
     // A program that shows what lies `shift` real pixels to its left in the copy.
     std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "yw_copy_probe";
