@@ -49,7 +49,8 @@ public:
     const std::map<int, std::vector<DrawCommand>>& last_frame() const { return last_frame_; }
 
 protected:
-    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override;
+    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file, TextureResidence residence,
+                                          Vec2 nominal_size) override;
     std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
                                           std::string name) override;
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override;

@@ -32,6 +32,7 @@ bool Platform::poll_event(InputEvent& out) {
 }
 
 void Platform::begin_frame() {
+    prepare_frame();
     Vec2 size = canvas_size();
     double scale = canvas_scale();
     if (canvas_->size() != size || canvas_->scale() != scale) canvas_->resize(size, scale);
@@ -51,12 +52,13 @@ void Platform::present() {
     stats_ = {};
 }
 
-const Texture* Platform::load_texture(const std::filesystem::path& path) {
+const Texture* Platform::load_texture(const std::filesystem::path& path, TextureResidence residence,
+                                      Vec2 nominal_size) {
     std::filesystem::path key = path.lexically_normal();
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
     std::filesystem::path file = key.is_relative() ? resource_root_ / key : key;
     // A missing picture is remembered as missing, so drawing it every frame stays cheap.
-    auto [it, inserted] = textures_.emplace(key, make_texture(file));
+    auto [it, inserted] = textures_.emplace(key, make_texture(file, residence, nominal_size));
     return it->second.get();
 }
 

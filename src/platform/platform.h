@@ -108,10 +108,15 @@ public:
     virtual double now() const = 0;
 
     // --- pictures, shaders, off-screen drawing ------------------------------------------------
-    // A picture from the resources ("assets/ui/title.png"), loaded once and kept for the whole
-    // run; null when the file is missing or not a picture. Relative paths are under the
-    // resource root.
-    const Texture* load_texture(const std::filesystem::path& path);
+    // A picture from the resources ("assets/ui/title.png"); null when the file is missing or
+    // not a picture. Relative paths are under the resource root. The texture is there (with its
+    // size) at once; its pixels are decoded in the background or when it is first drawn, as
+    // `residence` says (the first call for a path decides). `nominal_size`: the size its regions
+    // are measured in, when the file may be stored at another size (texture pixels are then
+    // those of the nominal size); empty: the file's own size.
+    const Texture* load_texture(const std::filesystem::path& path,
+                                TextureResidence residence = TextureResidence::OnDemand,
+                                Vec2 nominal_size = {});
     // A picture made from pixels (RGBA, top row first, width × height × 4 bytes), owned by the
     // platform; null when the size is not positive or the bytes are too few.
     const Texture* create_texture(int width, int height, std::span<const std::uint8_t> rgba,
@@ -162,7 +167,10 @@ protected:
     void push_raw_event(const InputEvent& raw);
 
     // Backend hooks.
-    virtual std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<Texture> make_texture(const std::filesystem::path& file, TextureResidence residence,
+                                                  Vec2 nominal_size) = 0;
+    // At the start of every frame, before the canvas is cleared.
+    virtual void prepare_frame() {}
     virtual std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
                                                   std::string name) = 0;
     virtual std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) = 0;

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/null_audio.h"
+#include "platform/sfml_pictures.h"
 #include "platform/sfml_keys.h"
 
 namespace yw {
@@ -39,36 +40,6 @@ public:
 private:
     std::ostringstream buffer_;
     std::streambuf* old_;
-};
-
-// A device texture: a loaded picture (owned) or a glyph page (owned by the font).
-class SfmlTexture final : public Texture {
-public:
-    SfmlTexture(TextureKind kind, std::string name, std::unique_ptr<sf::Texture> owned, const sf::Texture* page)
-        : Texture(kind, size_of(owned ? *owned : *page), std::move(name)),
-          owned_(std::move(owned)),
-          device_(owned_ ? owned_.get() : page) {}
-
-    const sf::Texture& device() const { return *device_; }
-    using Texture::set_opaque;
-    // Glyph pages grow as glyphs are added.
-    void refresh_size() { set_size(size_of(*device_)); }
-
-    static Vec2 size_of(const sf::Texture& t) {
-        return {static_cast<double>(t.getSize().x), static_cast<double>(t.getSize().y)};
-    }
-
-protected:
-    void apply_settings() override {
-        if (!owned_) return;
-        owned_->setSmooth(smooth());
-        owned_->setRepeated(repeat());
-        if (mipmaps()) owned_->generateMipmap();
-    }
-
-private:
-    std::unique_ptr<sf::Texture> owned_;
-    const sf::Texture* device_;
 };
 
 class SfmlOffscreen final : public OffscreenCanvas {
@@ -131,19 +102,11 @@ private:
     sf::Texture texture_;
 };
 
-bool all_opaque(const sf::Image& image) {
-    const sf::Uint8* px = image.getPixelsPtr();
-    const std::size_t n = static_cast<std::size_t>(image.getSize().x) * image.getSize().y;
-    for (std::size_t i = 0; i < n; ++i)
-        if (px[i * 4 + 3] != 255) return false;
-    return n > 0;
-}
-
 const sf::Texture* device_of(const Texture* t) {
     if (!t) return nullptr;
     switch (t->kind()) {
         case TextureKind::Picture:
-        case TextureKind::GlyphPage: return &static_cast<const SfmlTexture*>(t)->device();
+        case TextureKind::GlyphPage: return static_cast<const SfmlTexture*>(t)->device();
         case TextureKind::RenderTarget: return &static_cast<const SfmlOffscreen*>(t)->device();
         case TextureKind::ScreenCopy: return &static_cast<const SfmlScreenCopy*>(t)->device();
     }
@@ -291,9 +254,16 @@ public:
     }
 
 protected:
-    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override {
+    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file, TextureResidence residence,
+                                          Vec2 nominal_size) override {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+        if (std::optional<Vec2> size = png_size(file)) {
+            auto out = std::make_unique<SfmlTexture>(file, *size, nominal_size, residence);
+            pictures_.add(out.get());
+            return out;
+        }
+        // Not a PNG: decoded here and now.
         sf::Image image;
         ErrorCapture quiet;
         if (!image.loadFromFile(file.string())) return nullptr;
@@ -305,13 +275,19 @@ protected:
         return out;
     }
 
+    void prepare_frame() override { pictures_.tidy(now()); }
+
     std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
                                           std::string name) override {
         auto texture = std::make_unique<sf::Texture>();
         if (!texture->create(static_cast<unsigned>(width), static_cast<unsigned>(height))) return nullptr;
         texture->update(rgba.data());
         texture->setSmooth(true);
-        return std::make_unique<SfmlTexture>(TextureKind::Picture, std::move(name), std::move(texture), nullptr);
+        auto out = std::make_unique<SfmlTexture>(TextureKind::Picture, std::move(name), std::move(texture), nullptr);
+        bool opaque = true;
+        for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+        out->set_opaque(opaque);
+        return out;
     }
 
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override {
@@ -502,7 +478,29 @@ private:
         target.resetGLStates();
     }
 
+    // Every file picture the canvas draws, or gives a material, on the device (in the order they
+    // are drawn, so the worker decodes the first ones first).
+    void make_pictures_ready(const Canvas& c) {
+        needed_.clear();
+        auto want = [&](const Texture* t) {
+            if (!t || t->kind() != TextureKind::Picture) return;
+            auto* s = const_cast<SfmlTexture*>(static_cast<const SfmlTexture*>(t));
+            if (s->from_file() && std::find(needed_.begin(), needed_.end(), s) == needed_.end()) needed_.push_back(s);
+        };
+        for (const auto& [layer, list] : c.layers()) {
+            for (const DrawCommand& cmd : list) {
+                if (cmd.copy || cmd.vertices.empty()) continue;
+                want(cmd.texture);
+                if (cmd.material)
+                    for (const auto& [name, value] : cmd.material->params())
+                        if (const Texture* const* tex = std::get_if<const Texture*>(&value)) want(*tex);
+            }
+        }
+        pictures_.make_ready(needed_, now());
+    }
+
     void draw_canvas(sf::RenderTarget& target, const Canvas& c, Color clear) {
+        make_pictures_ready(c);
         sf::Vector2u ts = target.getSize();
         Vec2 target_size{static_cast<double>(ts.x), static_cast<double>(ts.y)};
         target.setView(sf::View(sf::FloatRect(0.0f, 0.0f, static_cast<float>(ts.x), static_cast<float>(ts.y))));
@@ -518,11 +516,21 @@ private:
                 sf::RenderStates states;
                 states.blendMode = blend_of(cmd.blend);
                 states.texture = device_of(cmd.texture);
+                if (cmd.texture && !states.texture) continue;  // a picture that could not be decoded
                 if (cmd.material) states.shader = prepare_material(*cmd.material, c, target_size);
                 scratch_.resize(cmd.vertices.size());
                 static_assert(sizeof(DrawVertex) == sizeof(sf::Vertex));
                 std::memcpy(static_cast<void*>(scratch_.data()), cmd.vertices.data(),
                             cmd.vertices.size() * sizeof(DrawVertex));
+                if (cmd.texture && cmd.texture->kind() == TextureKind::Picture) {
+                    // A picture stored smaller than its regions are measured.
+                    const Vec2 k = static_cast<const SfmlTexture*>(cmd.texture)->uv_scale();
+                    if (k.x != 1.0 || k.y != 1.0)
+                        for (sf::Vertex& v : scratch_) {
+                            v.texCoords.x = static_cast<float>(v.texCoords.x * k.x);
+                            v.texCoords.y = static_cast<float>(v.texCoords.y * k.y);
+                        }
+                }
                 if (cmd.clip.active) {
                     target.setActive(true);
                     glEnable(GL_SCISSOR_TEST);
@@ -543,6 +551,9 @@ private:
     bool shaders_available_ = false;
     std::map<std::string, ShaderEntry> shaders_;
     std::vector<sf::Vertex> scratch_;
+    std::vector<SfmlTexture*> needed_;
+    // Last member: its worker stops before anything it could touch goes.
+    PictureLoader pictures_;
 };
 
 // The vertex layout the canvas records must be the device's, field for field.

@@ -3,6 +3,8 @@
 // canvas or a copy of the screen. Owned by the platform for as long as it lives; the game holds
 // plain pointers and looks them up by their asset path.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/geometry.h"
@@ -10,6 +12,15 @@
 namespace yw {
 
 enum class TextureKind { Picture, GlyphPage, RenderTarget, ScreenCopy };
+
+// How long a picture from a file stays on the device. `Kept`: decoded in the background from the
+// moment it is asked for and kept for the whole run (what every level draws). `OnDemand`:
+// decoded when it is first drawn, and taken off the device again once nothing has drawn it for
+// a while (a screen's own pictures: the title, the level map).
+enum class TextureResidence { Kept, OnDemand };
+
+// The size in a PNG file's header; nothing when the file is not a PNG.
+std::optional<Vec2> png_size(const std::filesystem::path& file);
 
 class Texture {
 public:

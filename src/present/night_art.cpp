@@ -34,9 +34,25 @@ Color fallback_color(const art::Picture& p) {
     return Color::from_hex("f2edda");
 }
 
+namespace {
+
+// What a level draws is decoded ahead and kept; the pictures of single screens (the menu's
+// title, the level map, the curtain's leaf) and those no drawing uses yet come when drawn.
+bool kept_for_play(const art::Picture& p) {
+    using namespace art;
+    for (const art::Picture* screen_only : {&TITLE, &LEVEL_MAP, &FROG_FRONT, &LILY_LEAF, &SHORE_EDGES, &SHORE_JOINS,
+                                       &SNAIL, &MOTION, &ATMOSPHERE})
+        if (&p == screen_only) return false;
+    return true;
+}
+
+}  // namespace
+
 void NightArt::load(Platform& platform) {
     platform_ = &platform;
-    for (const art::Picture* p : art::PICTURES) textures_[p] = platform.load_texture(p->path);
+    for (const art::Picture* p : art::PICTURES)
+        textures_[p] = platform.load_texture(p->path, kept_for_play(*p) ? TextureResidence::Kept : TextureResidence::OnDemand,
+                                             {p->width, p->height});
     sprite_material_ = make_material("night_sprite");
     wood_damage_material_ = make_material("night_sprite");
     for (const MaterialPtr& m : {sprite_material_, wood_damage_material_}) {
