@@ -5,6 +5,7 @@
 #include <SFML/OpenGL.hpp>
 #include <GL/glext.h>
 #include <X11/Xlib.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -570,6 +571,11 @@ bool display_available() {
 }
 
 std::unique_ptr<Platform> open_sfml_platform(const PlatformOptions& options) {
+    // Pictures pass through the heap in blocks of megabytes (decoded pixels, the device's own
+    // copies). Left to itself the allocator raises its mmap threshold past such blocks once one
+    // is freed, and the memory then stays with the process after the picture has gone; a fixed
+    // threshold hands every large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The probe connection stays open until SFML has its own: an X server whose last client
     // leaves resets itself and refuses connections for a moment, and SFML aborts the process
     // when it cannot connect.
