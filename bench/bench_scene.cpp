@@ -264,6 +264,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: no display (run it under scripts/xvfb_run.sh)\n");
         return 1;
     }
+    const double window_open = ms_since(PROGRAM_START);
     if (platform->window_size() != options.size)
         std::fprintf(stderr, "bench_scene: the window is %.0f x %.0f, not the size asked for\n",
                      platform->window_size().x, platform->window_size().y);
@@ -276,6 +277,7 @@ int main(int argc, char** argv) {
     Game game(*platform, std::move(go));
     screens::register_all(game);
     game.enter();
+    const double game_ready = ms_since(PROGRAM_START);
     game.run_frame(0.0);
     platform->finish();
     const double first_frame = ms_since(PROGRAM_START);
@@ -283,7 +285,9 @@ int main(int argc, char** argv) {
     Bench bench(*platform, game);
     std::printf("window %.0f x %.0f, canvas %.0f x %.0f\n", platform->window_size().x, platform->window_size().y,
                 platform->canvas_size().x, platform->canvas_size().y);
-    std::printf("first frame: %.0f ms from the start of main to the menu's first finished swap\n", first_frame);
+    std::printf("first frame: %.0f ms from the start of main to the menu's first finished swap (window open at %.0f ms,"
+                " game ready at %.0f ms)\n",
+                first_frame, window_open, game_ready);
 
     const Samples menu = bench.run(options.frames, false);
     const double menu_pass = bench.pass_ms();
@@ -291,11 +295,18 @@ int main(int argc, char** argv) {
     // The costliest level: every campaign level drawn for a few frames.
     int costliest = -1;
     double cost = -1.0;
+    int most_calls = 0;
+    std::string most_calls_level;
     for (int index : game.catalog.campaign) {
         if (!options.level.empty() && game.catalog.levels[index].id != options.level) continue;
         bench.start(index);
         const Samples probe = bench.run(options.probe_frames, true, index);
         const double passes = probe.percentile(0.5) / bench.pass_ms();
+        for (int c : probe.calls)
+            if (c > most_calls) {
+                most_calls = c;
+                most_calls_level = game.catalog.levels[index].id;
+            }
         if (passes > cost) {
             cost = passes;
             costliest = index;
@@ -317,6 +328,7 @@ int main(int argc, char** argv) {
     report(name, level, level_pass);
     std::printf("costliest level: %s (%zu tiles, %zu actors)\n", w.level.id.c_str(), w.terrain.size(),
                 w.actors.size());
+    std::printf("draw calls on every level: at most %d (%s)\n", most_calls, most_calls_level.c_str());
     std::printf("resident memory after the level: %.0f MB\n", resident_mb());
     return 0;
 }

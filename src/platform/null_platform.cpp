@@ -124,6 +124,11 @@ void NullPlatform::resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_
     static_cast<NullOffscreen&>(target).resize(canvas_size, scale);
 }
 
+std::unique_ptr<Texture> NullPlatform::make_atlas(std::span<const AtlasPiece>, std::span<const Rect>, Vec2 size,
+                                                 TextureResidence, std::string name) {
+    return std::make_unique<NullTexture>(TextureKind::Picture, size, std::move(name));
+}
+
 std::unique_ptr<ScreenCopy> NullPlatform::make_screen_copy() {
     return std::make_unique<NullScreenCopy>(window_size_);
 }

@@ -54,6 +54,20 @@ struct Picture {
     Color pixel(int x, int y) const;
 };
 
+// A part of a picture to pack into an atlas: `source` in the picture's texture pixels.
+struct AtlasPiece {
+    const Texture* picture = nullptr;
+    Rect source;
+};
+
+// Pictures packed side by side into one texture, so that drawing any of them with the same
+// material is one batch. `placed[i]` is where piece i sits, in the atlas's texture pixels (at
+// the size its file stores it; empty for a piece without a picture).
+struct Atlas {
+    const Texture* texture = nullptr;
+    std::vector<Rect> placed;
+};
+
 struct FrameStats {
     int draw_calls = 0;       // device draw calls of the last presented frame, off-screen included
     std::size_t vertices = 0; // vertices sent with them
@@ -123,6 +137,11 @@ public:
                                   std::string name = "generated");
     // A texture already loaded, or null.
     const Texture* texture(const std::filesystem::path& path) const;
+    // Packs parts of pictures from files into one new texture, decoded from those files (the
+    // pictures themselves are not decoded for it) as `residence` says. Each piece keeps a
+    // border of its own edge pixels, so sampling at its edge never reads a neighbour.
+    Atlas create_atlas(std::span<const AtlasPiece> pieces, TextureResidence residence = TextureResidence::Kept,
+                       std::string name = "atlas");
 
     // "" when the shader "name" (shaders/<name>.frag, optional .vert) compiles, else why not.
     // The null platform only checks that the file is there.
@@ -179,6 +198,9 @@ protected:
         resize_offscreen_device(target, canvas_size, scale);
     }
     virtual std::unique_ptr<ScreenCopy> make_screen_copy() = 0;
+    // An atlas of `size` device pixels holding `pieces[i]` at `placed[i]` (device pixels).
+    virtual std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed,
+                                                Vec2 size, TextureResidence residence, std::string name) = 0;
     // Makes a screen copy as large as the window, before a frame records uvs against its size.
     virtual void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) = 0;
     // Reads the device's raw events into push_raw_event.
@@ -202,6 +224,7 @@ private:
     std::vector<std::unique_ptr<Texture>> generated_;
     std::vector<std::unique_ptr<OffscreenCanvas>> offscreens_;
     std::vector<std::unique_ptr<ScreenCopy>> copies_;
+    std::map<std::string, Atlas> atlases_;
     bool exit_requested_ = false;
     int exit_code_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/sfml_pictures.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 namespace yw {
 
@@ -31,6 +33,12 @@ SfmlTexture::SfmlTexture(std::filesystem::path file, Vec2 file_size, Vec2 nomina
       state_(State::waiting) {
     set_device_size(file_size);
 }
+
+SfmlTexture::SfmlTexture(std::string name, Vec2 size, std::vector<Piece> pieces, TextureResidence residence)
+    : Texture(TextureKind::Picture, size, std::move(name)),
+      pieces_(std::move(pieces)),
+      residence_(residence),
+      state_(State::waiting) {}
 
 void SfmlTexture::refresh_size() {
     if (device_) set_size(size_of(*device_));
@@ -65,9 +73,67 @@ void PictureLoader::add(SfmlTexture* t) {
     wake_.notify_one();
 }
 
+namespace {
+
+// Pieces copied into place, each with a border of PAD pixels that repeat its edge pixels.
+bool compose(const std::vector<SfmlTexture::Piece>& pieces, Vec2 size, sf::Image& out) {
+    constexpr int PAD = 2;
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    std::vector<sf::Uint8> px(static_cast<std::size_t>(w) * h * 4, 0);
+    // The files are decoded side by side (an atlas is wanted by the first frame that draws a
+    // body; decoding its dozen files one after another would hold that frame up).
+    std::map<std::filesystem::path, std::future<std::optional<sf::Image>>> files;
+    for (const SfmlTexture::Piece& p : pieces)
+        if (!files.count(p.file))
+            files.emplace(p.file, std::async(std::launch::async, [file = p.file]() -> std::optional<sf::Image> {
+                              sf::Image image;
+                              if (!image.loadFromFile(file.string())) return std::nullopt;
+                              return image;
+                          }));
+    std::map<std::filesystem::path, std::optional<sf::Image>> decoded;
+    for (auto& [file, job] : files) decoded.emplace(file, job.get());
+    bool ok = true;
+    for (const SfmlTexture::Piece& p : pieces) {
+        const std::optional<sf::Image>& image = decoded.at(p.file);
+        ok = ok && image.has_value();
+        if (!image) continue;
+        const sf::Image& source = *image;
+        const int sw = static_cast<int>(source.getSize().x), sh = static_cast<int>(source.getSize().y);
+        // Rounding may reach a pixel past the file's edge.
+        const int left = std::clamp(p.source.left, 0, sw), top = std::clamp(p.source.top, 0, sh);
+        const int rw = std::min(p.source.width, sw - left), rh = std::min(p.source.height, sh - top);
+        if (rw <= 0 || rh <= 0) continue;
+        const sf::Uint8* src = source.getPixelsPtr();
+        const int ax = static_cast<int>(p.at.x), ay = static_cast<int>(p.at.y);
+        for (int y = -PAD; y < rh + PAD; ++y) {
+            const int dy = ay + y;
+            if (dy < 0 || dy >= h) continue;
+            const sf::Uint8* row = src + (static_cast<std::size_t>(top + std::clamp(y, 0, rh - 1)) * sw + left) * 4;
+            sf::Uint8* dst = px.data() + static_cast<std::size_t>(dy) * w * 4;
+            if (ax >= 0 && ax + rw <= w) std::copy(row, row + rw * 4, dst + ax * 4);
+            for (int x = -PAD; x < rw + PAD; ++x) {
+                if (x == 0) x = rw;  // the middle is copied whole above
+                const int dx = ax + x;
+                if (dx < 0 || dx >= w) continue;
+                const sf::Uint8* from = row + std::clamp(x, 0, rw - 1) * 4;
+                std::copy(from, from + 4, dst + dx * 4);
+            }
+        }
+    }
+    out.create(static_cast<unsigned>(w), static_cast<unsigned>(h), px.data());
+    return ok;
+}
+
+}  // namespace
+
 void PictureLoader::decode(SfmlTexture& t) {
     // No lock is held here: the file is this picture's alone.
     sf::Image image;
+    if (!t.pieces_.empty()) {
+        if (compose(t.pieces_, t.size(), image)) t.image_.emplace(std::move(image));
+        t.image_opaque_ = false;
+        return;
+    }
     if (image.loadFromFile(t.file_.string())) {
         t.image_opaque_ = all_opaque(image);
         t.image_.emplace(std::move(image));

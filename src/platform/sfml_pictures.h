@@ -29,10 +29,18 @@ public:
     SfmlTexture(TextureKind kind, std::string name, std::unique_ptr<sf::Texture> owned, const sf::Texture* page);
     // A picture in a file of `file_size` pixels, whose regions are measured in `nominal_size`.
     SfmlTexture(std::filesystem::path file, Vec2 file_size, Vec2 nominal_size, TextureResidence residence);
+    // Pieces of files packed into one picture of `size` pixels.
+    struct Piece {
+        std::filesystem::path file;
+        sf::IntRect source;  // file pixels
+        sf::Vector2u at;     // where its top-left corner goes
+    };
+    SfmlTexture(std::string name, Vec2 size, std::vector<Piece> pieces, TextureResidence residence);
 
     // Null while a file's picture is not on the device.
     const sf::Texture* device() const { return device_; }
-    bool from_file() const { return !file_.empty(); }
+    bool from_file() const { return !file_.empty() || !pieces_.empty(); }
+    const std::filesystem::path& file() const { return file_; }
     // Texture pixels to device pixels (1 but for a file stored at another size than its regions').
     Vec2 uv_scale() const { return uv_scale_; }
     // Glyph pages grow as glyphs are added.
@@ -49,6 +57,7 @@ private:
     std::unique_ptr<sf::Texture> owned_;
     const sf::Texture* device_ = nullptr;
     std::filesystem::path file_;
+    std::vector<Piece> pieces_;
     TextureResidence residence_ = TextureResidence::Kept;
     Vec2 uv_scale_{1.0, 1.0};
     // Guarded by the loader's lock.

@@ -278,6 +278,29 @@ protected:
 
     void prepare_frame() override { pictures_.tidy(now()); }
 
+    std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed, Vec2 size,
+                                        TextureResidence residence, std::string name) override {
+        std::vector<SfmlTexture::Piece> parts;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto* t = static_cast<const SfmlTexture*>(pieces[i].picture);
+            if (!t || placed[i].empty() || t->file().empty()) continue;
+            const Vec2 k = t->uv_scale();
+            const Rect& s = pieces[i].source;
+            SfmlTexture::Piece p;
+            p.file = t->file();
+            p.source = {static_cast<int>(std::lround(s.x * k.x)), static_cast<int>(std::lround(s.y * k.y)),
+                        static_cast<int>(placed[i].w), static_cast<int>(placed[i].h)};
+            p.at = {static_cast<unsigned>(placed[i].x), static_cast<unsigned>(placed[i].y)};
+            parts.push_back(std::move(p));
+        }
+        // One decode per file.
+        std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+        auto out = std::make_unique<SfmlTexture>(std::move(name), size, std::move(parts), residence);
+        out->set_smooth(true);
+        pictures_.add(out.get());
+        return out;
+    }
+
     std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
                                           std::string name) override {
         auto texture = std::make_unique<sf::Texture>();

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -133,6 +135,46 @@ TEST_F(WindowTest, EveryShaderCompiles) {
     }
     EXPECT_GT(count, 0);
     EXPECT_NE(platform->check_shader("no_such_program"), "");
+}
+
+TEST_F(WindowTest, AnAtlasDrawsEachPieceAsItsOwnPictureDoes) {
+    auto platform = open_window({1280, 800});
+    const Texture* icon = platform->load_texture("assets/night_forest/action_icons_v2/run.png");
+    // The door's file is stored at a quarter of the size its regions are measured in.
+    const Texture* door =
+        platform->load_texture("assets/night_forest/door_v2/door.png", TextureResidence::OnDemand, {1040, 1380});
+    if (!icon || !door) GTEST_SKIP() << "the forge's pictures are not built";
+    const Rect region{94, 170, 850, 1110};
+    const AtlasPiece pieces[] = {{icon, {0, 0, 128, 128}}, {nullptr, {0, 0, 10, 10}}, {door, region}};
+    const Atlas atlas = platform->create_atlas(pieces);
+    ASSERT_NE(atlas.texture, nullptr);
+    EXPECT_TRUE(atlas.placed[1].empty());
+    EXPECT_EQ(atlas.placed[0].size(), (Vec2{128, 128}));
+    EXPECT_EQ(atlas.placed[2].size(), (Vec2{213, 278}));  // stored pixels
+    EXPECT_EQ(platform->create_atlas(pieces).texture, atlas.texture);  // asked again: the same atlas
+    platform->set_clear_color(Color::from_hex("0b1d2a"));
+    platform->begin_frame();
+    Canvas& c = platform->canvas();
+    c.draw_texture_region(icon, {10, 10, 128, 128}, {0, 0, 128, 128});
+    c.draw_texture_region(atlas.texture, {310, 10, 128, 128}, atlas.placed[0]);
+    c.draw_texture_region(door, {10, 200, 170, 222}, region);
+    c.draw_texture_region(atlas.texture, {310, 200, 170, 222}, atlas.placed[2]);
+    platform->present();
+    const Picture p = platform->capture_picture();
+    auto difference = [&](int x0, int y0, int w, int h) {
+        double most = 0.0, sum = 0.0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const Color a = p.pixel(x, y), b = p.pixel(x + 300, y);
+                const double d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                most = std::max(most, d);
+                sum += d;
+            }
+        return std::pair{most, sum / (w * h)};
+    };
+    EXPECT_LE(difference(10, 10, 128, 128).first, 1.0 / 255.0);  // the same pixels, edges included
+    // The stored door's region starts between two of its pixels; the atlas takes the nearest.
+    EXPECT_LT(difference(10, 200, 170, 222).second, 0.03);
 }
 
 TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
