@@ -159,6 +159,9 @@ public:
     void fit_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale = 0.0);
     // Draws what its canvas recorded onto its texture now, then clears the canvas.
     void render_offscreen(OffscreenCanvas* target);
+    // Decodes and uploads now every picture `canvas` has recorded (rendering does it anyway);
+    // afterwards their opaque() is known.
+    virtual void prepare_pictures(const Canvas& /*canvas*/) {}
     ScreenCopy* create_screen_copy();
 
     FontSystem& fonts() { return *fonts_; }

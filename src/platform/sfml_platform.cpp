@@ -277,6 +277,7 @@ protected:
     }
 
     void prepare_frame() override { pictures_.tidy(now()); }
+    void prepare_pictures(const Canvas& c) override { make_pictures_ready(c); }
 
     std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed, Vec2 size,
                                         TextureResidence residence, std::string name) override {

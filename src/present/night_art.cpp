@@ -37,8 +37,8 @@ Color fallback_color(const art::Picture& p) {
 
 namespace {
 
-// Every picture a body is drawn from, packed into one atlas so that drawing any number of
-// bodies stays one batch: whole pictures, and the regions of the shared sheets that bodies use.
+// Every picture a body or a plant is drawn from, packed into one atlas so that drawing any
+// number of them stays one batch: whole pictures, and the regions of the shared sheets they use.
 // The frog's own sheet stays apart: there is one frog, and its large sheet decodes alongside
 // the atlas instead of after it.
 struct AtlasEntry {
@@ -54,7 +54,8 @@ constexpr AtlasEntry CREATURE_ATLAS[] = {
     {&art::BOX_FOOT, nullptr},       {&art::BOX_PIN, nullptr},       {&art::ICON_RUN, nullptr},
     {&art::ICON_JUMP, nullptr},      {&art::ICON_BITE, nullptr},     {&art::DOOR, "door"},
     {&art::CHARACTERS, "feet"},      {&art::CHARACTERS, "spring"},   {&art::CHARACTERS, "mouth_closed"},
-    {&art::CHARACTERS, "mouth_open"}, {&art::CHARACTERS, "tongue"},
+    {&art::CHARACTERS, "mouth_open"}, {&art::CHARACTERS, "tongue"},  {&art::CHARACTERS, "plants"},
+    {&art::FERN, nullptr},           {&art::FLOWERS, nullptr},       {&art::REEDS, nullptr},
 };
 
 // Pictures every level draws are decoded ahead and kept. Those the atlas holds whole (and the
@@ -261,14 +262,21 @@ void NightArt::pond_plants(Canvas& canvas) const {
         }
         std::vector<MeshVertex> v;
         const Color c = WHITE.with_alpha(opacity);
+        // The plant's coordinates in its sheet, moved into the atlas when it is packed there.
+        const std::optional<Rect> in_atlas = packed(*p.picture, p.region);
+        const Vec2 k = in_atlas ? Vec2{in_atlas->w / p.region.w, in_atlas->h / p.region.h} : Vec2{1.0, 1.0};
+        auto uv_of = [&](Vec2 uv) {
+            if (!in_atlas) return uv;
+            return in_atlas->position() + Vec2{(uv.x - p.region.x) * k.x, (uv.y - p.region.y) * k.y};
+        };
         for (int band = 0; band < 4; ++band) {
             const auto& a = m[band * 2];
             const auto& b = m[band * 2 + 1];
             const auto& d = m[band * 2 + 2];
             const auto& e = m[band * 2 + 3];
-            for (const auto* q : {&a, &b, &e, &a, &e, &d}) v.push_back({q->pos, c, q->uv});
+            for (const auto* q : {&a, &b, &e, &a, &e, &d}) v.push_back({q->pos, c, uv_of(q->uv)});
         }
-        canvas.draw_triangles(v, texture(*p.picture));
+        canvas.draw_triangles(v, in_atlas ? atlas_ : texture(*p.picture));
     }
     for (const LeafFragment& f : foliage_fx.fragments) {
         if (!f.picture) continue;

@@ -216,6 +216,8 @@ void NightGroundCache::draw(Canvas& canvas, NightArt& art, Platform* platform) {
         c.set_material(art.sprite_material());
         c.set_transform(world_to_canvas);
         art.terrain_group(c, visual_);
+        // Whether the stone is opaque is known once it is decoded.
+        platform->prepare_pictures(c);
         cover_ = ground_cover(c, COVER_CELL);
         platform->render_offscreen(picture_);
         needs_redraw_ = false;
