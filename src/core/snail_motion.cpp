@@ -226,14 +226,20 @@ void SnailMotion::EdgeBuckets::fill(const std::vector<Vec2>& nodes,
         all.w = x1 - all.x;
         all.h = y1 - all.y;
     }
-    // Wide levels get coarser buckets rather than without bound.
+    // Wide levels get coarser buckets rather than without bound; an extent that is no finite
+    // number (a tile edge at 1e308 + 1e308) leaves one bucket for everything.
     cell = std::max({64.0, all.w / 256.0, all.h / 256.0});
     origin = all.position();
-    cols = static_cast<int>(all.w / cell) + 1;
-    rows = static_cast<int>(all.h / cell) + 1;
+    auto count = [](double cells_across) {
+        return cells_across >= 0.0 && cells_across <= 256.0 ? static_cast<int>(cells_across) + 1 : 1;
+    };
+    cols = count(all.w / cell);
+    rows = count(all.h / cell);
     cells.assign(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows), {});
-    auto col = [&](double x) { return std::clamp(static_cast<int>((x - origin.x) / cell), 0, cols - 1); };
-    auto row = [&](double y) { return std::clamp(static_cast<int>((y - origin.y) / cell), 0, rows - 1); };
+    // Clamped into the buckets before the cast, which is undefined for what an int cannot hold.
+    auto index = [](double v, int n) { return !(v > 0.0) ? 0 : v >= n - 1 ? n - 1 : static_cast<int>(v); };
+    auto col = [&](double x) { return index((x - origin.x) / cell, cols); };
+    auto row = [&](double y) { return index((y - origin.y) / cell, rows); };
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const Rect r = box(edges[i]);
         for (int cy = row(r.y); cy <= row(r.bottom()); ++cy) {

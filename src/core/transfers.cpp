@@ -2,6 +2,7 @@
 // refuse it, how far the tongue reaches and what hides a target. A refused move changes nothing,
 // and the order of the tests is part of the rules (a full slot is reported before distance).
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/world.h"
@@ -21,8 +22,13 @@ constexpr std::string_view MSG_TOKEN_GONE = "这张动作纸签已不存在";
 constexpr std::string_view MSG_BLOCKED = "实体地形挡住了动作射线";
 constexpr std::string_view MSG_CHANGED = "动作已变化，请重新吐舌";
 
+// Clamped before the cast, which is undefined for what a long long cannot hold (an infinite
+// distance printed as -9223372036854775808).
+constexpr double LONGEST_SHOWN = 1e9;
+
 std::string too_far(double distance) {
-    return "距离 " + std::to_string(static_cast<long long>(std::ceil(distance))) + " / 射程 " +
+    const double shown = std::clamp(std::ceil(distance), 0.0, LONGEST_SHOWN);
+    return "距离 " + std::to_string(static_cast<long long>(shown)) + " / 射程 " +
            std::to_string(static_cast<long long>(REACH)) + "：再靠近一点";
 }
 

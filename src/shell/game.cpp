@@ -29,7 +29,8 @@ Game::Game(Platform& platform_, GameOptions options)
     mobile_runtime = options_.android ||
                      std::find(args.begin(), args.end(), "--mobile-preview") != args.end();
     ui_root.attach(platform);
-    progress_file_ = options_.progress_file.empty() ? files::progress_path() : options_.progress_file;
+    progress_file_ = files::UserFile(options_.progress_file.empty() ? files::progress_path()
+                                                                     : options_.progress_file);
 }
 
 Game::~Game() = default;

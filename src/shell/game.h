@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/world.h"
+#include "files/user_files.h"
 #include "shell/command_line.h"
 #include "shell/hint_screen.h"
 #include "shell/leaf_curtain.h"
@@ -321,7 +322,7 @@ private:
     std::set<Key> held_keys_;
     bool quitting_ = false;
     bool stage_ready_ = false;
-    std::filesystem::path progress_file_;
+    files::UserFile progress_file_;  // remembers whether the file may be replaced
 };
 
 }  // namespace yw

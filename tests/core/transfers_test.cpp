@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "fixtures.h"
 
@@ -121,6 +122,9 @@ TEST(Transfers, ReachIsMeasuredCentreToCentreAndRoundedUp) {
         {340.0, ""},
         {340.0001, "距离 341 / 射程 340：再靠近一点"},
         {341.2, "距离 342 / 射程 340：再靠近一点"},
+        // Beyond what the message can show: a sane number, not an overflowed cast.
+        {1e20, "距离 1000000000 / 射程 340：再靠近一点"},
+        {std::numeric_limits<double>::infinity(), "距离 1000000000 / 射程 340：再靠近一点"},
     };
     for (const Case& c : cases) {
         // Diagonal, so that both axes count.

@@ -58,6 +58,23 @@ TEST_F(Campaign, WinSavesQueuesTheChapterAndGoesOnThroughTheCurtain) {
     EXPECT_EQ(g.world->level_index, 3);
 }
 
+// A file nested far too deep once crashed the win (the unlock rules copy the map) and was lost.
+TEST_F(Campaign, DeeplyNestedProgressFileSurvivesAWin) {
+    put(progress_file, R"({"lv0": true, "lv1": true, "x": )" + std::string(200000, '[') +
+                           std::string(200000, ']') + "}");
+    Game& g = start({"--level", "2"});
+    frame(0.1);
+    ASSERT_EQ(g.screen, "won");
+    EXPECT_EQ(g.story_queue, std::vector<int>{0}) << "the recovered entries count for the unlocks";
+    EXPECT_EQ(files::read_progress(progress_file),
+              nlohmann::json({{"lv0", true}, {"lv1", true}, {"lv2", true}}));
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        aside += e.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_EQ(aside, 1);
+}
+
 TEST_F(Campaign, WithoutAStoryPlayerAQueuedChapterIsPassedOver) {
     put(progress_file, R"({"lv0": true, "lv1": true})");
     Game& g = start({"--level", "2"});

@@ -3,24 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "content/levels.h"
-#include "sim_driver.h"
+#include "tools/installed_driver.h"
 
 namespace yw::sim {
 namespace {
 
 using nlohmann::json;
 
-struct Driver {
-    CommandTable table;
-    SimSession session;
-    Driver() {
-        register_core_commands(table);
-        run_installers(table, session);
-    }
-    json send(const json& request) {
-        return json::parse(table.handle_line(session, request.dump()));
-    }
-};
+using Driver = InstalledDriver;
 
 TEST(SimContentCommands, CatalogueListsEveryLevelWithItsRatingAndGuide) {
     Driver d;
