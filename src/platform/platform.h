@@ -41,6 +41,8 @@ struct PlatformOptions {
     std::filesystem::path resource_root;
     // The null platform only: no display font even when one is installed (fixed metrics).
     bool without_font = false;
+    // Seconds a picture loaded on demand stays on the device without being drawn.
+    double picture_idle_release = 30.0;
 };
 
 // A captured window picture, top row first, four bytes (RGBA) per pixel.
@@ -162,6 +164,8 @@ public:
     // Decodes and uploads now every picture `canvas` has recorded (rendering does it anyway);
     // afterwards their opaque() is known.
     virtual void prepare_pictures(const Canvas& /*canvas*/) {}
+    // Bytes the device holds for pictures from files and atlases (0 on the null platform).
+    virtual std::size_t picture_bytes() const { return 0; }
     ScreenCopy* create_screen_copy();
 
     FontSystem& fonts() { return *fonts_; }

@@ -51,7 +51,14 @@ void SfmlTexture::apply_settings() {
     if (mipmaps()) owned_->generateMipmap();
 }
 
-PictureLoader::PictureLoader() : worker_([this] { run(); }) {}
+PictureLoader::PictureLoader(double idle_release) : idle_release_(idle_release), worker_([this] { run(); }) {}
+
+std::size_t PictureLoader::bytes_on_device() const {
+    std::size_t n = 0;
+    for (const SfmlTexture* t : all_)
+        if (t->device_) n += static_cast<std::size_t>(t->device_->getSize().x) * t->device_->getSize().y * 4;
+    return n;
+}
 
 PictureLoader::~PictureLoader() {
     {
@@ -233,7 +240,7 @@ void PictureLoader::tidy(double now) {
     if (ahead) upload(*ahead);
     for (SfmlTexture* t : all_) {
         if (t->residence_ != TextureResidence::OnDemand || !t->device_) continue;
-        if (now - t->last_drawn_ < IDLE_RELEASE) continue;
+        if (now - t->last_drawn_ < idle_release_) continue;
         t->device_ = nullptr;
         t->owned_.reset();
         std::lock_guard lock(mutex_);

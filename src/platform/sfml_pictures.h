@@ -70,10 +70,9 @@ private:
 
 class PictureLoader {
 public:
-    // A picture taken off the device after this long without being drawn (seconds).
-    static constexpr double IDLE_RELEASE = 30.0;
-
-    PictureLoader();
+    // `idle_release`: seconds after which a picture loaded on demand that was not drawn is taken
+    // off the device.
+    explicit PictureLoader(double idle_release);
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
@@ -84,14 +83,16 @@ public:
     // decoded stay off it). Marks them drawn at `now`.
     void make_ready(std::span<SfmlTexture* const> needed, double now);
     // Between frames: puts one picture decoded ahead on the device, and takes off those loaded
-    // on demand that were not drawn for IDLE_RELEASE seconds.
+    // on demand that were not drawn for the idle time.
     void tidy(double now);
+    std::size_t bytes_on_device() const;
 
 private:
     void run();
     static void decode(SfmlTexture& t);
     void upload(SfmlTexture& t);
 
+    double idle_release_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable decoded_;

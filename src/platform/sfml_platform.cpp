@@ -170,7 +170,8 @@ class SfmlPlatform final : public Platform {
 public:
     SfmlPlatform(const PlatformOptions& options, std::unique_ptr<FontSystem> fonts)
         : Platform(options, std::move(fonts)),
-          audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()) {
+          audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()),
+          pictures_(options.picture_idle_release) {
         // No multisampling: it would multiply the cost of every pixel drawn (and resolving it
         // at each swap), and nothing needs it. Pictures come antialiased from the forge, text
         // from the font, and the canvas feathers the edges of flat shapes and lines itself.
@@ -278,6 +279,7 @@ protected:
 
     void prepare_frame() override { pictures_.tidy(now()); }
     void prepare_pictures(const Canvas& c) override { make_pictures_ready(c); }
+    std::size_t picture_bytes() const override { return pictures_.bytes_on_device(); }
 
     std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed, Vec2 size,
                                         TextureResidence residence, std::string name) override {

@@ -58,13 +58,13 @@ constexpr AtlasEntry CREATURE_ATLAS[] = {
     {&art::FERN, nullptr},           {&art::FLOWERS, nullptr},       {&art::REEDS, nullptr},
 };
 
-// Pictures every level draws are decoded ahead and kept. Those the atlas holds whole (and the
-// door, of which only the atlas's region is drawn) are never drawn themselves; the pictures of
-// single screens (the menu's title, the level map, the curtain's leaf) and those no drawing
-// uses yet come when drawn.
+// Pictures every level draws (and the curtain's leaf, which every change of screen shows) are
+// decoded ahead and kept. Those the atlas holds whole (and the door, of which only the atlas's
+// region is drawn) are never drawn themselves; the pictures of single screens (the menu's
+// title, the level map) and those no drawing uses yet come when drawn.
 bool kept_for_play(const art::Picture& p) {
     using namespace art;
-    for (const art::Picture* screen_only : {&TITLE, &LEVEL_MAP, &FROG_FRONT, &LILY_LEAF, &SHORE_EDGES, &SHORE_JOINS,
+    for (const art::Picture* screen_only : {&TITLE, &LEVEL_MAP, &FROG_FRONT, &SHORE_EDGES, &SHORE_JOINS,
                                             &SNAIL, &MOTION, &ATMOSPHERE, &DOOR})
         if (&p == screen_only) return false;
     for (const AtlasEntry& e : CREATURE_ATLAS)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -175,6 +177,37 @@ TEST_F(WindowTest, AnAtlasDrawsEachPieceAsItsOwnPictureDoes) {
     EXPECT_LE(difference(10, 10, 128, 128).first, 1.0 / 255.0);  // the same pixels, edges included
     // The stored door's region starts between two of its pixels; the atlas takes the nearest.
     EXPECT_LT(difference(10, 200, 170, 222).second, 0.03);
+}
+
+TEST_F(WindowTest, APictureOnDemandIsDecodedWhenDrawnAndLeavesTheDeviceWhenNoLongerShown) {
+    PlatformOptions options;
+    options.window_size = {1280, 800};
+    options.vsync = false;
+    options.audio = false;
+    options.picture_idle_release = 0.2;
+    auto platform = open_sfml_platform(options);
+    const Texture* icon = platform->load_texture("assets/night_forest/action_icons_v2/bite.png");
+    if (!icon) GTEST_SKIP() << "the forge's pictures are not built";
+    EXPECT_EQ(icon->size(), (Vec2{128, 128}));  // known before it is decoded
+    const Color background = Color::from_hex("0b1d2a");
+    platform->set_clear_color(background);
+    auto frame = [&](bool draw) {
+        platform->begin_frame();
+        if (draw) platform->canvas().draw_texture_rect(icon, {100, 100, 128, 128});
+        platform->present();
+    };
+    frame(false);
+    EXPECT_EQ(platform->picture_bytes(), 0u);  // asked for, never drawn: never decoded
+    frame(true);
+    EXPECT_EQ(platform->picture_bytes(), 128u * 128u * 4u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    frame(false);
+    EXPECT_EQ(platform->picture_bytes(), 0u);
+    // Shown again, it is decoded anew and drawn as before.
+    frame(true);
+    EXPECT_EQ(platform->picture_bytes(), 128u * 128u * 4u);
+    const Color centre = platform->capture_picture().pixel(164, 164);
+    EXPECT_GT(std::abs(centre.r - background.r) + std::abs(centre.g - background.g), 0.2);
 }
 
 TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
