@@ -55,17 +55,25 @@ constexpr AtlasEntry CREATURE_ATLAS[] = {
     {&art::ICON_JUMP, nullptr},      {&art::ICON_BITE, nullptr},     {&art::DOOR, "door"},
     {&art::CHARACTERS, "feet"},      {&art::CHARACTERS, "spring"},   {&art::CHARACTERS, "mouth_closed"},
     {&art::CHARACTERS, "mouth_open"}, {&art::CHARACTERS, "tongue"},  {&art::CHARACTERS, "plants"},
-    {&art::FERN, nullptr},           {&art::FLOWERS, nullptr},       {&art::REEDS, nullptr},
+    {&art::CHARACTERS, "lilies"},    {&art::FERN, nullptr},          {&art::FLOWERS, nullptr},
+    {&art::REEDS, nullptr},
 };
 
+// The pictures kept for play, decoded ahead in this order after the atlas: the first screen's
+// (the title pond's ground and frog) first.
+constexpr const art::Picture* KEPT_FIRST[] = {&art::FROG_SPRITES, &art::SHORE_STONE, &art::MOSS_RIBBON,
+                                              &art::PLATFORM_STONE, &art::PLATFORM_WOOD, &art::PILLAR,
+                                              &art::WOOD_SPLIT_MASK, &art::LILY_LEAF, &art::TERRAIN};
+
 // Pictures every level draws (and the curtain's leaf, which every change of screen shows) are
-// decoded ahead and kept. Those the atlas holds whole (and the door, of which only the atlas's
-// region is drawn) are never drawn themselves; the pictures of single screens (the menu's
-// title, the level map) and those no drawing uses yet come when drawn.
+// decoded ahead and kept. Those the atlas holds whole, and the sheets of which the game draws
+// only the atlas's regions (the door, the character sheet), are not drawn themselves; the
+// pictures of single screens (the menu's title, the level map) and those no drawing uses yet
+// come when drawn.
 bool kept_for_play(const art::Picture& p) {
     using namespace art;
     for (const art::Picture* screen_only : {&TITLE, &LEVEL_MAP, &FROG_FRONT, &SHORE_EDGES, &SHORE_JOINS,
-                                            &SNAIL, &MOTION, &ATMOSPHERE, &DOOR})
+                                            &SNAIL, &MOTION, &ATMOSPHERE, &DOOR, &CHARACTERS})
         if (&p == screen_only) return false;
     for (const AtlasEntry& e : CREATURE_ATLAS)
         if (e.picture == &p && !e.region) return false;
@@ -76,9 +84,15 @@ bool kept_for_play(const art::Picture& p) {
 
 void NightArt::load(Platform& platform) {
     platform_ = &platform;
+    // Registered in the order they are to be decoded: the atlas's sources first (which are not
+    // decoded themselves), then the atlas, then what is kept, the first screen's first.
+    auto add = [&](const art::Picture* p) {
+        if (textures_.count(p)) return;
+        textures_[p] = platform.load_texture(
+            p->path, kept_for_play(*p) ? TextureResidence::Kept : TextureResidence::OnDemand, {p->width, p->height});
+    };
     for (const art::Picture* p : art::PICTURES)
-        textures_[p] = platform.load_texture(p->path, kept_for_play(*p) ? TextureResidence::Kept : TextureResidence::OnDemand,
-                                             {p->width, p->height});
+        if (!kept_for_play(*p)) add(p);
     std::vector<AtlasPiece> pieces;
     std::vector<const AtlasEntry*> entries;
     for (const AtlasEntry& e : CREATURE_ATLAS) {
@@ -91,6 +105,8 @@ void NightArt::load(Platform& platform) {
     atlas_ = atlas.texture;
     for (std::size_t i = 0; atlas_ && i < pieces.size(); ++i)
         if (!atlas.placed[i].empty()) packed_[entries[i]->picture].push_back({pieces[i].source, atlas.placed[i]});
+    for (const art::Picture* p : KEPT_FIRST) add(p);
+    for (const art::Picture* p : art::PICTURES) add(p);
     sprite_material_ = make_material("night_sprite");
     wood_damage_material_ = make_material("night_sprite");
     for (const MaterialPtr& m : {sprite_material_, wood_damage_material_}) {
