@@ -69,18 +69,23 @@ struct Samples {
     }
 };
 
-// The full-screen pass: a half-transparent picture over the whole canvas, `quads` times.
+// The full-screen pass: a half-transparent picture as large as the window, drawn over the whole
+// canvas pixel for pixel with linear filtering (what the ground cache's blit used to be),
+// `quads` times.
 class PassProbe {
 public:
     explicit PassProbe(Platform& platform) : platform_(platform) {
-        std::vector<std::uint8_t> rgba(64 * 64 * 4);
+        const int w = static_cast<int>(platform.window_size().x), h = static_cast<int>(platform.window_size().y);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+        std::uint32_t seed = 12345u;
         for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = static_cast<std::uint8_t>(i * 7);
-            rgba[i + 1] = static_cast<std::uint8_t>(i * 3);
+            seed = seed * 1664525u + 1013904223u;
+            rgba[i] = static_cast<std::uint8_t>(seed >> 24);
+            rgba[i + 1] = static_cast<std::uint8_t>(seed >> 16);
             rgba[i + 2] = 180;
             rgba[i + 3] = 128;
         }
-        picture_ = platform.create_texture(64, 64, rgba, "bench_pass");
+        picture_ = platform.create_texture(w, h, rgba, "bench_pass");
     }
     // Runs one frame of 1 and one of 5 quads; keeps both times.
     void sample() {
