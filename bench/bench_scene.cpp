@@ -12,9 +12,10 @@
 //   - mean and 99th percentile frame time, each frame closed with glFinish;
 //   - draw calls and vertices per frame;
 //   - every time also as full-screen-pass equivalents: the frame divided by the cost of one
-//     alpha-blended full-screen textured quad, measured in the same run between the scene's
-//     frames (the slope between frames of 1 and 5 such quads, so clearing and presenting are
-//     not counted in it). Ratios hold across machine load where milliseconds do not.
+//     alpha-blended full-screen textured quad (a window-sized picture drawn pixel for pixel),
+//     measured in the same run between the scene's frames (the slope between frames of 1 and 5
+//     such quads, so clearing and presenting are not counted in it; a frame that draws nothing
+//     is timed too). Ratios hold across machine load where milliseconds do not.
 // Also the first frame (from the start of main to the first finished swap of the menu) and the
 // resident memory after the level ran.
 
@@ -87,10 +88,18 @@ public:
         }
         picture_ = platform.create_texture(w, h, rgba, "bench_pass");
     }
-    // Runs one frame of 1 and one of 5 quads; keeps both times.
+    // Runs one frame of 1 and one of 5 quads, and an empty one; keeps the times.
     void sample() {
         one_.push_back(frame(1));
         five_.push_back(frame(5));
+        empty_.push_back(frame(0));
+    }
+    // What a frame costs that draws nothing: clearing, presenting, waiting (the median).
+    double empty_ms() const {
+        if (empty_.empty()) return 0.0;
+        std::vector<double> e = empty_;
+        std::nth_element(e.begin(), e.begin() + e.size() / 2, e.end());
+        return e[e.size() / 2];
     }
     // The cost of one quad: the median slope.
     double pass_ms() const {
@@ -103,6 +112,7 @@ public:
     void reset() {
         one_.clear();
         five_.clear();
+        empty_.clear();
     }
 
 private:
@@ -123,7 +133,7 @@ private:
 
     Platform& platform_;
     const Texture* picture_ = nullptr;
-    std::vector<double> one_, five_;
+    std::vector<double> one_, five_, empty_;
 };
 
 struct Options {
@@ -167,7 +177,7 @@ public:
             const Rect body = game_.presenter->body_rect(game_, a);
             InputEvent e;
             e.type = InputType::MouseMoved;
-            e.position = game_.world_to_screen(body.center());
+            e.position = game_.camera.world_to_screen(body.center());
             game_.input(e);
             return true;
         }
@@ -197,7 +207,7 @@ public:
     }
 
     double frame(Samples* into, bool aiming) {
-        const bool outlined = aiming && game_.screen == "play" && aim();
+        const bool outlined = aiming && game_.screen() == ScreenId::play && aim();
         platform_.finish();
         const auto start = Clock::now();
         game_.run_frame(1.0 / 60.0);
@@ -220,7 +230,7 @@ public:
         for (int i = 0; i < 10; ++i) frame(nullptr, aiming);  // settle: pictures, shaders, tweens
         while (static_cast<int>(s.ms.size()) < frames) {
             for (int i = 0; i < 30 && static_cast<int>(s.ms.size()) < frames; ++i) {
-                if (level >= 0 && game_.screen != "play") {
+                if (level >= 0 && game_.screen() != ScreenId::play) {
                     start(level);
                     frame(nullptr, aiming);
                     continue;
@@ -230,9 +240,11 @@ public:
             probe_.sample();
         }
         pass_ms_ = probe_.pass_ms();
+        empty_ms_ = probe_.empty_ms();
         return s;
     }
     double pass_ms() const { return pass_ms_; }
+    double empty_ms() const { return empty_ms_; }
     void start(int level) {
         game_.start_level(level);
         bring_frog_near();
@@ -243,6 +255,7 @@ private:
     Game& game_;
     PassProbe probe_;
     double pass_ms_ = 0.0;
+    double empty_ms_ = 0.0;
 };
 
 void report(const char* what, const Samples& s, double pass) {
@@ -324,9 +337,11 @@ int main(int argc, char** argv) {
     bench.start(costliest);
     const Samples level = bench.run(options.frames, true, costliest);
     const double level_pass = bench.pass_ms();
+    const double level_empty = bench.empty_ms();
     const World& w = *game.world;
 
-    std::printf("full-screen pass: %.3f ms (menu run), %.3f ms (level run)\n", menu_pass, level_pass);
+    std::printf("full-screen pass: %.3f ms (menu run), %.3f ms (level run); a frame that draws nothing: %.3f ms\n",
+                menu_pass, level_pass, level_empty);
     report("menu", menu, menu_pass);
     char name[128];
     std::snprintf(name, sizeof name, "level %s", w.level.id.c_str());

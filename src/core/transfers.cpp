@@ -152,11 +152,22 @@ std::string World::contact_action(std::string_view id, bool giving, Verb expecte
 std::string World::pick_token(int index) {
     std::string error = token_error(index);
     if (!error.empty()) return error;
+    collect_token(index);
+    return {};
+}
+
+void World::collect_token(int index) {
     const Token token = tokens[static_cast<std::size_t>(index)];
     held = token.verb;
     tokens.erase(tokens.begin() + index);
-    emit("take", token.pos, token.verb);
-    return {};
+    emit(EventKind::take, token.pos, token.verb);
+}
+
+int World::find_token(std::uint64_t serial) const {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].serial == serial) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::string World::apply_take(std::string_view id) {
@@ -166,7 +177,7 @@ std::string World::apply_take(std::string_view id) {
     e->verbs.erase(e->verbs.begin());
     e->flash = TRANSFER_FLASH;
     transfers += 1;
-    emit("take", center(*e), held);
+    emit(EventKind::take, center(*e), held);
     return {};
 }
 
@@ -180,7 +191,7 @@ std::string World::apply_give(std::string_view id) {
     if (verb == Verb::bite) e->bite_timer = BITE_PERIOD;
     e->grace = GIVE_GRACE;
     e->flash = TRANSFER_FLASH;
-    emit("give", center(*e), verb);
+    emit(EventKind::give, center(*e), verb);
     held = Verb::none;
     transfers += 1;
     return {};

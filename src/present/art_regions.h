@@ -11,6 +11,7 @@
 // are ours; those choices are marked "ours" below.
 
 #include "core/geometry.h"
+#include "ui/verb_table.h"
 
 namespace yw::art {
 
@@ -99,10 +100,10 @@ inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1440, 900, 0.25};
 inline constexpr Picture FLOWERS{YW_NF "undergrowth_v1/flowers.png", 1000, 1320, 0.25};
 inline constexpr Picture REEDS{YW_NF "undergrowth_v1/reeds.png", 940, 1440, 0.25};
 
-// Verb icons: square, each on a disc of its verb's colour.
-inline constexpr Picture ICON_RUN{YW_NF "action_icons_v2/run.png", 128, 128};
-inline constexpr Picture ICON_JUMP{YW_NF "action_icons_v2/jump.png", 128, 128};
-inline constexpr Picture ICON_BITE{YW_NF "action_icons_v2/bite.png", 128, 128};
+// Verb icons: square, each on a disc of its verb's colour (the verb table has both).
+inline constexpr Picture ICON_RUN{look_of(Verb::chase).icon.data(), 128, 128};
+inline constexpr Picture ICON_JUMP{look_of(Verb::hop).icon.data(), 128, 128};
+inline constexpr Picture ICON_BITE{look_of(Verb::bite).icon.data(), 128, 128};
 #undef YW_NF
 
 // Interface pictures. The map is the 1280 × 800 map at 1.5 pixels a map unit; the title fits

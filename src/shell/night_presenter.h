@@ -19,6 +19,8 @@ public:
     void configure_scene(Game& game) override;
     Rect body_rect(const Game& game, const Actor& actor) const override;
     FrogVisual frog_visual(const Game& game) const override;
+    void face(Game& game, double direction) override;
+    double facing(const Game& game) const override;
     void reset_feedback(Game& game) override;
     void begin_transfer(Game& game) override;
     void transfer_failed(Game& game) override;
@@ -32,14 +34,13 @@ public:
     std::unique_ptr<ui::Control> make_target_outline(Game& game) override;
 
     present::SceneInputs inputs(const Game& game) const;
+    // The growth of the verbs' body parts after a transfer landed, counted down by sim time.
+    const present::GrowthMap& growth() const { return scene_.growth; }
 
 private:
     Platform& platform_;
     present::NightArt art_;
     mutable present::PlayScene scene_;
 };
-
-// What the presentation sees of a flight.
-present::TongueView tongue_view(const TransferFlight& flight);
 
 }  // namespace yw

@@ -223,7 +223,7 @@ TEST(SnailMotion, HopsStraightAwayFromTheFaceItClingsTo) {
         World w = with_snail(l, c.centre, {Verb::hop}, 0.0);
         Actor& s = snail(w);
         run(w, 1);
-        EXPECT_EQ(count_events(w, "hop"), 1) << c.name;
+        EXPECT_EQ(count_events(w, EventKind::hop), 1) << c.name;
         EXPECT_FALSE(s.snail_attached) << c.name;
         EXPECT_NEAR(s.vel.x, c.launch.x, 1e-9) << c.name;
         EXPECT_NEAR(s.vel.y, c.launch.y + GRAVITY * DT, 1e-9) << c.name;

@@ -219,13 +219,13 @@ TEST(Transfers, TakeAndGiveMoveVerbsInOrder) {
     EXPECT_EQ(t.grace, 0.0);
     EXPECT_EQ(a.w.transfers, 1);
     ASSERT_EQ(a.w.events.size(), 1u);
-    EXPECT_EQ(a.w.events[0], (WorldEvent{"take", {300, 608}, Verb::hop, false}));
+    EXPECT_EQ(a.w.events[0], (WorldEvent{EventKind::take, {300, 608}, Verb::hop}));
 
     ASSERT_EQ(a.w.give_action("t"), "");
     EXPECT_EQ(t.verbs, (std::vector<Verb>{Verb::chase, Verb::hop}));
     EXPECT_EQ(a.w.held, Verb::none);
     EXPECT_EQ(a.w.transfers, 2);
-    EXPECT_EQ(a.w.events.back(), (WorldEvent{"give", {300, 608}, Verb::hop, false}));
+    EXPECT_EQ(a.w.events.back(), (WorldEvent{EventKind::give, {300, 608}, Verb::hop}));
 
     // What each given verb sets on the receiver.
     struct Case {
@@ -292,7 +292,7 @@ TEST(Transfers, PickingUpTokens) {
     EXPECT_EQ(w.transfers, 0);
     ASSERT_EQ(w.tokens.size(), 2u);
     EXPECT_EQ(w.tokens[0].verb, Verb::bite);  // the former token 1
-    EXPECT_EQ(w.events.back(), (WorldEvent{"take", {200, 600}, Verb::chase, false}));
+    EXPECT_EQ(w.events.back(), (WorldEvent{EventKind::take, {200, 600}, Verb::chase}));
     EXPECT_EQ(w.pick_token(0), "暂存槽已有动作：先赋予另一个物体");
     EXPECT_EQ(w.tokens.size(), 2u);
     w.held = Verb::none;

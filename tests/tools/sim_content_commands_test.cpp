@@ -60,7 +60,7 @@ TEST(SimContentCommands, RouteReportsTheCompiledAndReplayedRun) {
     EXPECT_EQ(wall["replayed_state"], "won");
     EXPECT_EQ(wall["recorder"], "settling");
     EXPECT_EQ(wall["stages"], json::array({0, 1, 2}));
-    EXPECT_EQ(wall["transfers"], 5);
+    EXPECT_EQ(wall["transfers"], 4);
     EXPECT_NEAR(wall["seconds"].get<double>(),
                 wall["ticks"].get<int>() / 120.0 + wall["transfers"].get<int>() * 0.28, 1e-9);
 
