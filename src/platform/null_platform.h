@@ -49,12 +49,15 @@ public:
     const std::map<int, std::vector<DrawCommand>>& last_frame() const { return last_frame_; }
 
 protected:
-    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override;
+    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file, TextureResidence residence,
+                                          Vec2 nominal_size) override;
     std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
                                           std::string name) override;
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override;
     void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override;
     std::unique_ptr<ScreenCopy> make_screen_copy() override;
+    std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed, Vec2 size,
+                                        TextureResidence residence, std::string name) override;
     void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) override;
     void pump_events() override {}
     void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) override;
