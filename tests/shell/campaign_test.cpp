@@ -6,6 +6,7 @@
 #include "game_fixture.h"
 #include "shell/campaign_rules.h"
 #include "ui/button.h"
+#include "platform/utf8.h"
 #include "ui/label.h"
 
 namespace yw::test {
@@ -131,6 +132,59 @@ TEST_F(Campaign, LossCardShowsTheReasonAndRestarts) {
     primary->press();
     EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_FALSE(std::filesystem::exists(progress_file)) << "a loss saves nothing";
+}
+
+// The message with %s filled in, as the world words it.
+std::string with_name(std::string_view message, std::string_view name) {
+    std::string out(message);
+    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, name);
+    return out;
+}
+
+// What a reader of Chinese expects of wrapped lines: none begins with closing punctuation, none
+// ends with opening punctuation, and the last is not a lone character.
+void expect_well_broken(const std::vector<std::string>& lines) {
+    static const std::u32string closing = U"。，、；：！？）」』”》…";
+    static const std::u32string opening = U"（「『“《";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u32string line = utf8_decode(lines[i]);
+        ASSERT_FALSE(line.empty());
+        if (i > 0) EXPECT_EQ(closing.find(line.front()), std::u32string::npos) << lines[i];
+        if (i + 1 < lines.size()) EXPECT_EQ(opening.find(line.back()), std::u32string::npos) << lines[i];
+    }
+    if (lines.size() < 2) return;
+    int letters = 0;
+    for (char32_t c : utf8_decode(lines.back())) letters += closing.find(c) == std::u32string::npos;
+    EXPECT_GT(letters, 1) << lines.back();
+}
+
+TEST_F(Campaign, LossReasonsWrapAsChineseIsRead) {
+    Game& g = start({"--level", "0"});
+    if (!platform.fonts().has_real_font()) GTEST_SKIP() << "fonts-lxgw-wenkai is not installed";
+    frame();
+    // A real bite: the moonfin given "bite" right beside the frog.
+    World& w = *g.world;
+    Actor& fin = *w.entity("fin");
+    fin.verbs = {Verb::bite};
+    fin.bite_timer = 0.05;
+    fin.pos.x = w.player.pos.x + w.player.size.x + 2.0;
+    for (int i = 0; i < 120 && g.screen() == ScreenId::play; ++i) frame();
+    ASSERT_EQ(g.screen(), ScreenId::dead);
+    auto* reason = g.widgets.node().find_as<ui::Label>("ResultReason");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->text(), with_name(MSG_FROG_BITTEN, "动作源"));
+    const std::vector<std::string> bite_lines = reason->lines();
+    EXPECT_EQ(bite_lines.size(), 2u) << "it does not fit on one line";
+    expect_well_broken(bite_lines);
+
+    // Every ending the card can tell, with every biter's name, at the card's own width.
+    for (const std::string_view message : {MSG_FROG_FELL, MSG_FROG_BITTEN, MSG_DOOR_FELL, MSG_DOOR_BITTEN}) {
+        for (const Kind kind : {Kind::mob, Kind::box, Kind::snail, Kind::door}) {
+            reason->set_text(with_name(message, World::actor_name(kind)));
+            SCOPED_TRACE(reason->text());
+            expect_well_broken(reason->lines());
+        }
+    }
 }
 
 TEST_F(Campaign, WorkshopTestRunSavesNothingAndHasItsOwnChoices) {
