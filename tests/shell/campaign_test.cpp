@@ -5,6 +5,7 @@
 #include "files/progress.h"
 #include "game_fixture.h"
 #include "shell/campaign_rules.h"
+#include "shell/status_pill.h"
 #include "ui/button.h"
 #include "platform/utf8.h"
 #include "ui/label.h"
@@ -197,6 +198,7 @@ TEST_F(Campaign, WorkshopTestRunSavesNothingAndHasItsOwnChoices) {
     EXPECT_EQ(g.widgets.node().find("Hud_hint"), nullptr);
     press(Key::H);
     EXPECT_EQ(g.status.text(), "自制关卡没有官方回放；按 F2 返回编辑。");
+    EXPECT_NE(g.widgets.node().find(STATUS_PILL), nullptr) << "a test run shows the status line too";
     frame(0.1);
     ASSERT_EQ(g.screen(), ScreenId::won);
     EXPECT_EQ(label_text(g, "ResultHeading"), "试跑成功");
