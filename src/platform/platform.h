@@ -78,6 +78,11 @@ public:
     // (canvas − design) / 2: where the 1280 × 800 design frame sits in the canvas.
     Vec2 ui_center_offset(bool centred = true) const { return yw::ui_center_offset(canvas_size(), centred); }
 
+    // Full screen on the desktop's display, or back to a window of the size it had before;
+    // the game is told through a Resized event. Nothing happens on the null platform.
+    virtual void set_fullscreen(bool /*on*/) {}
+    virtual bool fullscreen() const { return false; }
+
     // The part of the canvas no notch or rounded corner covers (canvas pixels). The whole
     // canvas on desktop.
     virtual Rect safe_area() const { return Rect({0.0, 0.0}, canvas_size()); }

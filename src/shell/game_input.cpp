@@ -67,6 +67,8 @@ void Game::window_event(const InputEvent& e) {
     // must not change what it captures.
     const bool lost = e.type == InputType::FocusLost && !command_line.qa;
     const bool gained = e.type == InputType::FocusGained && !command_line.qa;
+    // Away from the window the game is silent, whatever screen or curtain is up.
+    if (lost || gained) sound->set_suspended(lost);
     if (LeafCurtain* curtain = flow.curtain.get()) {
         if (lost) curtain->set_focused(false);
         if (gained) curtain->set_focused(true);
