@@ -7,7 +7,7 @@
 #include "shell/campaign_rules.h"
 #include "shell/status_pill.h"
 #include "ui/button.h"
-#include "platform/utf8.h"
+#include "platform/chinese_lines.h"
 #include "ui/label.h"
 
 namespace yw::test {
@@ -142,23 +142,6 @@ std::string with_name(std::string_view message, std::string_view name) {
     return out;
 }
 
-// What a reader of Chinese expects of wrapped lines: none begins with closing punctuation, none
-// ends with opening punctuation, and the last is not a lone character.
-void expect_well_broken(const std::vector<std::string>& lines) {
-    static const std::u32string closing = U"。，、；：！？）」』”》…";
-    static const std::u32string opening = U"（「『“《";
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::u32string line = utf8_decode(lines[i]);
-        ASSERT_FALSE(line.empty());
-        if (i > 0) EXPECT_EQ(closing.find(line.front()), std::u32string::npos) << lines[i];
-        if (i + 1 < lines.size()) EXPECT_EQ(opening.find(line.back()), std::u32string::npos) << lines[i];
-    }
-    if (lines.size() < 2) return;
-    int letters = 0;
-    for (char32_t c : utf8_decode(lines.back())) letters += closing.find(c) == std::u32string::npos;
-    EXPECT_GT(letters, 1) << lines.back();
-}
-
 TEST_F(Campaign, LossReasonsWrapAsChineseIsRead) {
     Game& g = start({"--level", "0"});
     if (!platform.fonts().has_real_font()) GTEST_SKIP() << "fonts-lxgw-wenkai is not installed";
@@ -174,16 +157,15 @@ TEST_F(Campaign, LossReasonsWrapAsChineseIsRead) {
     auto* reason = g.widgets.node().find_as<ui::Label>("ResultReason");
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->text(), with_name(MSG_FROG_BITTEN, "动作源"));
-    const std::vector<std::string> bite_lines = reason->lines();
-    EXPECT_EQ(bite_lines.size(), 2u) << "it does not fit on one line";
-    expect_well_broken(bite_lines);
+    EXPECT_EQ(reason->lines().size(), 2u) << "it does not fit on one line";
+    expect_well_broken(reason->text_layout());
 
     // Every ending the card can tell, with every biter's name, at the card's own width.
     for (const std::string_view message : {MSG_FROG_FELL, MSG_FROG_BITTEN, MSG_DOOR_FELL, MSG_DOOR_BITTEN}) {
         for (const Kind kind : {Kind::mob, Kind::box, Kind::snail, Kind::door}) {
             reason->set_text(with_name(message, World::actor_name(kind)));
             SCOPED_TRACE(reason->text());
-            expect_well_broken(reason->lines());
+            expect_well_broken(reason->text_layout());
         }
     }
 }
