@@ -23,8 +23,7 @@ void add_overlay_shade(Game& game);
 
 // The layout pass's rule for the HUD's own widgets: the icons in a row at the top right of the
 // safe area, the moon at its top left, the icon canvas and the status pill over the whole
-// canvas. False for any
-// other widget.
+// canvas. False for any other widget.
 bool place_hud_widget(ui::Control& widget, Vec2 canvas, const Rect& safe, Vec2 origin);
 
 }  // namespace yw
