@@ -31,8 +31,13 @@ private:
 
 int main(int argc, char** argv) {
     const yw::CommandLine line = yw::parse_command_line(argc, argv);
+    if (!line.error.empty()) {
+        std::cerr << line.error << '\n';
+        return 2;
+    }
     yw::PlatformOptions options;
     options.mobile_preview = line.mobile_preview;
+    options.safe_insets = line.safe_area;
     // An automated run is never heard; it also keeps sound drivers out of its output.
     options.audio = !line.qa;
     std::unique_ptr<yw::Platform> platform = yw::open_platform(options);

@@ -1,6 +1,7 @@
 #include "screens/register.h"
 
 #include "screens/level_map.h"
+#include "screens/mobile_controls.h"
 #include "screens/night_menu.h"
 #include "screens/story_intro.h"
 #include "screens/story_library.h"
@@ -35,6 +36,7 @@ void register_all(Game& game) {
     for (ScreenId id : ALL_SCREENS) {
         if (std::unique_ptr<Screen> s = make_screen(id)) game.register_screen(id, std::move(s));
     }
+    game.set_touch_controls(std::make_unique<MobileControls>());
 }
 
 }  // namespace yw::screens
