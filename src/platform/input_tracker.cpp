@@ -4,6 +4,11 @@
 
 namespace yw {
 
+namespace {
+// A right press this close to the resting finger lifts it rather than moving it (canvas px).
+constexpr double RESTING_FINGER_SLOP = 24.0;
+}  // namespace
+
 void InputTracker::release_all() {
     keys_.fill(false);
     buttons_.fill(false);
@@ -54,12 +59,15 @@ void InputTracker::preview(const InputEvent& e, std::vector<InputEvent>& out) {
                 preview_finger_down_[0] = down;
                 preview_touch(e, down ? InputType::TouchDown : InputType::TouchUp, 0, e.position, out);
             } else if (e.button == MouseButton::Right && down) {
-                // Down where the pointer is; the next press lifts it where it rests.
-                const bool lift = preview_finger_down_[1];
-                preview_finger_down_[1] = !lift;
-                if (!lift) resting_finger_at_ = e.position;
-                preview_touch(e, lift ? InputType::TouchUp : InputType::TouchDown, 1,
-                              resting_finger_at_, out);
+                // Lifted where it rests; a press anywhere else puts it straight down there.
+                if (preview_finger_down_[1]) {
+                    preview_finger_down_[1] = false;
+                    preview_touch(e, InputType::TouchUp, 1, resting_finger_at_, out);
+                    if ((e.position - resting_finger_at_).length() <= RESTING_FINGER_SLOP) return;
+                }
+                preview_finger_down_[1] = true;
+                resting_finger_at_ = e.position;
+                preview_touch(e, InputType::TouchDown, 1, e.position, out);
             } else if (e.button == MouseButton::Back && down) {
                 emit(back, out);
             }

@@ -20,8 +20,10 @@ public:
     // The phone preview on a desktop: the mouse stands in for fingers, and Escape or the mouse's
     // back button for the phone's back gesture (BackRequested; Escape is not sent as a key).
     // The left button is finger 0: press, drag, release. The right button puts finger 1 down
-    // under the pointer and leaves it there, like a thumb resting on the pad, until the right
-    // button is pressed again; dragging with the right button held slides it. As on a phone,
+    // under the pointer and leaves it there, like a thumb resting on the pad; a right press
+    // where it rests lifts it, one anywhere else lifts it and puts it down there (from "left"
+    // onto "right", or again after a screen change forgot it); dragging with the right button
+    // held slides it. As on a phone,
     // mouse buttons and motion arrive only as those touches (no hover); the wheel still
     // arrives.
     void set_phone_preview(bool on) { phone_preview_ = on; }

@@ -156,7 +156,7 @@ TEST(NullPlatform, PhonePreviewMouseIsTwoFingersAndEscapeIsBack) {
         {button(InputType::MouseButtonPressed, MouseButton::Left, {1100, 650}), InputType::TouchDown, 0, {1100, 650}},
         {mouse(InputType::MouseMoved, {1110, 660}), InputType::TouchMoved, 0, {1110, 660}},
         {button(InputType::MouseButtonReleased, MouseButton::Left, {1110, 660}), InputType::TouchUp, 0, {1110, 660}},
-        {button(InputType::MouseButtonPressed, MouseButton::Right, {500, 300}), InputType::TouchUp, 1, {100, 700}},
+        {button(InputType::MouseButtonPressed, MouseButton::Right, {105, 705}), InputType::TouchUp, 1, {100, 700}},
         {key(InputType::KeyPressed, Key::Escape), InputType::BackRequested, 0, {}},
         {repeat, {}, 0, {}, false},
         {key(InputType::KeyReleased, Key::Escape), {}, 0, {}, false},
@@ -177,6 +177,22 @@ TEST(NullPlatform, PhonePreviewMouseIsTwoFingersAndEscapeIsBack) {
             EXPECT_EQ(events[0].finger, s.finger);
             EXPECT_EQ(events[0].position, s.at);
         }
+    }
+    // A resting finger moves where the right button is pressed away from it, and a drag with
+    // the right button held slides it.
+    p.push_window_event(button(InputType::MouseButtonPressed, MouseButton::Right, {100, 700}));
+    p.push_window_event(button(InputType::MouseButtonReleased, MouseButton::Right, {100, 700}));
+    p.push_window_event(button(InputType::MouseButtonPressed, MouseButton::Right, {300, 700}));
+    p.push_window_event(mouse(InputType::MouseMoved, {320, 690}));
+    const std::vector<InputEvent> moved = drain(p);
+    ASSERT_EQ(moved.size(), 4u);
+    const InputType types[] = {InputType::TouchDown, InputType::TouchUp, InputType::TouchDown,
+                               InputType::TouchMoved};
+    const Vec2 at[] = {{100, 700}, {100, 700}, {300, 700}, {320, 690}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(moved[i].type, types[i]);
+        EXPECT_EQ(moved[i].finger, 1);
+        EXPECT_EQ(moved[i].position, at[i]);
     }
 }
 
