@@ -121,6 +121,15 @@ TEST_F(Touch, AButtonActsOnlyWhenTheFingerLiftsOverIt) {
     up(pause + Vec2{0, 200});
     EXPECT_FALSE(icon->is_pressing());
     EXPECT_EQ(g.screen(), ScreenId::play);
+    // A touch the system took away is no tap, even over the button.
+    down(pause);
+    InputEvent cancelled;
+    cancelled.type = InputType::TouchUp;
+    cancelled.position = pause;
+    cancelled.cancelled = true;
+    g.input(cancelled);
+    EXPECT_FALSE(icon->is_pressing());
+    EXPECT_EQ(g.screen(), ScreenId::play);
 
     // A second finger on a held button is swallowed: its lift does nothing.
     down(pause, 0);
@@ -188,17 +197,21 @@ TEST_F(Touch, BackStepsBackByScreen) {
     EXPECT_TRUE(g.quitting()) << "back on the menu asks to quit";
 }
 
-TEST_F(Touch, LosingTheFocusLetsGoOfThePadAndTheQueuedJump) {
+TEST_F(Touch, LosingTheFocusLetsGoOfEverythingHeld) {
     Game& g = play();
     down(on(PadButton::right), 0);
     down(on(PadButton::jump), 1);
+    auto* restart = g.widgets.node().find_as<ui::BaseButton>("Hud_restart");
+    down(centre("Hud_restart"), 2);
     ASSERT_EQ(g.controls.direction(), 1);
+    ASSERT_TRUE(restart->is_pressing());
     InputEvent lost;
     lost.type = InputType::FocusLost;
     g.input(lost);
     EXPECT_EQ(g.controls.direction(), 0);
     EXPECT_FALSE(g.controls.jump_queued);
     EXPECT_TRUE(pad().fingers().empty());
+    EXPECT_FALSE(restart->is_pressing()) << "a held button is told it was let go";
 }
 
 TEST_F(Touch, HeldPadButtonsSinkAtTheirRateAndSpringBack) {
