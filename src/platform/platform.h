@@ -88,6 +88,10 @@ public:
     std::optional<Rect> display_safe_area() const;
     // Pretends the display has a notch (or none): a SafeAreaChanged event is queued.
     void set_safe_insets(std::optional<SafeInsets> insets);
+    // Full screen on the desktop's display, or back to a window of the size it had before;
+    // the game is told through a Resized event. Nothing happens on the null platform.
+    virtual void set_fullscreen(bool /*on*/) {}
+    virtual bool fullscreen() const { return false; }
 
     // --- events -------------------------------------------------------------------------------
     // The next waiting event, positions in canvas pixels; false when none is left this frame.

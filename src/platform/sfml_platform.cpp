@@ -182,23 +182,31 @@ public:
     SfmlPlatform(const PlatformOptions& options, std::unique_ptr<FontSystem> fonts)
         : Platform(options, std::move(fonts)),
           audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()) {
-        // No multisampling: it would multiply the cost of every pixel drawn (and resolving it
-        // at each swap), and nothing needs it. Pictures come antialiased from the forge, text
-        // from the font, and the canvas feathers the edges of flat shapes and lines itself.
-        sf::ContextSettings settings;
-        {
-            // A display without vsync says so on stderr (also while the window is created);
-            // that is no error.
-            ErrorCapture quiet;
-            window_.create(sf::VideoMode(static_cast<unsigned>(options.window_size.x),
-                                         static_cast<unsigned>(options.window_size.y)),
-                           sf::String::fromUtf8(options.title.begin(), options.title.end()),
-                           sf::Style::Default, settings);
-            window_.setVerticalSyncEnabled(options.vsync);
-        }
-        window_.setKeyRepeatEnabled(true);
+        title_ = sf::String::fromUtf8(options.title.begin(), options.title.end());
+        vsync_ = options.vsync;
+        open_window(sf::VideoMode(static_cast<unsigned>(options.window_size.x),
+                                  static_cast<unsigned>(options.window_size.y)),
+                    sf::Style::Default);
         shaders_available_ = sf::Shader::isAvailable();
     }
+
+    void set_fullscreen(bool on) override {
+        if (on == fullscreen_) return;
+        if (on) {
+            windowed_size_ = window_.getSize();
+            open_window(sf::VideoMode::getDesktopMode(), sf::Style::Fullscreen);
+        } else {
+            open_window(sf::VideoMode(windowed_size_.x, windowed_size_.y), sf::Style::Default);
+        }
+        fullscreen_ = on;
+        // The game lays itself out again as after any resize.
+        InputEvent resized;
+        resized.type = InputType::Resized;
+        sf::Vector2u s = window_.getSize();
+        resized.size = {static_cast<double>(s.x), static_cast<double>(s.y)};
+        push_raw_event(resized);
+    }
+    bool fullscreen() const override { return fullscreen_; }
 
     bool has_window() const override { return true; }
     Vec2 window_size() const override {
@@ -505,7 +513,27 @@ private:
         }
     }
 
+    // (Re)creates the window; textures and shaders live on in SFML's shared context.
+    void open_window(sf::VideoMode mode, sf::Uint32 style) {
+        // No multisampling: it would multiply the cost of every pixel drawn (and resolving it
+        // at each swap), and nothing needs it. Pictures come antialiased from the forge, text
+        // from the font, and the canvas feathers the edges of flat shapes and lines itself.
+        sf::ContextSettings settings;
+        {
+            // A display without vsync says so on stderr (also while the window is created);
+            // that is no error.
+            ErrorCapture quiet;
+            window_.create(mode, title_, style, settings);
+            window_.setVerticalSyncEnabled(vsync_);
+        }
+        window_.setKeyRepeatEnabled(true);
+    }
+
     sf::RenderWindow window_;
+    sf::String title_;
+    bool vsync_ = true;
+    bool fullscreen_ = false;
+    sf::Vector2u windowed_size_{1280, 800};
     sf::Clock clock_;
     std::unique_ptr<AudioDevice> audio_;
     bool shaders_available_ = false;

@@ -65,6 +65,8 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
                              "(for example 60,0,0,24)";
             }
         }
+        else if (a == "--monkey" && has_next) line.monkey_frames = std::max(read_whole_number(args[i + 1]), 0);
+        else if (a == "--seed" && has_next) line.seed = read_whole_number(args[i + 1]);
     }
     return line;
 }

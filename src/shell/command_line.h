@@ -22,6 +22,8 @@ struct CommandLine {
     bool edit = false;            // "--edit"
     bool mobile_preview = false;  // "--mobile-preview"
     bool intro_preview = false;   // "--intro-preview"
+    int monkey_frames = 0;        // "--monkey" FRAMES: random input for that many frames (0: off)
+    int seed = 0;                 // "--seed" N: the monkey's random seed
     // "--safe-area" L,T,R,B: a pretended notch, in real pixels from each edge (the phone
     // preview reads it).
     std::optional<SafeInsets> safe_area;

@@ -82,6 +82,8 @@ public:
     CampaignFlow flow;
     Widgets widgets;
     HintScreen official_hint;
+    // The lessons and the live coaching (screens::register_all gives the real one).
+    std::unique_ptr<TutorialDriver> tutorial = std::make_unique<TutorialDriver>();
 
     // ---- state --------------------------------------------------------------------------------
     double clock = 0.0;         // time since start, advanced by every frame that runs the loop
@@ -121,6 +123,9 @@ public:
     // Puts in the real touch controls (screens::register_all does); on a phone the frog then
     // walks by the pad.
     void set_touch_controls(std::unique_ptr<TouchControls> controls);
+    // Where a per-user file of this name lives: beside the progress file (a test's private
+    // folder), which is the per-user data directory in the game.
+    std::filesystem::path user_file(std::string_view name) const;
     // Switches to the night art (for good) and its interface theme.
     void use_night_art();
     // The stage is active exactly while the night art is on.

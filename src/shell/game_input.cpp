@@ -72,6 +72,8 @@ void Game::window_event(const InputEvent& e) {
     const bool lost = (e.type == InputType::FocusLost || e.type == InputType::AppPaused) && !command_line.qa;
     const bool gained = (e.type == InputType::FocusGained || e.type == InputType::AppResumed) && !command_line.qa;
     const bool back = e.type == InputType::BackRequested;
+    // Away from the window the game is silent, whatever screen or curtain is up.
+    if (lost || gained) sound->set_suspended(lost);
     if (LeafCurtain* curtain = flow.curtain.get()) {
         if (lost) curtain->set_focused(false);
         if (gained) curtain->set_focused(true);

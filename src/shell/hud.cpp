@@ -39,6 +39,7 @@ public:
     }
     void draw(Canvas& canvas) override {
         game_.presenter->draw_hud(game_, canvas);
+        game_.tutorial->draw_live(game_, canvas);
         if (!game_.official_hint.is_open()) return;
         ui::night::panel(canvas, {24, 727, 850, 57});
         TextStyle line;

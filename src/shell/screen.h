@@ -70,6 +70,9 @@ public:
 
     const ScreenTraits& traits() const { return traits_; }
 
+    // Once at start-up, when the stage is made and before the first screen opens: a screen
+    // that keeps a per-user file reads it here (the settings page applies its volumes).
+    virtual void start(Game& /*game*/) {}
     // Becomes the active screen: set up state and build widgets (`ui` is already cleared).
     virtual void enter(Game& game) = 0;
     // Another screen takes over; widgets need no tearing down (the next screen clears `ui`).

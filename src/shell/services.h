@@ -114,6 +114,20 @@ public:
     void back(Game& game);
 };
 
+// The lessons and the live coaching. The game node tells it of every level start and looks in
+// once a frame; the play HUD lets it draw the coaching banner. Quiet by default: a build (or a
+// test) without lessons plays on undisturbed.
+class TutorialDriver {
+public:
+    virtual ~TutorialDriver() = default;
+    // At the end of every level start, once the level is on "play".
+    virtual void consider_start(Game& /*game*/) {}
+    // Every frame that runs the play loop, after the frog's animation has caught up.
+    virtual void consider_context(Game& /*game*/) {}
+    // On the play HUD's canvas, in canvas pixels.
+    virtual void draw_live(Game& /*game*/, Canvas& /*canvas*/) {}
+};
+
 // The tongue the replay shows: where it meets the target and how long the transfer lasts.
 struct ReplayTransferEffect {
     Vec2 b;

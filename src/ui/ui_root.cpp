@@ -182,6 +182,7 @@ void UiRoot::set_hover(Control* target) {
         if (std::find(old.begin(), old.end(), c) == old.end()) {
             c->hovered_ = true;
             c->mouse_entered();
+            if (auto* b = dynamic_cast<BaseButton*>(c); b && on_button_entered) on_button_entered(*b);
         }
     hover_chain_.assign(chain.begin(), chain.end());
     hover_ = target;

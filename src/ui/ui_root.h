@@ -30,6 +30,7 @@ class TextMetrics;
 
 namespace yw::ui {
 
+class BaseButton;
 class Tooltip;
 
 class UiRoot {
@@ -68,6 +69,12 @@ public:
 
     TweenHandle create_tween() { return tweens_.create(); }
     TweenRunner& tweens() { return tweens_; }
+
+    // ---- every button of the tree
+    // A button was activated (after its own action ran), and the pointer entered a button.
+    // The interface sounds hang here, so no screen has to wire them to its buttons.
+    std::function<void(BaseButton&)> on_button_pressed;
+    std::function<void(BaseButton&)> on_button_entered;
 
     // ---- state
     Control* focus_owner() const { return focus_.get(); }

@@ -136,8 +136,9 @@ TEST_F(Menu, OnPhonesTheChoicesAndTitleFollowTheBank) {
 TEST_F(Menu, OtherChoicesOpenTheMapDoNoHarmOrQuit) {
     Game& g = start();
     click_button("Menu_settings");
-    frame();  // no settings page in this build
-    EXPECT_EQ(g.screen(), ScreenId::menu);
+    frame();
+    EXPECT_EQ(g.screen(), ScreenId::settings);
+    g.flow.show_menu();
     click_button("Menu_workshop");
     frame();  // no workshop in this build
     EXPECT_EQ(g.screen(), ScreenId::menu);

@@ -18,6 +18,7 @@
 #include "shell/game.h"
 #include "shell/night_presenter.h"
 #include "ui/night_widgets.h"
+#include "ui/button.h"
 
 namespace yw::test {
 namespace {
@@ -148,6 +149,47 @@ TEST(ScreenCaptures, ThePhonePadInsideANotch) {
     frames(game, 5);
     save(*platform, "touch_legend.png");
     std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenCaptures, SettingsPageAndPrivacyText) {
+    for (bool phone : {false, true}) {
+        PlatformOptions options;
+        options.audio = false;
+        options.mobile_preview = phone;
+        if (phone) options.window_size = {800, 1280};
+        std::unique_ptr<Platform> platform = open_platform(options);
+        if (!platform->has_window()) GTEST_SKIP() << "no display";
+        std::filesystem::create_directories(OUT);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("yw_settings_" + std::to_string(::getpid()));
+        std::unique_ptr<Game> owned =
+            window_game(*platform, dir, false, phone ? std::vector<std::string>{"--mobile-preview"} : std::vector<std::string>{});
+        Game& game = *owned;
+        frames(game, 10);
+        game.flow.show_settings();
+        ASSERT_EQ(game.screen(), ScreenId::settings);
+        frames(game, 30);
+        save(*platform, phone ? "settings_phone.png" : "settings.png");
+        if (!phone) {
+            // The switch takes the window to the whole display and back to its size.
+            auto* full = game.widgets.node().find_as<ui::CheckButton>("Fullscreen");
+            ASSERT_NE(full, nullptr);
+            full->press();
+            frames(game, 10);
+            EXPECT_TRUE(platform->fullscreen());
+            save(*platform, "settings_fullscreen.png");
+            full->press();
+            frames(game, 10);
+            EXPECT_FALSE(platform->fullscreen());
+            EXPECT_EQ(platform->window_size(), (Vec2{1280, 800}));
+        }
+        if (phone) {
+            game.widgets.node().find_as<ui::Button>("Privacy")->press();
+            frames(game, 10);
+            save(*platform, "privacy_phone.png");
+        }
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace
