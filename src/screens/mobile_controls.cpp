@@ -16,9 +16,12 @@ namespace {
 
 MobileControls::Role role_of(PadButton b) {
     switch (b) {
-        case PadButton::left: return MobileControls::Role::left;
-        case PadButton::right: return MobileControls::Role::right;
-        case PadButton::jump: return MobileControls::Role::jump;
+        case PadButton::left:
+            return MobileControls::Role::left;
+        case PadButton::right:
+            return MobileControls::Role::right;
+        case PadButton::jump:
+            return MobileControls::Role::jump;
     }
     return MobileControls::Role::scene;
 }
@@ -45,7 +48,9 @@ ui::Control* search(const ui::Control& c, Vec2 p) {
     return nullptr;
 }
 
-bool in_play_or_menu(ScreenId s) { return s == ScreenId::play || s == ScreenId::menu; }
+bool in_play_or_menu(ScreenId s) {
+    return s == ScreenId::play || s == ScreenId::menu;
+}
 
 }  // namespace
 
@@ -62,7 +67,8 @@ Rect input_rect(const ui::Control& widget) {
     const Rect r = widget.global_rect();
     const auto* b = dynamic_cast<const ui::BaseButton*>(&widget);
     const double scale = widget.scale().x;
-    if (!b || !b->press_effect().attached() || !b->press_effect().enabled() || scale <= 0.0) return r;
+    if (!b || !b->press_effect().attached() || !b->press_effect().enabled() || scale <= 0.0)
+        return r;
     const Vec2 size = r.size() * (b->press_effect().base_scale() / scale);
     return {r.center() - size * 0.5, size};
 }
@@ -90,7 +96,9 @@ int MobileControls::direction() const {
     return (held(PadButton::right) ? 1 : 0) - (held(PadButton::left) ? 1 : 0);
 }
 
-MobilePad* MobileControls::pad() const { return pad_.get(); }
+MobilePad* MobileControls::pad() const {
+    return pad_.get();
+}
 
 bool MobileControls::holds(const ui::Control* widget) const {
     return std::any_of(fingers_.begin(), fingers_.end(), [widget](const auto& f) {
@@ -133,10 +141,17 @@ std::optional<PadButton> MobileControls::pad_button_at(Vec2 point, std::size_t c
 
 bool MobileControls::input(Game& game, const InputEvent& e) {
     switch (e.type) {
-        case InputType::TouchMoved: drag(e); return true;
-        case InputType::TouchUp: release(e); return true;
-        case InputType::TouchDown: press(game, e); return true;
-        default: return false;
+        case InputType::TouchMoved:
+            drag(e);
+            return true;
+        case InputType::TouchUp:
+            release(e);
+            return true;
+        case InputType::TouchDown:
+            press(game, e);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -225,7 +240,8 @@ void MobileControls::tap_scene(Game& game, const InputEvent& e) {
     const bool moved = !(e.position == game.camera.pointer_screen);
     game.camera.point_at(e.position);
     if (screen == ScreenId::menu) {
-        if (auto* menu = dynamic_cast<NightMenu*>(game.active_screen())) menu->fire(game, game.camera.pointer);
+        if (auto* menu = dynamic_cast<NightMenu*>(game.active_screen()))
+            menu->fire(game, game.camera.pointer);
         return;
     }
     // A token chosen among several belonged to where the last tap was.

@@ -64,7 +64,9 @@ public:
     int direction() const override;
     void layout(Game& game) override;
     void mount(Game& game) override;
-    Rect pad_rect(PadButton button) const override { return rects_[static_cast<std::size_t>(button)]; }
+    Rect pad_rect(PadButton button) const override {
+        return rects_[static_cast<std::size_t>(button)];
+    }
 
     // A finger holds the pad button.
     bool held(PadButton button) const;

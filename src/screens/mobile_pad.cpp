@@ -39,12 +39,15 @@ BoxStyle pad_normal_style() {
 BoxStyle pad_pressed_style() {
     return ui::rounded_box(Color(0.18, 0.31, 0.35, 0.88), ui::night::rgb(0xffe49a), 3.0, 24.0);
 }
-BoxStyle pad_legend_style() { return ui::rounded_box(ui::night::rgb(0xe8e8cd), TRANSPARENT, 0.0, 12.0); }
+BoxStyle pad_legend_style() {
+    return ui::rounded_box(ui::night::rgb(0xe8e8cd), TRANSPARENT, 0.0, 12.0);
+}
 
 void draw_pad_glyph(Canvas& canvas, Vec2 p, std::string_view symbol, Color colour) {
     if (symbol == "left" || symbol == "right") {
         const double s = symbol == "left" ? -1.0 : 1.0;
-        const Vec2 tri[3] = {p + Vec2{14.0 * s, 0.0}, p + Vec2{-9.0 * s, -15.0}, p + Vec2{-9.0 * s, 15.0}};
+        const Vec2 tri[3] = {p + Vec2{14.0 * s, 0.0}, p + Vec2{-9.0 * s, -15.0},
+                             p + Vec2{-9.0 * s, 15.0}};
         canvas.draw_colored_polygon(tri, colour);
     } else if (symbol == "jump") {
         const Vec2 chevron[3] = {p + Vec2{-14.0, -1.0}, p + Vec2{0.0, -15.0}, p + Vec2{14.0, -1.0}};
@@ -64,7 +67,9 @@ MobilePad::MobilePad(const MobileControls& controller)
     set_mouse_filter(ui::MouseFilter::Ignore);
 }
 
-MobilePad::MobilePad() : Control(std::string(LEGEND_NAME)) { set_mouse_filter(ui::MouseFilter::Ignore); }
+MobilePad::MobilePad() : Control(std::string(LEGEND_NAME)) {
+    set_mouse_filter(ui::MouseFilter::Ignore);
+}
 
 void MobilePad::process(double dt) {
     if (legend()) return;
@@ -88,7 +93,8 @@ void MobilePad::draw(Canvas& canvas) {
         const bool held = controller_->held(b);
         const Vec2 c = r.center();
         const Vec2 size = r.size() * scale;
-        canvas.draw_box({c - size * 0.5, size}, tinted(*this, held ? pad_pressed_style() : pad_normal_style()));
+        canvas.draw_box({c - size * 0.5, size},
+                        tinted(*this, held ? pad_pressed_style() : pad_normal_style()));
         double glyph = GLYPH_SCALE * scale;
         if (b == PadButton::jump) glyph *= r.w / JUMP_GLYPH_WIDTH;
         const TransformScope scaled(canvas, Transform::translation(c) * Transform::scaling(glyph) *

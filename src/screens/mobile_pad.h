@@ -48,7 +48,9 @@ public:
 
     bool legend() const { return controller_ == nullptr; }
     // How far a pad button has sunk (1 at rest, PRESS_SCALE fully held).
-    double press_scale(PadButton button) const { return press_scales_[static_cast<std::size_t>(button)]; }
+    double press_scale(PadButton button) const {
+        return press_scales_[static_cast<std::size_t>(button)];
+    }
 
     void process(double dt) override;
     void draw(Canvas& canvas) override;

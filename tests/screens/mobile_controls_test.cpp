@@ -3,10 +3,11 @@
 // level fires the tongue, the safe area moves the pad and the HUD, and the back gesture steps
 // back by screen.
 
+#include "screens/mobile_controls.h"
+
 #include <gtest/gtest.h>
 
 #include "core/rect_rules.h"
-#include "screens/mobile_controls.h"
 #include "screens/mobile_pad.h"
 #include "screens/screens_fixture.h"
 #include "screens/story_intro.h"
@@ -30,7 +31,9 @@ public:
     }
     MobileControls& pad() { return *dynamic_cast<MobileControls*>(game->mobile.get()); }
     Vec2 on(PadButton b) { return game->mobile->pad_rect(b).center(); }
-    Vec2 centre(std::string_view widget) { return game->widgets.node().find(widget)->global_rect().center(); }
+    Vec2 centre(std::string_view widget) {
+        return game->widgets.node().find(widget)->global_rect().center();
+    }
     void down(Vec2 at, int finger = 0) { send(InputType::TouchDown, at, finger); }
     void move(Vec2 at, int finger = 0) { send(InputType::TouchMoved, at, finger); }
     void up(Vec2 at, int finger = 0) { send(InputType::TouchUp, at, finger); }
@@ -54,14 +57,19 @@ TEST(PadLayout, FollowsTheCanvasAndTheSafeArea) {
     };
     const Case cases[] = {
         {"the design frame: where the pad starts", {1280, 800}, {0, 0, 1280, 800}, PAD_START_RECTS},
-        {"a notch at the left and a bar at the bottom", {1280, 800}, {90, 0, 1190, 760},
+        {"a notch at the left and a bar at the bottom",
+         {1280, 800},
+         {90, 0, 1190, 760},
          {Rect{106, 596, 144, 144}, Rect{270, 596, 144, 144}, Rect{1050, 556, 184, 184}}},
-        {"a wide phone with a notch at the right", {1422, 800}, {0, 0, 1360, 800},
+        {"a wide phone with a notch at the right",
+         {1422, 800},
+         {0, 0, 1360, 800},
          {Rect{44, 630, 144, 144}, Rect{208, 630, 144, 144}, Rect{1160, 590, 184, 184}}},
     };
     for (const Case& c : cases) {
         const std::array<Rect, 3> got = screens::pad_layout(c.canvas, c.safe);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(got[i], c.pad[i]) << c.name << " button " << i;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(got[i], c.pad[i]) << c.name << " button " << i;
     }
 }
 
@@ -94,10 +102,11 @@ TEST_F(Touch, AWalkingFingerSlidesBetweenTheMoveButtonsButNeverJumps) {
         MobileControls::Role role;
     };
     const Step steps[] = {
-        {on(PadButton::right), 1, MobileControls::Role::right},        // the frog turns round
-        {{left.x + 20, left.y - 60}, 0, MobileControls::Role::move_out}, // off both: it stops
-        {on(PadButton::left), -1, MobileControls::Role::left},          // back on: it walks again
-        {on(PadButton::jump), 0, MobileControls::Role::move_out},       // the jump button is not a move button
+        {on(PadButton::right), 1, MobileControls::Role::right},           // the frog turns round
+        {{left.x + 20, left.y - 60}, 0, MobileControls::Role::move_out},  // off both: it stops
+        {on(PadButton::left), -1, MobileControls::Role::left},            // back on: it walks again
+        {on(PadButton::jump), 0,
+         MobileControls::Role::move_out},  // the jump button is not a move button
     };
     down(on(PadButton::left));
     for (const Step& s : steps) {
@@ -177,7 +186,8 @@ TEST_F(Touch, BackStepsBackByScreen) {
          ScreenId::won, ScreenId::menu},
         {"the loss card too", [](Game& g) { g.world->state = PlayState::dead; }, ScreenId::dead,
          ScreenId::menu},
-        {"the level map too", [](Game& g) { g.flow.show_levels(); }, ScreenId::levels, ScreenId::menu},
+        {"the level map too", [](Game& g) { g.flow.show_levels(); }, ScreenId::levels,
+         ScreenId::menu},
     };
     for (const Case& c : cases) {
         Game& g = play();
@@ -242,7 +252,8 @@ TEST_F(Touch, ANotchMovesThePadTheIconsAndTheMoon) {
     for (const char* name : {"Hud_hint", "Hud_restart", "Hud_pause", "DifficultyMoon"}) {
         EXPECT_TRUE(encloses(safe, g.widgets.node().find(name)->global_rect())) << name;
     }
-    EXPECT_EQ(g.widgets.node().find("Hud_pause")->global_rect().position(), (Vec2{1220 - 280 + 164, 42}));
+    EXPECT_EQ(g.widgets.node().find("Hud_pause")->global_rect().position(),
+              (Vec2{1220 - 280 + 164, 42}));
     // The area moves (the phone turned round): everything follows at once.
     platform.set_safe_insets(SafeInsets{0, 0, 90, 0});
     frame();
@@ -321,8 +332,8 @@ TEST(TouchTarget, TheTopmostVisibleButtonOutsideWhatAListHidesAndInsideAnOpenDia
         const ui::Control* target;
     };
     const Case cases[] = {
-        {{50, 50}, &under}, {{120, 120}, &over}, {{250, 250}, &over}, {{350, 350}, nullptr},
-        {{500, 90}, &row},  {{500, 120}, nullptr},
+        {{50, 50}, &under},    {{120, 120}, &over}, {{250, 250}, &over},
+        {{350, 350}, nullptr}, {{500, 90}, &row},   {{500, 120}, nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(screens::touch_target(root, c.at), c.target) << c.at.x << "," << c.at.y;
