@@ -44,8 +44,8 @@ struct InputEvent {
     // away by the system (a gesture, a call) rather than lifted: it must not count as a tap.
     int finger = 0;
     bool cancelled = false;
-    // Made by the platform from another event: a mouse event from a touch, or (in the phone
-    // preview) a touch from the mouse.
+    // Made by the platform from another event: a mouse event from a touch, the same press
+    // twice. (The phone preview's touches are not: there the mouse is the finger.)
     bool emulated = false;
     Vec2 size;
 

@@ -46,7 +46,9 @@ void InputTracker::preview(const InputEvent& e, std::vector<InputEvent>& out) {
             keys_[index(Key::Escape)] = false;
             return;
         case InputType::MouseMoved:
-            if (preview_finger_down_[0]) preview_touch(e, InputType::TouchMoved, 0, e.position, out);
+            if (preview_finger_down_[0]) {
+                preview_touch(e, InputType::TouchMoved, 0, e.position, out);
+            }
             if (preview_finger_down_[1] && buttons_[static_cast<int>(MouseButton::Right)]) {
                 resting_finger_at_ = e.position;
                 preview_touch(e, InputType::TouchMoved, 1, e.position, out);
@@ -57,7 +59,8 @@ void InputTracker::preview(const InputEvent& e, std::vector<InputEvent>& out) {
             const bool down = e.type == InputType::MouseButtonPressed;
             if (e.button == MouseButton::Left && preview_finger_down_[0] != down) {
                 preview_finger_down_[0] = down;
-                preview_touch(e, down ? InputType::TouchDown : InputType::TouchUp, 0, e.position, out);
+                const InputType type = down ? InputType::TouchDown : InputType::TouchUp;
+                preview_touch(e, type, 0, e.position, out);
             } else if (e.button == MouseButton::Right && down) {
                 // Lifted where it rests; a press anywhere else puts it straight down there.
                 if (preview_finger_down_[1]) {
@@ -85,7 +88,8 @@ void InputTracker::translate(const InputEvent& raw, Vec2 window_size, std::vecto
     if (phone_preview_ && !e.emulated) {
         const bool escape = (e.type == InputType::KeyPressed || e.type == InputType::KeyReleased) &&
                             e.key == Key::Escape;
-        const bool mouse = e.type == InputType::MouseMoved || e.type == InputType::MouseButtonPressed ||
+        const bool mouse = e.type == InputType::MouseMoved ||
+                           e.type == InputType::MouseButtonPressed ||
                            e.type == InputType::MouseButtonReleased;
         if (mouse) {
             mouse_position_ = e.position;

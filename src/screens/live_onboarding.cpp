@@ -222,7 +222,8 @@ void LiveOnboarding::draw(Game& game, Canvas& canvas) const {
     }
     // Touch: the pad's glyph for the gesture beside the text, and the pad's own buttons marked.
     const double middle = banner.center().x;
-    draw_pad_glyph(canvas, {middle - 95.0, banner.y + 58.0}, glyph_of(step.gesture), ui::night::TEXT);
+    draw_pad_glyph(canvas, {middle - 95.0, banner.y + 58.0}, glyph_of(step.gesture),
+                   ui::night::TEXT);
     text_at_baseline(canvas, {middle - 65.0, banner.y + 65.0}, banner.w / 2.0 + 47.0, keys, 22.0,
                      TextAlign::Left);
     std::vector<PadButton> marked_pad;

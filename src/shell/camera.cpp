@@ -36,7 +36,8 @@ Rect Camera::safe_rect() const {
     if (k.valid && k.frame == frame && k.canvas == c && k.scale == scale) return k.rect;
     k = {true, frame, c, scale, whole};
     if (const std::optional<Rect> area = platform_.display_safe_area()) {
-        const Rect mapped = intersection(whole, window_rect_to_canvas(*area, platform_.window_size()));
+        const Rect mapped =
+            intersection(whole, window_rect_to_canvas(*area, platform_.window_size()));
         // A display that reports a safe area of no size has told us nothing.
         if (!mapped.empty()) k.rect = mapped;
     }

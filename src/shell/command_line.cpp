@@ -27,7 +27,8 @@ std::optional<SafeInsets> read_safe_insets(std::string_view text) {
     std::size_t at = 0;
     for (;;) {
         const std::size_t comma = text.find(',', at);
-        const std::string_view part = text.substr(at, comma == std::string_view::npos ? comma : comma - at);
+        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+        const std::string_view part = text.substr(at, end - at);
         // Six digits is more than any display has pixels.
         if (part.empty() || part.size() > 6) return std::nullopt;
         double v = 0.0;

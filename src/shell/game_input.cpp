@@ -69,8 +69,10 @@ void Game::key_input(const InputEvent& e) {
 void Game::window_event(const InputEvent& e) {
     // An unattended run never has a player at the window: whatever focus the display gives it
     // must not change what it captures.
-    const bool lost = (e.type == InputType::FocusLost || e.type == InputType::AppPaused) && !command_line.qa;
-    const bool gained = (e.type == InputType::FocusGained || e.type == InputType::AppResumed) && !command_line.qa;
+    const bool lost =
+        (e.type == InputType::FocusLost || e.type == InputType::AppPaused) && !command_line.qa;
+    const bool gained =
+        (e.type == InputType::FocusGained || e.type == InputType::AppResumed) && !command_line.qa;
     const bool back = e.type == InputType::BackRequested;
     // Away from the window the game is silent, whatever screen or curtain is up.
     if (lost || gained) sound->set_suspended(lost);

@@ -100,9 +100,10 @@ void build_play_hud(Game& game, bool controls) {
     hud_icon(game, "pause", "暂停 · Esc", 1184, [&game] { game.pause_game(); });
     if (game.is_mobile()) {
         // A phone's icons and moon start inside the safe area, not only from the next layout.
-        const Rect safe = game.camera.safe_rect();
+        const Camera& camera = game.camera;
         for (ui::Control* child : w.node().children()) {
-            place_hud_widget(*child, game.camera.canvas_size(), safe, game.camera.ui_center_offset());
+            place_hud_widget(*child, camera.canvas_size(), camera.safe_rect(),
+                             camera.ui_center_offset());
         }
     }
 }

@@ -86,8 +86,9 @@ enum class PadButton { left, right, jump };
 inline constexpr std::array<PadButton, 3> PAD_BUTTONS = {PadButton::left, PadButton::right,
                                                          PadButton::jump};
 // Where the pad sits before its first layout, in canvas pixels.
-inline constexpr std::array<Rect, 3> PAD_START_RECTS = {
-    Rect{44.0, 630.0, 144.0, 144.0}, Rect{208.0, 630.0, 144.0, 144.0}, Rect{1050.0, 590.0, 184.0, 184.0}};
+inline constexpr std::array<Rect, 3> PAD_START_RECTS = {Rect{44.0, 630.0, 144.0, 144.0},
+                                                        Rect{208.0, 630.0, 144.0, 144.0},
+                                                        Rect{1050.0, 590.0, 184.0, 184.0}};
 
 // The phone's touch controls as the game node drives them: the on-screen pad, the fingers on it
 // and on the interface, and the back gesture. The quiet default is a pad nobody touches, which
