@@ -27,8 +27,6 @@ public:
     std::string capture_png(const std::filesystem::path& path) override;
     Picture capture_picture() override { return {}; }
 
-    Rect safe_area() const override { return safe_area_ ? *safe_area_ : Platform::safe_area(); }
-
     // --- test controls ------------------------------------------------------------------------
     // Queues an event as the window would send it (positions in window pixels).
     void push_window_event(const InputEvent& raw) { push_raw_event(raw); }
@@ -36,8 +34,6 @@ public:
     void push_canvas_event(InputEvent e);
     // Resizes the pretend window; a Resized event is queued.
     void set_window_size(Vec2 size);
-    // Pretends to be a phone with a notch: the safe area in canvas pixels.
-    void set_safe_area(const Rect& area) { safe_area_ = area; }
     // Moves the clock on (the game's frame loop reads now()).
     void advance_clock(double seconds) { clock_ += seconds; }
     // Every present() also moves the clock on by this much (1/60 s unless changed; 0 leaves
@@ -68,7 +64,6 @@ protected:
 
 private:
     Vec2 window_size_;
-    std::optional<Rect> safe_area_;
     double clock_ = 0.0;
     double frame_time_ = 1.0 / 60.0;
     int frames_ = 0;

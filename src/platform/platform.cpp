@@ -13,7 +13,22 @@ Platform::Platform(const PlatformOptions& options, std::unique_ptr<FontSystem> f
       resource_root_(options.resource_root.empty() ? find_resource_root() : options.resource_root) {
     canvas_ = std::make_unique<Canvas>(*fonts_, canvas_size_for(options.window_size),
                                        canvas_scale_for(options.window_size));
-    input_.set_mouse_emulates_touch(options.mobile_preview);
+    input_.set_phone_preview(options.mobile_preview);
+    safe_insets_ = options.safe_insets;
+}
+
+std::optional<Rect> Platform::display_safe_area() const {
+    if (!safe_insets_) return std::nullopt;
+    const Vec2 w = window_size();
+    const SafeInsets& i = *safe_insets_;
+    return Rect{i.left, i.top, w.x - i.left - i.right, w.y - i.top - i.bottom};
+}
+
+void Platform::set_safe_insets(std::optional<SafeInsets> insets) {
+    safe_insets_ = insets;
+    InputEvent e;
+    e.type = InputType::SafeAreaChanged;
+    push_raw_event(e);
 }
 
 Platform::~Platform() = default;
@@ -51,6 +66,7 @@ void Platform::present() {
         for (const DrawCommand& cmd : list) stats_.screen_copies += cmd.copy != nullptr ? 1 : 0;
     }
     display();
+    ++frame_number_;
     last_stats_ = stats_;
     stats_ = {};
 }

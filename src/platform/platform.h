@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,8 +33,11 @@ namespace yw {
 struct PlatformOptions {
     Vec2 window_size{1280.0, 800.0};
     std::string title = "萤苇";
-    // The phone preview on a desktop: the mouse also acts as finger 0.
+    // The phone preview on a desktop: the mouse acts as fingers and Escape as the back gesture
+    // (InputTracker::set_phone_preview).
     bool mobile_preview = false;
+    // A pretended notch, so a phone's safe area can be tried on a desktop.
+    std::optional<SafeInsets> safe_insets;
     bool vsync = true;
     // False: the silent device even when a sound card is there (automated runs need no sound).
     bool audio = true;
@@ -94,14 +98,16 @@ public:
     // (canvas − design) / 2: where the 1280 × 800 design frame sits in the canvas.
     Vec2 ui_center_offset(bool centred = true) const { return yw::ui_center_offset(canvas_size(), centred); }
 
+    // The part of the window no notch or rounded corner covers, in real window pixels, as the
+    // display reports it; nothing when it reports none (a desktop). It follows the window's
+    // size. The game maps it into the canvas itself.
+    std::optional<Rect> display_safe_area() const;
+    // Pretends the display has a notch (or none): a SafeAreaChanged event is queued.
+    void set_safe_insets(std::optional<SafeInsets> insets);
     // Full screen on the desktop's display, or back to a window of the size it had before;
     // the game is told through a Resized event. Nothing happens on the null platform.
     virtual void set_fullscreen(bool /*on*/) {}
     virtual bool fullscreen() const { return false; }
-
-    // The part of the canvas no notch or rounded corner covers (canvas pixels). The whole
-    // canvas on desktop.
-    virtual Rect safe_area() const { return Rect({0.0, 0.0}, canvas_size()); }
 
     // --- events -------------------------------------------------------------------------------
     // The next waiting event, positions in canvas pixels; false when none is left this frame.
@@ -120,6 +126,9 @@ public:
     // Renders the canvas's layers to the window and shows them.
     void present();
     const FrameStats& last_frame_stats() const { return last_stats_; }
+    // How many frames were presented: the number of the frame being prepared, which input,
+    // update and drawing of one frame share.
+    std::uint64_t frame_number() const { return frame_number_; }
     // Waits until the device has finished every drawing sent so far (benchmarks time whole
     // frames with it; the game never needs it). Nothing on the null platform.
     virtual void finish() {}
@@ -239,6 +248,8 @@ private:
     std::map<std::string, Atlas> atlases_;
     bool exit_requested_ = false;
     int exit_code_ = 0;
+    std::optional<SafeInsets> safe_insets_;
+    std::uint64_t frame_number_ = 0;
 };
 
 // The folder holding assets/ and shaders/: the executable's own folder (found through

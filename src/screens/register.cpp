@@ -2,6 +2,7 @@
 
 #include "screens/level_editor.h"
 #include "screens/level_map.h"
+#include "screens/mobile_controls.h"
 #include "screens/night_menu.h"
 #include "screens/night_settings.h"
 #include "screens/story_intro.h"
@@ -40,6 +41,7 @@ void register_all(Game& game) {
     }
     // The lesson panel and the live coaching, which the "tutorial" screen shows.
     game.tutorial = std::make_unique<TutorialUi>();
+    game.set_touch_controls(std::make_unique<MobileControls>());
 }
 
 }  // namespace yw::screens

@@ -82,6 +82,7 @@ void build_play_hud(Game& game, bool controls) {
     auto& pill = w.node().add<StatusPill>(game);
     pill.set_position(-game.camera.ui_center_offset());
     pill.set_size(game.camera.canvas_size());
+    if (game.is_mobile()) game.mobile->mount(game);
     if (game.flow.editor_test) {
         w.button("返回编辑 F2", {850, 30, 165, 42}, [&game] { game.flow.enter_editor(); }, false, true);
         w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::INK, true);
@@ -94,6 +95,14 @@ void build_play_hud(Game& game, bool controls) {
     }
     hud_icon(game, "restart", "重来 · R", 1108, [&game] { game.start_level(game.world->level_index); });
     hud_icon(game, "pause", "暂停 · Esc", 1184, [&game] { game.pause_game(); });
+    if (game.is_mobile()) {
+        // A phone's icons and moon start inside the safe area, not only from the next layout.
+        const Camera& camera = game.camera;
+        for (ui::Control* child : w.node().children()) {
+            place_hud_widget(*child, camera.canvas_size(), camera.safe_rect(),
+                             camera.ui_center_offset());
+        }
+    }
 }
 
 void add_overlay_shade(Game& game) {
