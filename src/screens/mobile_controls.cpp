@@ -1,12 +1,14 @@
 #include "screens/mobile_controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/rect_rules.h"
 #include "screens/mobile_pad.h"
 #include "screens/night_menu.h"
 #include "shell/game.h"
 #include "ui/button.h"
+#include "ui/scroll_list.h"
 #include "ui/slider.h"
 #include "ui/ui_root.h"
 
@@ -35,16 +37,35 @@ bool takes_touch(const ui::Control& c) {
     return dynamic_cast<const ui::BaseButton*>(&c) || dynamic_cast<const ui::Slider*>(&c);
 }
 
-ui::Control* search(const ui::Control& c, Vec2 p) {
+bool scrolls(const ui::Control& c) {
+    const auto* list = dynamic_cast<const ui::ScrollList*>(&c);
+    return list && list->max_scroll() > 0.0;
+}
+
+template <class Takes>
+ui::Control* search(const ui::Control& c, Vec2 p, Takes takes) {
     if (!c.visible() || c.is_queued_for_deletion()) return nullptr;
     // A clipping container (a scrolling list) hides what lies outside it: no touch there.
     if (!c.clip_children() || point_inside(c.global_rect(), p)) {
         const std::vector<ui::Control*> children = c.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (ui::Control* hit = search(**it, p)) return hit;
+            if (ui::Control* hit = search(**it, p, takes)) return hit;
         }
     }
-    if (takes_touch(c) && point_inside(input_rect(c), p)) return const_cast<ui::Control*>(&c);
+    if (takes(c) && point_inside(input_rect(c), p)) return const_cast<ui::Control*>(&c);
+    return nullptr;
+}
+
+const ui::Control& search_scope(const ui::UiRoot& ui) {
+    const ui::Control* scope = ui.top_modal();
+    return scope ? *scope : ui.root();
+}
+
+// The nearest list around a widget that has more to show than fits.
+ui::ScrollList* scrolling_list_around(const ui::Control& widget) {
+    for (ui::Control* c = widget.parent(); c; c = c->parent()) {
+        if (scrolls(*c)) return static_cast<ui::ScrollList*>(c);
+    }
     return nullptr;
 }
 
@@ -74,8 +95,11 @@ Rect input_rect(const ui::Control& widget) {
 }
 
 ui::Control* touch_target(const ui::UiRoot& ui, Vec2 point) {
-    const ui::Control* scope = ui.top_modal();
-    return search(scope ? *scope : ui.root(), point);
+    return search(search_scope(ui), point, takes_touch);
+}
+
+ui::ScrollList* scroll_target(const ui::UiRoot& ui, Vec2 point) {
+    return static_cast<ui::ScrollList*>(search(search_scope(ui), point, scrolls));
 }
 
 double slider_value_at(const ui::Slider& slider, double x) {
@@ -162,6 +186,19 @@ void MobileControls::drag(const InputEvent& e) {
     if (f.role == Role::widget) {
         if (auto* slider = dynamic_cast<ui::Slider*>(f.widget.get())) {
             slider->set_value(slider_value_at(*slider, e.position.x));
+        } else if (f.list && std::abs(e.position.y - f.from.y) > SCROLL_SLOP) {
+            // The finger is scrolling the list, not choosing the row it went down on.
+            if (auto* b = dynamic_cast<ui::BaseButton*>(f.widget.get())) b->let_go();
+            f.role = Role::scroll;
+            f.widget = {};
+        }
+    }
+    if (f.role == Role::scroll) {
+        // The content follows the finger from where it went down, in the list's own units (a
+        // story page scales its list with the window).
+        if (ui::ScrollList* list = f.list.get()) {
+            list->set_scroll(f.start -
+                             (list->from_global(e.position).y - list->from_global(f.from).y));
         }
     } else if (walking(f.role)) {
         // Only the move buttons: sliding onto the jump button does not jump.
@@ -206,14 +243,23 @@ void MobileControls::press(Game& game, const InputEvent& e) {
     ui::UiRoot& ui = game.widgets.root();
     if (ui::Control* target = touch_target(ui, p)) {
         if (auto* b = dynamic_cast<ui::BaseButton*>(target)) {
-            // A disabled button, or one another finger holds, swallows the press.
-            if (b->disabled() || holds(b)) return;
-            fingers_[e.finger] = {Role::widget, b};
+            ui::ScrollList* list = scrolling_list_around(*b);
+            // A disabled button, or one another finger holds, swallows the press; in a list
+            // the finger may still scroll it (most rows of the story library are locked).
+            if (b->disabled() || holds(b)) {
+                if (list) fingers_[e.finger] = {Role::scroll, {}, list, p, list->scroll()};
+                return;
+            }
+            fingers_[e.finger] = {Role::widget, b, list, p, list ? list->scroll() : 0.0};
             b->hold_down();
         } else if (auto* slider = dynamic_cast<ui::Slider*>(target)) {
             fingers_[e.finger] = {Role::widget, slider};
             slider->set_value(slider_value_at(*slider, p.x));
         }
+        return;
+    }
+    if (ui::ScrollList* list = scroll_target(ui, p)) {
+        fingers_[e.finger] = {Role::scroll, {}, list, p, list->scroll()};
         return;
     }
     if (ui.top_modal()) {

@@ -2,9 +2,10 @@
 // The phone's touch controls. Every touch goes through here before anything else sees it:
 // a finger on the pad walks or jumps the frog, a finger on a button or a slider works it the
 // way a phone player expects (a button acts when the finger lifts over it, never when it slides
-// off first), and a tap on the scene turns a story page, shoots the pond frog's tongue, or in a
-// level fires the tongue at what was tapped. Each finger is followed by its index from down to
-// up, so a thumb can hold "right" while another finger jumps and taps.
+// off first), a finger dragged up or down a scrolling list scrolls it (a phone has no wheel),
+// and a tap on the scene turns a story page, shoots the pond frog's tongue, or in a level fires
+// the tongue at what was tapped. Each finger is followed by its index from down to up, so a
+// thumb can hold "right" while another finger jumps and taps.
 //
 // The controls also lay the pad out inside the display's safe area, and on the back gesture
 // let everything go before the screen steps back.
@@ -19,6 +20,7 @@
 namespace yw {
 class Game;
 namespace ui {
+class ScrollList;
 class Slider;
 class UiRoot;
 }  // namespace ui
@@ -48,15 +50,29 @@ ui::Control* touch_target(const ui::UiRoot& ui, Vec2 point);
 // The value a finger at canvas x asks of a slider: its range spread over its width.
 double slider_value_at(const ui::Slider& slider, double x);
 
+// How far (canvas pixels, up or down) a finger that went down on a button in a scrolling list
+// travels before it scrolls the list instead; the level map's taps allow as much.
+inline constexpr double SCROLL_SLOP = 14.0;
+
+// The topmost visible list under `point` that has more to show than fits, searched like
+// touch_target (inside an open dialog or popup only); null when there is none.
+ui::ScrollList* scroll_target(const ui::UiRoot& ui, Vec2 point);
+
 class MobileControls : public TouchControls {
 public:
     // What a finger is doing: walking ("move_out" is a walking finger that slid off both move
-    // buttons, and stops the frog until it slides back), jumping, holding a widget, or nothing
-    // more after a tap on the scene.
-    enum class Role { left, right, jump, move_out, scene, widget };
+    // buttons, and stops the frog until it slides back), jumping, holding a widget, scrolling a
+    // list, or nothing more after a tap on the scene.
+    enum class Role { left, right, jump, move_out, scene, widget, scroll };
     struct Finger {
         Role role = Role::scene;
-        ui::Ref<ui::Control> widget;  // the button or slider held (Role::widget)
+        ui::Ref<ui::Control> widget{};  // the button or slider held (Role::widget)
+        // The list the finger went down in, when it can scroll (Role::scroll, or a button in
+        // it held until the finger travels past SCROLL_SLOP); where it went down, and the
+        // list's scroll then.
+        ui::Ref<ui::ScrollList> list{};
+        Vec2 from{};
+        double start = 0.0;
     };
 
     bool input(Game& game, const InputEvent& event) override;

@@ -9,8 +9,10 @@
 
 #include "core/rect_rules.h"
 #include "screens/mobile_pad.h"
+#include "screens/privacy_page.h"
 #include "screens/screens_fixture.h"
 #include "screens/story_intro.h"
+#include "ui/scroll_list.h"
 #include "ui/slider.h"
 #include "ui/ui_root.h"
 
@@ -310,6 +312,59 @@ TEST_F(Touch, ASliderFollowsItsFingerAcrossItsWidth) {
     up({left - 50, y});
     move({left + 200, y});
     EXPECT_DOUBLE_EQ(slider.value(), 0) << "a lifted finger holds nothing";
+}
+
+// A phone has no wheel: the story library's chapters and the privacy text scroll under a
+// finger, from anywhere in the list, locked rows included, while a row still answers a tap.
+TEST_F(Touch, AFingerDraggedAlongAListScrollsIt) {
+    write_progress(cleared_first(3));  // the first chapter open, the rest locked
+    Game& g = start({"--mobile-preview"});
+    g.flow.show_story_library();
+    frame();
+    auto* list = g.widgets.node().find_as<ui::ScrollList>("Chapters");
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->max_scroll(), 40.0) << "seven rows do not fit";
+    // The content moves by the finger's travel in the list's own units (the page is scaled).
+    const auto travelled = [list](Vec2 from, Vec2 to) {
+        return list->from_global(from).y - list->from_global(to).y;
+    };
+
+    const Vec2 open_row = centre("Chapter_0");
+    auto* row = g.widgets.node().find_as<ui::BaseButton>("Chapter_0");
+    down(open_row);
+    move(open_row + Vec2{0, -8});  // a shaky tap is still a tap
+    EXPECT_TRUE(row->is_pressing());
+    EXPECT_EQ(list->scroll(), 0.0);
+    move(open_row + Vec2{0, -40});
+    EXPECT_FALSE(row->is_pressing()) << "a scrolling finger lets the row go";
+    EXPECT_DOUBLE_EQ(list->scroll(), travelled(open_row, open_row + Vec2{0, -40}));
+    up(open_row + Vec2{0, -40});
+    EXPECT_EQ(g.screen(), ScreenId::stories) << "the row it went down on did not play";
+
+    const Vec2 locked_row = centre("Chapter_4");
+    down(locked_row);
+    move(locked_row + Vec2{0, -400});
+    EXPECT_DOUBLE_EQ(list->scroll(), list->max_scroll()) << "no further than the end";
+    move(locked_row + Vec2{0, 400});
+    EXPECT_EQ(list->scroll(), 0.0) << "nor past the top";
+    up(locked_row + Vec2{0, 400});
+
+    tap(centre("Chapter_0"));
+    EXPECT_EQ(g.screen(), ScreenId::chapter);
+
+    g.flow.show_settings();
+    screens::open_privacy_page(g);
+    frames(2);
+    auto* text = g.widgets.node().find_as<ui::ScrollList>("PrivacyText");
+    ASSERT_NE(text, nullptr);
+    ASSERT_GT(text->max_scroll(), 150.0) << "the policy is longer than the page";
+    const Vec2 at = text->global_rect().center();
+    down(at);
+    move(at + Vec2{0, -150});
+    EXPECT_DOUBLE_EQ(text->scroll(),
+                     text->from_global(at).y - text->from_global(at + Vec2{0, -150}).y);
+    up(at + Vec2{0, -150});
+    EXPECT_NE(screens::privacy_page(g), nullptr);
 }
 
 TEST(TouchTarget, TheTopmostVisibleButtonOutsideWhatAListHidesAndInsideAnOpenDialog) {
