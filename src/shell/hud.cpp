@@ -22,6 +22,9 @@ constexpr std::string_view HUD_PREFIX = "Hud_";
 constexpr std::string_view HUD_SYMBOLS[3] = {"hint", "restart", "pause"};
 constexpr std::string_view HUD_DRAWING = "HudDrawing";
 constexpr std::string_view MOON = "DifficultyMoon";
+constexpr std::string_view TEST_RUN_TAG = "TestRunTag";
+// Around the test run's tag, between its text and its pill's edge.
+constexpr Vec2 TAG_PAD{14, 6};
 
 int hud_slot(std::string_view name) {
     if (name.substr(0, HUD_PREFIX.size()) != HUD_PREFIX) return -1;
@@ -85,7 +88,19 @@ void build_play_hud(Game& game, bool controls) {
     if (game.is_mobile()) game.mobile->mount(game);
     if (game.flow.editor_test) {
         w.button("返回编辑 F2", {850, 30, 165, 42}, [&game] { game.flow.enter_editor(); }, false, true);
-        w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::INK, true);
+        ui::Label& tag = w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::INK, true);
+        tag.set_name(std::string(TEST_RUN_TAG));
+        // The tag's ink is the cards' ink: straight on the night ground it could not be read,
+        // so it sits on a small cream pill, as the replay's key hint does.
+        const Vec2 text = tag.text_layout().size;
+        auto& pill = w.node().add<ui::Panel>(std::string(TEST_RUN_TAG) + "Pill");
+        pill.set_style(ui::night::skin("panel"));
+        pill.set_mouse_filter(ui::MouseFilter::Ignore);
+        pill.set_rect({40 - TAG_PAD.x, 32 - TAG_PAD.y, text.x + 2 * TAG_PAD.x,
+                       text.y + 2 * TAG_PAD.y});
+        const std::vector<ui::Control*> children = w.node().children();
+        const auto under = std::find(children.begin(), children.end(), &tag);
+        w.node().move_child(pill, static_cast<std::size_t>(under - children.begin()));
     } else {
         auto& moon = w.node().add<ui::DifficultyMoon>(game.catalog.rating(game.world->level.id),
                                                       std::string(MOON));

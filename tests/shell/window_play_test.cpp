@@ -153,5 +153,34 @@ TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
     EXPECT_GT(light, 0.6);
 }
 
+TEST(WindowPlay, ATestRunsTagReadsOnTheNightGround) {
+    // "自制关卡试跑" is drawn in the cards' dark ink; behind it lies a light pill, not the
+    // dark ground it could not be read on.
+    PlatformOptions options;
+    options.audio = false;
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    GameOptions o;
+    o.args = {"--qa"};
+    o.catalog = builtin_catalog();
+    o.presenter = std::make_unique<NightPresenter>(*platform);
+    Game game(*platform, std::move(o));
+    game.enter();
+    game.flow.editor_test = true;
+    const auto first = static_cast<std::size_t>(levels::campaign_order()[0]);
+    game.flow.editor_draft = game.catalog.levels[first];
+    game.start_level(0);
+    ASSERT_EQ(game.world->level_index, -1);
+    for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
+    const Picture shot = platform->capture_picture();
+    // Just above the text's first line, along the tag's width.
+    double light = 0.0;
+    for (int x = 60; x < 150; x += 5) {
+        const Color c = shot.pixel(x, 29);
+        light += (c.r + c.g + c.b) / 3.0 / 18.0;
+    }
+    EXPECT_GT(light, 0.6);
+}
+
 }  // namespace
 }  // namespace yw::test
