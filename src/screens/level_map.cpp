@@ -157,6 +157,7 @@ void LevelMap::rebuild() {
     }
 
     const int slot = selected_ - first;
+    ui::Panel* title_pill = nullptr;
     if (slot >= 0 && slot < count && state_of(selected_) != "locked") {
         const Vec2 point = map_point(art::MAP_POINTS[slot]);
         auto& frog = page.add<ui::Picture>(ui::night::FROG_FRONT_PATH, ui::night::FROG_FRONT_REGION,
@@ -174,6 +175,7 @@ void LevelMap::rebuild() {
         const double x =
             std::clamp(point.x - width / 2.0, 10.0, std::max(10.0, logical_.x - width - 10.0));
         auto& panel = page.add<ui::Panel>("MapTitle");
+        title_pill = &panel;
         panel.set_style(ui::night::skin("panel"));
         panel.set_rect({x, point.y + 76.0, width, 30.0});
         panel.set_mouse_filter(ui::MouseFilter::Ignore);
@@ -195,6 +197,9 @@ void LevelMap::rebuild() {
     }).set_disabled(page_ >= page_count() - 1);
 
     build_footer(page);
+    // The stations low on the page (the first two of each) put their title where the footer's
+    // top edge lies: drawn after the footer it stays whole, a tab over the footer's rim.
+    if (title_pill) page.move_child(*title_pill, page.child_count() - 1);
     game_.flow.map_selected = selected_;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/rect_rules.h"
 #include "screens/level_map_node.h"
 #include "screens_fixture.h"
 
@@ -104,6 +105,25 @@ TEST_F(Map, ChoosingAStationSelectsItAndTheGameRemembersIt) {
     click_button("Menu_levels");
     frame();
     EXPECT_EQ(map()->selected(), 1) << "reopens where it was left";
+}
+
+TEST_F(Map, EveryStationsTitleShowsWholeOverTheFooter) {
+    // The first two stations of a page sit so low that their title reaches the footer's top
+    // edge; it is drawn over the footer, never hidden under it.
+    LevelMap& m = open(cleared_first(6));  // the whole first page open
+    for (int slot = 0; slot < 7; ++slot) {
+        click(node_centre(slot));
+        ASSERT_EQ(m.selected(), slot);
+        ui::Control* title = game->widgets.node().find("MapTitle");
+        ui::Control* footer = game->widgets.node().find("MapFooter");
+        ASSERT_TRUE(title && footer) << slot;
+        ASSERT_EQ(title->parent(), footer->parent());
+        if (!overlaps(title->global_rect(), footer->global_rect())) continue;
+        const std::vector<ui::Control*> drawn = title->parent()->children();
+        EXPECT_GT(std::find(drawn.begin(), drawn.end(), title) - drawn.begin(),
+                  std::find(drawn.begin(), drawn.end(), footer) - drawn.begin())
+            << "station " << slot + 1 << "'s title lies under the footer";
+    }
 }
 
 TEST_F(Map, PagesTurnWithArrowsKeysAndSlide) {
