@@ -119,19 +119,44 @@ double brightness(const Picture& p) {
     return n > 0 ? sum / n : 0.0;
 }
 
-TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
-    // The film grades the picture it lies over; the world and the stage line stay visible.
+// Mean brightness along row y of the picture, from x0 up to x1, every `step` pixels.
+double row_brightness(const Picture& p, int y, int x0, int x1, int step) {
+    double sum = 0.0;
+    int n = 0;
+    for (int x = x0; x < x1; x += step, ++n) {
+        const Color c = p.pixel(x, y);
+        sum += (c.r + c.g + c.b) / 3.0;
+    }
+    return n > 0 ? sum / n : 0.0;
+}
+
+// An automated run of the game in a window, with the night look and the replay, entered; no
+// game when there is no display.
+struct AutomatedWindow {
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Game> game;
+};
+AutomatedWindow open_automated() {
     PlatformOptions options;
     options.audio = false;
-    std::unique_ptr<Platform> platform = open_platform(options);
-    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    AutomatedWindow w{open_platform(options), nullptr};
+    if (!w.platform->has_window()) return w;
     GameOptions o;
     o.args = {"--qa"};
     o.catalog = builtin_catalog();
     o.make_replay = make_official_replay;
-    o.presenter = std::make_unique<NightPresenter>(*platform);
-    Game game(*platform, std::move(o));
-    game.enter();
+    o.presenter = std::make_unique<NightPresenter>(*w.platform);
+    w.game = std::make_unique<Game>(*w.platform, std::move(o));
+    w.game->enter();
+    return w;
+}
+
+TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
+    // The film grades the picture it lies over; the world and the stage line stay visible.
+    const AutomatedWindow w = open_automated();
+    if (!w.game) GTEST_SKIP() << "no display";
+    Game& game = *w.game;
+    Platform* platform = w.platform.get();
     game.start_level(levels::campaign_order()[1]);
     for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
     const double before = brightness(platform->capture_picture());
@@ -145,41 +170,24 @@ TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
     const Picture film = platform->capture_picture();
     EXPECT_GT(brightness(film), 0.7 * before);
     // The grey "Esc 返回" lies on a light pill, not on the dark ground.
-    double light = 0.0;
-    for (int x = 1088; x < 1184; x += 4) {
-        const Color c = film.pixel(x, 741);
-        light += (c.r + c.g + c.b) / 3.0 / 24.0;
-    }
-    EXPECT_GT(light, 0.6);
+    EXPECT_GT(row_brightness(film, 741, 1088, 1184, 4), 0.6);
 }
 
 TEST(WindowPlay, ATestRunsTagReadsOnTheNightGround) {
     // "自制关卡试跑" is drawn in the cards' dark ink; behind it lies a light pill, not the
     // dark ground it could not be read on.
-    PlatformOptions options;
-    options.audio = false;
-    std::unique_ptr<Platform> platform = open_platform(options);
-    if (!platform->has_window()) GTEST_SKIP() << "no display";
-    GameOptions o;
-    o.args = {"--qa"};
-    o.catalog = builtin_catalog();
-    o.presenter = std::make_unique<NightPresenter>(*platform);
-    Game game(*platform, std::move(o));
-    game.enter();
+    const AutomatedWindow w = open_automated();
+    if (!w.game) GTEST_SKIP() << "no display";
+    Game& game = *w.game;
+    Platform* platform = w.platform.get();
     game.flow.editor_test = true;
     const auto first = static_cast<std::size_t>(levels::campaign_order()[0]);
     game.flow.editor_draft = game.catalog.levels[first];
     game.start_level(0);
     ASSERT_EQ(game.world->level_index, -1);
     for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
-    const Picture shot = platform->capture_picture();
     // Just above the text's first line, along the tag's width.
-    double light = 0.0;
-    for (int x = 60; x < 150; x += 5) {
-        const Color c = shot.pixel(x, 29);
-        light += (c.r + c.g + c.b) / 3.0 / 18.0;
-    }
-    EXPECT_GT(light, 0.6);
+    EXPECT_GT(row_brightness(platform->capture_picture(), 29, 60, 150, 5), 0.6);
 }
 
 }  // namespace
