@@ -3,6 +3,7 @@
 // convert from the window's real pixels), so a click means the same point at any window size.
 
 #include "core/geometry.h"
+#include "platform/gamepad.h"
 #include "platform/keys.h"
 
 namespace yw {
@@ -25,6 +26,10 @@ enum class InputType {
     Resized,          // `size`: the new window size in real pixels
     AppPaused,        // a phone sent the game to the background
     AppResumed,
+    PadPressed,       // `pad_button` of the pad in use (`pad`, its joystick number) went down
+    PadReleased,
+    PadConnected,     // a pad was plugged in (it is not in use until it moves)
+    PadDisconnected,  // the pad in use went away; its buttons were let go just before
 };
 
 struct InputEvent {
@@ -44,6 +49,9 @@ struct InputEvent {
     // preview) a touch from the mouse.
     bool emulated = false;
     Vec2 size;
+    PadButton pad_button = PadButton::South;
+    int pad = -1;
+    PadFamily pad_family = PadFamily::Xbox;
 
     bool is_pointer() const {
         return type == InputType::MouseMoved || type == InputType::MouseButtonPressed ||
@@ -59,7 +67,12 @@ struct InputEvent {
         return type == InputType::TouchDown || type == InputType::TouchUp ||
                type == InputType::TouchMoved;
     }
+    bool is_pad() const {
+        return type == InputType::PadPressed || type == InputType::PadReleased ||
+               type == InputType::PadConnected || type == InputType::PadDisconnected;
+    }
     bool pressed(Key k) const { return type == InputType::KeyPressed && key == k; }
+    bool pressed(PadButton b) const { return type == InputType::PadPressed && pad_button == b; }
 };
 
 }  // namespace yw

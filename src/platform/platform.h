@@ -22,6 +22,7 @@
 #include "platform/canvas_math.h"
 #include "platform/color.h"
 #include "platform/font_system.h"
+#include "platform/gamepad.h"
 #include "platform/input_event.h"
 #include "platform/input_tracker.h"
 #include "platform/render_targets.h"
@@ -93,6 +94,8 @@ public:
     // Held keys and buttons, the pointer, and the touch/mouse emulation switches.
     InputTracker& input() { return input_; }
     const InputTracker& input() const { return input_; }
+    // The pads, read after the window's own events each time the queue runs dry.
+    const Gamepads& gamepads() const { return gamepads_; }
 
     // --- frame --------------------------------------------------------------------------------
     // Starts a frame: clears the canvas (resized to the window when the window changed).
@@ -171,12 +174,20 @@ protected:
     virtual void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) = 0;
     // Reads the device's raw events into push_raw_event.
     virtual void pump_events() = 0;
+    // The joysticks' states now, by joystick number (none on a machine without any).
+    virtual void read_joysticks(std::vector<JoystickState>& /*out*/) {}
     // Renders `canvas` on the target (the window when `target` is null), cleared to `clear`.
     virtual void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) = 0;
     virtual void display() = 0;
 
 private:
+    void poll_gamepads();
+
     InputTracker input_;
+    Gamepads gamepads_;
+    std::vector<JoystickState> joysticks_;
+    std::vector<InputEvent> pad_events_;
+    bool focused_ = true;
     std::vector<InputEvent> pending_;
     std::size_t pending_next_ = 0;
     Vec2 tracked_window_size_;

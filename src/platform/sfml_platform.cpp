@@ -2,10 +2,12 @@
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <SFML/Graphics.hpp>
+#include <SFML/Window/Joystick.hpp>
 #include <SFML/OpenGL.hpp>
 #include <GL/glext.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -307,6 +309,29 @@ protected:
     void pump_events() override {
         sf::Event e;
         while (window_.pollEvent(e)) translate(e);
+    }
+
+    // SFML refreshes the joysticks while the window's events are polled; their own events are
+    // left out (translate ignores them) and their states read here instead, so a pad reads
+    // the same on a window as in a test.
+    void read_joysticks(std::vector<JoystickState>& out) override {
+        out.resize(sf::Joystick::Count);
+        for (unsigned i = 0; i < sf::Joystick::Count; ++i) {
+            JoystickState& s = out[i];
+            s.connected = sf::Joystick::isConnected(i);
+            if (!s.connected) continue;
+            const sf::Joystick::Identification id = sf::Joystick::getIdentification(i);
+            s.name = id.name.toAnsiString();
+            s.vendor = id.vendorId;
+            s.product = id.productId;
+            const unsigned buttons = std::min<unsigned>(sf::Joystick::getButtonCount(i), JoystickState::BUTTONS);
+            for (unsigned b = 0; b < JoystickState::BUTTONS; ++b) s.buttons[b] = b < buttons && sf::Joystick::isButtonPressed(i, b);
+            for (int a = 0; a < JoystickState::AXES; ++a) {
+                const auto axis = static_cast<sf::Joystick::Axis>(a);
+                s.has_axis[static_cast<std::size_t>(a)] = sf::Joystick::hasAxis(i, axis);
+                s.axes[static_cast<std::size_t>(a)] = s.has_axis[static_cast<std::size_t>(a)] ? sf::Joystick::getAxisPosition(i, axis) : 0.0;
+            }
+        }
     }
 
     void render(const Canvas& c, OffscreenCanvas* target, Color clear) override {

@@ -1,11 +1,18 @@
 #pragma once
-// What the player is asking the frog to do: the keys held down (walking reads them every
-// frame) and a jump press waiting for the next simulation step. Held keys are tracked from the
-// events themselves, so walking reads the same in a window and in a test that feeds events.
+// What the player is asking the frog to do: the keys and pad buttons held down (walking reads
+// them every frame), a jump press waiting for the next simulation step, and which keys mean
+// which action. Held keys and buttons are tracked from the events themselves, so walking reads
+// the same in a window and in a test that feeds events.
+//
+// It also knows which device the player is using: the pad from its first button on, the
+// keyboard and mouse again from their first key, click or motion. Button texts that name a
+// key follow it.
 
+#include <optional>
 #include <set>
 
 #include "platform/input_event.h"
+#include "shell/key_bindings.h"
 
 namespace yw {
 
@@ -14,14 +21,40 @@ public:
     // A jump press waiting for the next step; the step that takes it clears it.
     bool jump_queued = false;
 
-    // Follows key presses and releases; losing the focus lets every key go.
+    // Follows key and pad presses and releases; losing the focus lets every one go.
     void track(const InputEvent& event);
     bool held(Key key) const { return held_.count(key) > 0; }
-    // The horizontal input, -1, 0 or 1: (D or Right held) minus (A or Left held).
+    bool held(PadButton button) const { return pad_held_.count(button) > 0; }
+    // An action's key, fixed key or pad button is held.
+    bool held(Action action) const;
+    // The horizontal input, -1, 0 or 1: right held minus left held (keys or pad).
     int direction() const;
+    // The action a fresh press means (a key bound to it, its fixed key or its pad button);
+    // nothing for repeats, releases and everything else.
+    std::optional<Action> action_of(const InputEvent& event) const;
+
+    const KeyBindings& bindings() const { return bindings_; }
+    void set_bindings(const KeyBindings& bindings);
+
+    // The pad is what the player last used (and which kind of pad it is).
+    bool pad_in_use() const { return pad_in_use_; }
+    PadFamily pad_family() const { return pad_family_; }
+    // Counts up whenever what the interface should write for a key changes: a remapping, or
+    // the player taking up the pad or going back to the keyboard.
+    int hints_version() const { return hints_version_; }
 
 private:
     std::set<Key> held_;
+    std::set<PadButton> pad_held_;
+    KeyBindings bindings_ = KeyBindings::defaults();
+    bool pad_in_use_ = false;
+    PadFamily pad_family_ = PadFamily::Xbox;
+    int hints_version_ = 0;
 };
+
+// The pad in the menus, cards and dialogs, written as the key it stands for there: the d-pad
+// and the left stick are the arrows, the bottom button is Enter, the right one and Start are
+// Escape. Nothing for the other buttons.
+std::optional<InputEvent> pad_as_key(const InputEvent& event);
 
 }  // namespace yw

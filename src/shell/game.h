@@ -155,6 +155,7 @@ private:
     // True when the pointer handler used the event.
     bool pointer_input(const InputEvent& event);
     void key_input(const InputEvent& event);
+    void pad_input(const InputEvent& event);
     void window_event(const InputEvent& event);
     // Exits the active screen, leaving none active.
     void leave_screen();

@@ -62,7 +62,8 @@ present::SceneInputs NightPresenter::inputs(const Game& g) const {
     in.tongue = view_of(g.tongue.flight());
     in.hover_id = g.tongue.hover_id();
     in.hover_token = g.tongue.hover_token();
-    in.pointer_in_view = g.camera.pointer_in_view();
+    // The target cursor names its target as the pointer's hover would, wherever the pointer is.
+    in.pointer_in_view = g.camera.pointer_in_view() || g.tongue.aiming_with_cursor();
     if (g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
             const Vec2 mouth = scene_.frog_visual(*g.world, in).mouth;
