@@ -315,12 +315,28 @@ void LevelMap::advance(double dt) {
 
 void LevelMap::key_event(const InputEvent& e) {
     if (e.type != InputType::KeyPressed || e.repeat) return;
-    if (e.key == Key::Left) {
-        turn_page(-1, true);
-    } else if (e.key == Key::Right) {
-        turn_page(1, true);
-    } else if (e.key == Key::Escape) {
-        leave([this] { game_.flow.show_menu(); });
+    switch (e.key) {
+        case Key::Left: turn_page(-1, true); break;
+        case Key::Right: turn_page(1, true); break;
+        // The path climbs the map as the numbers grow: Up is the next station.
+        case Key::Up: step_station(1); break;
+        case Key::Down: step_station(-1); break;
+        case Key::Enter:
+        case Key::Space: enter_selected(); break;
+        case Key::Escape: leave([this] { game_.flow.show_menu(); }); break;
+        default: break;
+    }
+}
+
+void LevelMap::step_station(int delta) {
+    if (transitioning_) return;
+    const int first = page_ * PAGE_SIZE;
+    const int last = std::min(first + PAGE_SIZE, campaign_size()) - 1;
+    // Locked stations are passed over; at the page's end the selection stays where it is.
+    for (int p = selected_ + delta; p >= first && p <= last; p += delta) {
+        if (state_of(p) == "locked") continue;
+        choose(p);
+        return;
     }
 }
 

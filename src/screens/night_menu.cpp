@@ -151,6 +151,9 @@ void NightMenu::build_widgets(Game& game) {
         ui::Button& b = game.widgets.button(choice.text, choice.rect, std::move(action), choice.primary);
         b.add_font_size_override("font_size", choice.font_size);
         b.set_name("Menu_" + choice.id);
+        // The keys and the pad start on the main choice; Space stays the frog's jump until an
+        // arrow has picked a choice.
+        if (choice.primary) game.widgets.set_default_focus(b);
     }
     if (!game.is_mobile()) {
         ui::Button& b = game.widgets.button(
@@ -209,11 +212,12 @@ bool NightMenu::input(Game& game, const InputEvent& e) {
             fire(game, game.camera.screen_to_world(e.position));
             return true;
         case InputType::KeyPressed:
-            if (e.key == Key::Space && !e.repeat) {
+        case InputType::PadPressed:
+            if (game.controls.action_of(e) == Action::jump) {
                 game.controls.jump_queued = true;
                 return true;
             }
-            if (e.key == Key::Escape) {
+            if (e.pressed(Key::Escape)) {
                 game.tongue.clear();
                 return true;
             }

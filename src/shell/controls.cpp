@@ -80,6 +80,8 @@ std::optional<InputEvent> pad_as_key(const InputEvent& e) {
     InputEvent out;
     out.type = e.type == InputType::PadPressed ? InputType::KeyPressed : InputType::KeyReleased;
     out.key = k;
+    // Made from another event: a key the player did not type.
+    out.emulated = true;
     return out;
 }
 

@@ -54,7 +54,7 @@ private:
 
 // The pad in the menus, cards and dialogs, written as the key it stands for there: the d-pad
 // and the left stick are the arrows, the bottom button is Enter, the right one and Start are
-// Escape. Nothing for the other buttons.
+// Escape (flagged `emulated`). Nothing for the other buttons.
 std::optional<InputEvent> pad_as_key(const InputEvent& event);
 
 }  // namespace yw

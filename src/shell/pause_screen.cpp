@@ -52,6 +52,7 @@ void PauseScreen::enter(Game& game) {
                               choices[i].action, choices[i].primary, false);
         b.add_font_size_override("font_size", 24);
         b.set_name("PauseChoice" + std::to_string(i));
+        if (i == 0) game.widgets.focus_on_open(b);
     }
 }
 

@@ -69,6 +69,7 @@ void ResultScreen::enter(Game& game) {
                                 choices[0].action, true, false);
     primary.add_font_size_override("font_size", 26);
     primary.set_name("ResultPrimary");
+    game.widgets.focus_on_open(primary);
     const int n = static_cast<int>(choices.size()) - 1;
     const double w = n > 0 ? (488.0 - 16.0 * (n - 1)) / n : 0.0;
     for (int i = 0; i < n; ++i) {

@@ -15,6 +15,7 @@ Widgets::Widgets(Game& game) : game_(game) { root_.attach(game.platform); }
 
 void Widgets::clear() {
     signature_.clear();
+    root_.hold_confirm(0.0);
     ui::night::clear_ui(node(), game_.camera.ui_center_offset());
     root_.flush_frees();
 }
@@ -25,6 +26,15 @@ ui::Button& Widgets::button(std::string_view text, const Rect& r, std::function<
     const ui::night::BuildContext ctx{&node(), game_.is_mobile(),
                                       !screen || screen->traits().buttons_take_focus};
     return ui::night::button(ctx, std::string(text), r, std::move(action), primary, small);
+}
+
+void Widgets::focus_on_open(ui::Control& primary) {
+    // Long enough to outlast a jump press that was already on its way, short enough that a
+    // player who waits for the card never notices it.
+    constexpr double CONFIRM_HOLD = 0.3;
+    primary.grab_focus();
+    root_.set_default_focus(&primary);
+    root_.hold_confirm(CONFIRM_HOLD);
 }
 
 ui::Label& Widgets::label(std::string_view text, const Rect& r, int size, Color colour,

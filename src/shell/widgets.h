@@ -39,6 +39,11 @@ public:
     // palette.
     ui::Label& label(std::string_view text, const Rect& rect, int size = 20,
                      Color colour = ui::night::INK, bool strong = false);
+    // A card, panel or dialog opens with `primary` holding the focus, so Enter acts at once
+    // (after a moment: a jump still being pressed as it opens does not confirm it).
+    void focus_on_open(ui::Control& primary);
+    // Where the first arrow or d-pad press lands on a screen that opens with no focus.
+    void set_default_focus(ui::Control& control) { root_.set_default_focus(&control); }
     // Places the interface for the current canvas and safe area; does nothing when neither
     // they nor the widgets changed since the last time.
     void layout();

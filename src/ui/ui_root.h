@@ -88,6 +88,14 @@ public:
     void focus_next(bool backwards);
     // The nearest focusable control from the focus owner in a direction (arrow keys).
     bool focus_toward(Vec2 dir);
+    // Where the arrows start on a screen where nothing has the focus yet: the first arrow
+    // press focuses it instead of leaving the arrow to the game. Unset: the arrows go on to
+    // the game until something is focused (the level map reads them itself).
+    void set_default_focus(Control* c) { default_focus_ = c; }
+    Control* default_focus() const { return default_focus_.get(); }
+    // For `seconds` Enter and Space do not reach the focus: a card that opens focused under a
+    // player still pressing jump is not confirmed by that press.
+    void hold_confirm(double seconds) { confirm_hold_ = seconds; }
 
     // ---- modals
     // `popup`: a click outside closes it (through `on_close`) and is eaten.
@@ -115,6 +123,8 @@ private:
     void focus_lost();
     bool route_key(const InputEvent& e);
     std::vector<Control*> focus_order() const;
+    // Can take the focus now: Tab-focusable, shown, enabled, inside the top modal if any.
+    bool focusable(const Control& c) const;
     bool deliver(Control* target, const InputEvent& e, bool pointer, Control** taker);
     Control* hit(Control& c, Vec2 parent_point) const;
     void set_hover(Control* c);
@@ -129,6 +139,8 @@ private:
     Vec2 canvas_size_{1280, 800};
     TweenRunner tweens_;
     Ref<Control> focus_;
+    Ref<Control> default_focus_;
+    double confirm_hold_ = 0.0;
     Ref<Control> hover_;
     Ref<Control> capture_;
     std::vector<Ref<Control>> hover_chain_;
