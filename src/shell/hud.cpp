@@ -62,6 +62,11 @@ private:
     Game& game_;
 };
 
+// The icons' tooltips name the keyboard's keys: they only show under the mouse.
+std::string key_of(const Game& game, Action action) {
+    return game.controls.bindings().first_label(action);
+}
+
 void hud_icon(Game& game, std::string_view symbol, std::string_view tooltip, double x,
               std::function<void()> action) {
     auto& b = game.widgets.node().add<ui::HudIconButton>(
@@ -93,10 +98,12 @@ void build_play_hud(Game& game, bool controls) {
                                                       std::string(MOON));
         moon.set_on_dark(true);
         moon.set_rect({32, 24, 64, 64});
-        hud_icon(game, "hint", "提示 · H\n观看完整解法演示", 1032, [&game] { game.flow.show_hint(); });
+        hud_icon(game, "hint", "提示 · " + key_of(game, Action::hint) + "\n观看完整解法演示", 1032,
+                 [&game] { game.flow.show_hint(); });
     }
-    hud_icon(game, "restart", "重来 · R", 1108, [&game] { game.start_level(game.world->level_index); });
-    hud_icon(game, "pause", "暂停 · Esc", 1184, [&game] { game.pause_game(); });
+    hud_icon(game, "restart", "重来 · " + key_of(game, Action::restart), 1108,
+             [&game] { game.start_level(game.world->level_index); });
+    hud_icon(game, "pause", "暂停 · " + key_of(game, Action::pause), 1184, [&game] { game.pause_game(); });
 }
 
 void add_overlay_shade(Game& game) {
