@@ -115,13 +115,14 @@ Gamepads::Held Gamepads::read(const JoystickState& s, const PadLayout& layout,
     return h;
 }
 
-void Gamepads::release(int index, std::vector<InputEvent>& out) {
+void Gamepads::report(int index, const Held& want, std::vector<InputEvent>& out) {
     Pad& p = pads_[static_cast<std::size_t>(index)];
     for (int b = 0; b < at(PadButton::Count); ++b) {
-        if (!p.held[static_cast<std::size_t>(b)]) continue;
-        p.held[static_cast<std::size_t>(b)] = false;
+        const std::size_t k = static_cast<std::size_t>(b);
+        if (want[k] == p.reported[k]) continue;
+        p.reported[k] = want[k];
         InputEvent e;
-        e.type = InputType::PadReleased;
+        e.type = want[k] ? InputType::PadPressed : InputType::PadReleased;
         e.pad = index;
         e.pad_button = static_cast<PadButton>(b);
         e.pad_family = p.layout ? p.layout->family : PadFamily::Xbox;
@@ -130,7 +131,7 @@ void Gamepads::release(int index, std::vector<InputEvent>& out) {
 }
 
 void Gamepads::update(std::span<const JoystickState> pads, bool focused, std::vector<InputEvent>& out) {
-    const bool was_focused = focused_;
+    const bool refocused = focused && !focused_;
     focused_ = focused;
     if (pads_.size() < pads.size()) pads_.resize(pads.size());
     for (std::size_t i = 0; i < pads_.size(); ++i) {
@@ -140,7 +141,7 @@ void Gamepads::update(std::span<const JoystickState> pads, bool focused, std::ve
         if (!now) {
             if (!p.connected) continue;
             if (index == active_) {
-                release(index, out);
+                report(index, Held{}, out);
                 active_ = -1;
                 InputEvent e;
                 e.type = InputType::PadDisconnected;
@@ -151,47 +152,42 @@ void Gamepads::update(std::span<const JoystickState> pads, bool focused, std::ve
             continue;
         }
         const JoystickState& s = pads[i];
-        if (!p.connected) {
+        const bool plugged = !p.connected;
+        if (plugged) {
             p.connected = true;
             p.layout = &pad_layout(s.vendor, s.product, s.name);
-            // What a pad holds as it is plugged in is its resting state, not a press.
-            p.held = read(s, *p.layout, Held{});
             InputEvent e;
             e.type = InputType::PadConnected;
             e.pad = index;
             e.pad_family = p.layout->family;
             out.push_back(e);
-            continue;
         }
-        if (focused && !was_focused) {
-            // Back at the window: what is held now was pressed elsewhere, not here.
-            p.held = read(s, *p.layout, Held{});
-            continue;
+        const Held before = p.held;
+        p.held = focused ? read(s, *p.layout, before) : Held{};
+        // What a pad holds as it is plugged in, or as the window gets the focus back, is how
+        // it rests: it counts once it has been let go and pressed again.
+        if (plugged || refocused) p.ignored = p.held;
+        Held fresh{};
+        bool moved = false;
+        for (std::size_t k = 0; k < p.held.size(); ++k) {
+            if (!p.held[k]) p.ignored[k] = false;
+            fresh[k] = p.held[k] && !p.ignored[k];
+            moved = moved || (fresh[k] && !before[k]);
         }
-        Held next = focused ? read(s, *p.layout, p.held) : Held{};
         if (index != active_) {
-            bool moved = false;
-            for (int b = 0; b < at(PadButton::Count); ++b)
-                moved = moved || (next[static_cast<std::size_t>(b)] && !p.held[static_cast<std::size_t>(b)]);
-            if (!moved) {
-                p.held = next;
-                continue;
-            }
-            // This pad takes over: the one before lets go of everything first.
-            if (active_ >= 0) release(active_, out);
+            if (!moved) continue;
+            // This pad takes over: the one before lets go of everything first, and what this
+            // one already held before its first move stays unheard.
+            if (active_ >= 0) report(active_, Held{}, out);
             active_ = index;
+            for (std::size_t k = 0; k < fresh.size(); ++k) {
+                if (fresh[k] && before[k]) {
+                    p.ignored[k] = true;
+                    fresh[k] = false;
+                }
+            }
         }
-        for (int b = 0; b < at(PadButton::Count); ++b) {
-            const std::size_t k = static_cast<std::size_t>(b);
-            if (next[k] == p.held[k]) continue;
-            p.held[k] = next[k];
-            InputEvent e;
-            e.type = next[k] ? InputType::PadPressed : InputType::PadReleased;
-            e.pad = index;
-            e.pad_button = static_cast<PadButton>(b);
-            e.pad_family = p.layout->family;
-            out.push_back(e);
-        }
+        report(index, fresh, out);
     }
 }
 

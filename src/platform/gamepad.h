@@ -115,11 +115,14 @@ private:
     using Held = std::array<bool, static_cast<int>(PadButton::Count)>;
     struct Pad {
         bool connected = false;
-        Held held{};
         const PadLayout* layout = nullptr;
+        Held held{};      // as the pad is held now
+        Held ignored{};   // held since before it counted (plugged in, focus back, take-over)
+        Held reported{};  // what the game was told is held
     };
     Held read(const JoystickState& state, const PadLayout& layout, const Held& before) const;
-    void release(int index, std::vector<InputEvent>& out);
+    // Tells the game of every change from what it was told to `want`.
+    void report(int index, const Held& want, std::vector<InputEvent>& out);
 
     std::vector<Pad> pads_;
     int active_ = -1;
