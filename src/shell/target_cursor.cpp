@@ -95,14 +95,14 @@ void TargetCursor::refresh(const World& world) {
     if (index_of(list, target_) < 0) target_ = nearest(world, list);
 }
 
-Vec2 TargetCursor::aim_point(const World& world, double facing) const {
+std::optional<Vec2> TargetCursor::aim_point(const World& world) const {
     if (target_.token_serial != 0) {
         if (const int i = world.find_token(target_.token_serial); i >= 0)
             return world.tokens[static_cast<std::size_t>(i)].pos;
     } else if (const Actor* a = target_.id.empty() ? nullptr : world.entity(target_.id)) {
         return center(*a);
     }
-    return center(world.player) + Vec2{(facing < 0.0 ? -1.0 : 1.0) * 100.0, 0.0};
+    return std::nullopt;
 }
 
 int TargetCursor::hover_token(const World& world) const {

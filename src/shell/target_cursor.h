@@ -11,6 +11,7 @@
 // would do) it moves to the nearest one there is, or names nothing.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ public:
     void step(const World& world, int delta);
     // Every frame while it aims: keeps the target or moves to the nearest.
     void refresh(const World& world);
-    // Where a shot at the target goes: its centre (a body's, a token's), or with no target a
-    // point straight ahead of the frog, facing `facing` (−1 or 1).
-    Vec2 aim_point(const World& world, double facing) const;
+    // Where a shot at the target goes: its centre (a body's, a token's); nothing when the
+    // cursor names nothing (or what it named is gone).
+    std::optional<Vec2> aim_point(const World& world) const;
     // The actor's id or the token's index in the world's list as the tongue's hover reads
     // them ("" and −1 when the cursor names nothing).
     std::string hover_id() const { return target_.id; }

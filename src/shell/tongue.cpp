@@ -91,7 +91,10 @@ void Tongue::pointer_moved() {
 
 Vec2 Tongue::aim_point() const {
     if (!cursor_.active()) return game_.camera.pointer;
-    return cursor_.aim_point(world(), game_.presenter->facing(game_));
+    if (const std::optional<Vec2> at = cursor_.aim_point(world())) return *at;
+    // Nothing named: straight ahead, level with the mouth.
+    const double facing = game_.presenter->facing(game_) < 0.0 ? -1.0 : 1.0;
+    return mouth() + Vec2{facing * REACH, 0.0};
 }
 
 CursorTarget Tongue::pointer_target() {
