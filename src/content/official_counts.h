@@ -1,0 +1,14 @@
+#pragma once
+// How many transfers the official solution of a campaign level makes: the bar a player's own
+// fewest count is measured against.
+
+#include <optional>
+
+namespace yw::official {
+
+// The number of takes and gives of the level's official route (a catalogue index); nothing for
+// a level without a route, or one whose route does not win. The route is compiled on the first
+// question about a level and the answer kept for the run.
+std::optional<int> transfers(int index);
+
+}  // namespace yw::official
