@@ -1,24 +1,27 @@
 #include "content/official_counts.h"
 
-#include <algorithm>
 #include <map>
+#include <memory>
 
+#include "content/levels.h"
 #include "content/official_demo.h"
+#include "content/routes/route_list.h"
 
 namespace yw::official {
 
 std::optional<int> transfers(int index) {
-    // One compile per level and run: a route plays its whole level on a recording world.
+    // One run of the route per level and program run: it plays its whole level.
     static std::map<int, std::optional<int>> known;
     if (const auto it = known.find(index); it != known.end()) return it->second;
-    OfficialDemo demo;
-    demo.prepare(index);
     std::optional<int> count;
-    if (demo.error.empty()) {
-        count = static_cast<int>(std::count_if(demo.commands.begin(), demo.commands.end(),
-                                               [](const DemoCommand& c) {
-                                                   return c.op == "take" || c.op == "give";
-                                               }));
+    if (const routes::RouteEntry* route = routes::route_for(index)) {
+        // Counted by the world, as the player's own transfers are: tokens picked up are not.
+        std::unique_ptr<DemoRecorder> recorder = OfficialDemo::make_recorder(index);
+        recorder->load_level(index, levels::all());
+        OfficialDemo demo;
+        demo.level_index = index;
+        route->run(demo, *recorder);
+        if (recorder->error.empty() && recorder->state == PlayState::won) count = recorder->transfers;
     }
     known.emplace(index, count);
     return count;

@@ -6,9 +6,10 @@
 
 namespace yw::official {
 
-// The number of takes and gives of the level's official route (a catalogue index); nothing for
-// a level without a route, or one whose route does not win. The route is compiled on the first
-// question about a level and the answer kept for the run.
+// The transfers the level's official route makes (a catalogue index), counted as the world
+// counts a player's (a token picked up is none); nothing for a level without a route, or one
+// whose route does not win. The route is played on the first question about a level and the
+// answer kept for the run.
 std::optional<int> transfers(int index);
 
 }  // namespace yw::official

@@ -60,7 +60,7 @@ void RecordLine::draw(Canvas& canvas) {
     const TextLayout tag = canvas.layout_text(NEW_RECORD_TEXT, tag_style);
     const double tag_w = tag.size.x + 18.0;
     const double tag_h = tag_style.size + 10.0;
-    const double mark_r = std::round(text_size_ * 0.42);
+    const double mark_r = std::round(text_size_ * 0.48);
 
     double width = main.size.x;
     if (new_record_) width += GAP + tag_w;
