@@ -28,9 +28,8 @@ json load_file(SimSession& s, const json& request) {
     return json{{"ok", true}, {"id", s.world.level.id}, {"title", s.world.level.title}};
 }
 
-const bool installed = add_installer([](CommandTable& table, SimSession&) {
-    table.register_command("load_file", load_file);
-});
+const bool installed = add_installer(
+    [](CommandTable& table, SimSession&) { table.register_command("load_file", load_file); });
 
 }  // namespace
 }  // namespace yw::sim

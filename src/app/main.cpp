@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::unique_ptr<yw::Game> game = yw::make_game(*platform, std::move(args), std::move(play.level));
+    std::unique_ptr<yw::Game> game =
+        yw::make_game(*platform, std::move(args), std::move(play.level));
     GameClient client(*game);
     return yw::run_frames(*platform, client, line, std::cout);
 }

@@ -21,7 +21,8 @@ std::optional<int> transfers(int index) {
         OfficialDemo demo;
         demo.level_index = index;
         route->run(demo, *recorder);
-        if (recorder->error.empty() && recorder->state == PlayState::won) count = recorder->transfers;
+        if (recorder->error.empty() && recorder->state == PlayState::won)
+            count = recorder->transfers;
     }
     known.emplace(index, count);
     return count;

@@ -230,8 +230,10 @@ FileStatus LevelDocument::save(const fs::path& path, LevelFileSystem& fsys) {
 LevelFileRead read_level_file(const fs::path& path, LevelFileSystem& fsys) {
     const LevelFileText file = fsys.read(path, MAX_LEVEL_FILE_BYTES);
     switch (file.status) {
-        case LevelFileText::Status::unreadable: return {std::string(MSG_CANNOT_OPEN), std::nullopt};
-        case LevelFileText::Status::too_large: return {std::string(MSG_TOO_LARGE), std::nullopt};
+        case LevelFileText::Status::unreadable:
+            return {std::string(MSG_CANNOT_OPEN), std::nullopt};
+        case LevelFileText::Status::too_large:
+            return {std::string(MSG_TOO_LARGE), std::nullopt};
         case LevelFileText::Status::ok: break;
     }
     return decode(file.text);

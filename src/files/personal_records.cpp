@@ -54,7 +54,8 @@ std::size_t object_end(std::string_view text, std::size_t i) {
 std::optional<int> whole_count(const json& v) {
     if (v.is_number_unsigned()) {
         const auto n = v.get<std::uint64_t>();
-        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+        if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(n);
         return std::nullopt;
     }
     if (v.is_number_integer()) {
@@ -65,7 +66,8 @@ std::optional<int> whole_count(const json& v) {
     if (v.is_number_float()) {
         // A hand edit may write 3.0; a fraction is no count.
         const double d = v.get<double>();
-        if (std::isfinite(d) && d >= 0.0 && d <= std::numeric_limits<int>::max() && d == std::floor(d)) {
+        if (std::isfinite(d) && d >= 0.0 && d <= std::numeric_limits<int>::max() &&
+            d == std::floor(d)) {
             return static_cast<int>(d);
         }
     }
@@ -81,7 +83,9 @@ std::optional<double> duration(const json& v) {
 
 }  // namespace
 
-std::filesystem::path records_path() { return data_dir() / std::string(RECORDS_FILE); }
+std::filesystem::path records_path() {
+    return data_dir() / std::string(RECORDS_FILE);
+}
 
 std::optional<json> parse_records(std::string_view text) {
     JsonRead r = read_json(text);

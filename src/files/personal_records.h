@@ -17,11 +17,10 @@
 // the original is kept aside before the first save (user_files.h).
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "files/user_files.h"
 

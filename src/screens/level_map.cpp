@@ -233,7 +233,8 @@ void LevelMap::build_footer(ui::Control& page) {
 }
 
 void LevelMap::add_footer_records(ui::Control& footer) {
-    const int index = selected_ >= 0 && selected_ < campaign_size() ? catalogue_index(selected_) : -1;
+    const int index =
+        selected_ >= 0 && selected_ < campaign_size() ? catalogue_index(selected_) : -1;
     if (index < 0 || index >= static_cast<int>(game_.catalog.levels.size())) return;
     const files::LevelRecord record = files::level_record(
         game_.flow.records, game_.catalog.levels[static_cast<std::size_t>(index)].id);
@@ -249,7 +250,8 @@ void LevelMap::add_footer_records(ui::Control& footer) {
         line("最少转交 " + std::to_string(*record.transfers) + " 次", record.official, 19,
              "MapRecordTransfers");
     }
-    if (record.seconds) line("最快 " + files::clock_text(*record.seconds), false, 51, "MapRecordTime");
+    if (record.seconds)
+        line("最快 " + files::clock_text(*record.seconds), false, 51, "MapRecordTime");
 }
 
 void LevelMap::choose(int position) {

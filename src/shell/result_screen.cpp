@@ -20,7 +20,8 @@ namespace {
 std::vector<OverlayChoice> result_choices(Game& game, bool won) {
     const auto restart = [&game] { game.start_level(game.world->level_index); };
     if (game.flow.playing_level_file()) {
-        return {{"重新试跑 R", restart, true}, {"回到首页 Esc", [&game] { game.flow.show_menu(); }, false}};
+        return {{"重新试跑 R", restart, true},
+                {"回到首页 Esc", [&game] { game.flow.show_menu(); }, false}};
     }
     if (game.flow.editor_test) {
         return {{"重新试跑 R", restart, true}, {"返回编辑 F2", [&game] { game.flow.enter_editor(); }, false}};
@@ -72,8 +73,8 @@ void ResultScreen::enter(Game& game) {
     if (won_) {
         // A test run's win has no records to beat and no official route: the line alone.
         const WinSummary& win = game.flow.last_win;
-        auto& line =
-            ui.add<ui::RecordLine>(win_line_text(win), win.record_fell, win.official, "ResultRecord");
+        auto& line = ui.add<ui::RecordLine>(win_line_text(win), win.record_fell, win.official,
+                                            "ResultRecord");
         line.set_rect({396, 356, 488, 44});
         line.set_text_size(22);
     } else {

@@ -2,8 +2,8 @@
 // with 2 before it opens any window. Run without a display, where a game that went on would end
 // with 1 and its own message instead.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,7 +55,8 @@ GameRun run_game(std::vector<std::string> args, const fs::path& dir) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     GameRun run;
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
@@ -71,8 +72,9 @@ GameRun run_game(std::vector<std::string> args, const fs::path& dir) {
 class LevelFileArgument : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("yw_play_file_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("yw_play_file_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -91,7 +93,8 @@ TEST_F(LevelFileArgument, ARefusedFileEndsWithTwoAndTheReadersMessage) {
         std::string_view message;
     };
     const std::string bad = put("bad level.json", R"({"schema": 3})").string();
-    const std::string big = put("big.json", std::string(files::MAX_LEVEL_FILE_BYTES + 1, ' ')).string();
+    const std::string big =
+        put("big.json", std::string(files::MAX_LEVEL_FILE_BYTES + 1, ' ')).string();
     const Case cases[] = {
         {"not a level", {"--qa", bad}, files::MSG_BAD_FILE},
         {"too large", {"--play-file", big}, files::MSG_TOO_LARGE},

@@ -33,7 +33,8 @@ protected:
     int kept_aside() const {
         int n = 0;
         for (const auto& e : fs::directory_iterator(dir)) {
-            n += e.path().filename().string().rfind(std::string(RECORDS_FILE) + ".damaged-", 0) == 0;
+            n +=
+                e.path().filename().string().rfind(std::string(RECORDS_FILE) + ".damaged-", 0) == 0;
         }
         return n;
     }
@@ -71,7 +72,8 @@ TEST(Records, EachRecordFallsOnItsOwn) {
         EXPECT_EQ(change.after.official, w.fewest <= 4);
         EXPECT_EQ(level_record(records, "learn_hop"), change.after);
     }
-    EXPECT_EQ(records, json::parse(R"({"learn_hop": {"transfers": 3, "seconds": 20.0, "official": true}})"));
+    EXPECT_EQ(records,
+              json::parse(R"({"learn_hop": {"transfers": 3, "seconds": 20.0, "official": true}})"));
 }
 
 TEST(Records, WithoutAnOfficialRouteTheMarkStaysAsItWas) {
@@ -128,7 +130,9 @@ TEST_F(RecordsFile, ACorruptFileReadsAsEmptyAndIsRewrittenWholeOnTheNextWin) {
     EXPECT_EQ(records, json::object());
     enter_win(records, "learn_walk", 1, 5.0, 0);
     ASSERT_TRUE(save_records(records, store));
-    EXPECT_EQ(on_disk(), json::parse(R"({"learn_walk": {"transfers": 1, "seconds": 5.0, "official": false}})"));
+    EXPECT_EQ(
+        on_disk(),
+        json::parse(R"({"learn_walk": {"transfers": 1, "seconds": 5.0, "official": false}})"));
     EXPECT_EQ(kept_aside(), 1) << "the damaged original is kept beside it";
 }
 
@@ -142,9 +146,9 @@ TEST_F(RecordsFile, ACutOffFileKeepsTheEntriesThatStillRead) {
 
 TEST(Records, ClockText) {
     const std::pair<double, const char*> cases[] = {
-        {0.0, "0:00"},   {4.99, "0:04"},       {59.999, "0:59"}, {60.0, "1:00"},
-        {75.4, "1:15"},  {3725.0, "62:05"},    {-3.0, "0:00"},   {std::nan(""), "0:00"},
-        {1e300, "6000000:00"},
+        {0.0, "0:00"},  {4.99, "0:04"},         {59.999, "0:59"},
+        {60.0, "1:00"}, {75.4, "1:15"},         {3725.0, "62:05"},
+        {-3.0, "0:00"}, {std::nan(""), "0:00"}, {1e300, "6000000:00"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(clock_text(seconds), text) << seconds;
 }

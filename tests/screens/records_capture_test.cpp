@@ -51,8 +51,8 @@ TEST(RecordCaptures, WinCardWithANewRecordAndTheMapFooter) {
     std::unique_ptr<Platform> platform = open_platform(options);
     if (!platform->has_window()) GTEST_SKIP() << "no display";
     std::filesystem::create_directories(OUT);
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("yw_record_captures_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("yw_record_captures_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 

@@ -98,9 +98,9 @@ TEST(CommandLine, LevelFileArgument) {
     const Case cases[] = {
         {{"levels/a.json"}, "levels/a.json"},
         {{"--play-file", "-odd name.json"}, "-odd name.json"},  // any text after the option
-        {{"a.json", "--play-file", "b.json"}, "b.json"},         // the last one named wins
+        {{"a.json", "--play-file", "b.json"}, "b.json"},        // the last one named wins
         {{"--play-file", "b.json", "a.json"}, "a.json"},
-        {{"--play-file"}, ""},                                   // as the last argument: ignored
+        {{"--play-file"}, ""},  // as the last argument: ignored
         // Values of the options are never level files.
         {{"--level", "3", "--capture", "shot.png", "--monkey", "9", "--seed", "2"}, ""},
         {{"--qa", "--unknown", "-x.json"}, ""},

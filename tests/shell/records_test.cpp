@@ -83,8 +83,9 @@ TEST_F(Records, CampaignWinsKeepRecordsBesideTheProgressAndTheCardTellsThem) {
     ASSERT_EQ(again.screen(), ScreenId::won);
     EXPECT_TRUE(card_line()->new_record());
     EXPECT_FALSE(card_line()->official());
-    EXPECT_EQ(records_on_disk(),
-              json({{"lv3", {{"transfers", 0}, {"seconds", seconds}, {"official", true}}}, {"keep", 1}}));
+    EXPECT_EQ(
+        records_on_disk(),
+        json({{"lv3", {{"transfers", 0}, {"seconds", seconds}, {"official", true}}}, {"keep", 1}}));
 }
 
 TEST_F(Records, AutomatedRunsAndTestRunsStoreNothing) {
@@ -122,7 +123,8 @@ TEST_F(Records, AutomatedRunsAndTestRunsStoreNothing) {
 TEST_F(Records, ALevelFileIsATestRunThatLeadsHome) {
     const std::filesystem::path path = level_file();
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--play-file", path.string()}, std::vector<std::string>{path.string()}}) {
+         {std::vector<std::string>{"--play-file", path.string()},
+          std::vector<std::string>{path.string()}}) {
         SCOPED_TRACE(args.size() == 1 ? "bare path" : "--play-file");
         Game& g = start(args);
         ASSERT_EQ(g.screen(), ScreenId::play);
@@ -135,7 +137,8 @@ TEST_F(Records, ALevelFileIsATestRunThatLeadsHome) {
 
         press(Key::Escape);
         ASSERT_EQ(g.screen(), ScreenId::pause);
-        EXPECT_EQ(choice_labels(), (std::vector<std::string>{"继续游戏", "重新试跑 R", "回到首页"}));
+        EXPECT_EQ(choice_labels(),
+                  (std::vector<std::string>{"继续游戏", "重新试跑 R", "回到首页"}));
         press(Key::Escape);
         frame(0.1);
         ASSERT_EQ(g.screen(), ScreenId::won);
