@@ -19,6 +19,7 @@
 #include "files/level_file.h"
 #include "files/level_storage.h"
 #include "files/user_files.h"
+#include "scratch_folder.h"
 
 extern char** environ;
 
@@ -69,22 +70,7 @@ GameRun run_game(std::vector<std::string> args, const fs::path& dir) {
     return run;
 }
 
-class LevelFileArgument : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("yw_play_file_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path put(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-        return dir / name;
-    }
-    fs::path dir;
-};
+using LevelFileArgument = test::ScratchFolder;
 
 TEST_F(LevelFileArgument, ARefusedFileEndsWithTwoAndTheReadersMessage) {
     struct Case {

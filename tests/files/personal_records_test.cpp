@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -12,18 +13,13 @@ using namespace yw::files;
 
 namespace {
 
-class RecordsFile : public ::testing::Test {
+class RecordsFile : public yw::test::ScratchFolder {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("yw_records_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        ScratchFolder::SetUp();
         file = dir / std::string(RECORDS_FILE);
     }
-    void TearDown() override { fs::remove_all(dir); }
-    void put(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    void put(const std::string& text) const { ScratchFolder::put(std::string(RECORDS_FILE), text); }
     // A fresh run of the game: what it reads at start.
     json load() {
         store = UserFile(file);
@@ -38,7 +34,6 @@ protected:
         }
         return n;
     }
-    fs::path dir;
     fs::path file;
     UserFile store;
 };

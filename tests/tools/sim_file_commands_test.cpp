@@ -8,6 +8,7 @@
 
 #include "files/level_file.h"
 #include "files/level_storage.h"
+#include "scratch_folder.h"
 #include "tools/installed_driver.h"
 
 namespace yw::sim {
@@ -16,20 +17,8 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-class SimLoadFile : public ::testing::Test {
+class SimLoadFile : public test::ScratchFolder {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("yw_sim_file_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path put(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-        return dir / name;
-    }
     // A floor, the frog and the door a step to its right.
     static LevelLayout short_level() {
         LevelLayout l;
@@ -42,7 +31,6 @@ protected:
         l.actors.push_back({"exit", Kind::door, 160, 640, {}});
         return l;
     }
-    fs::path dir;
     InstalledDriver d;
 };
 
