@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "files/json_read.h"
 
@@ -33,22 +34,27 @@ std::size_t string_end(std::string_view text, std::size_t i) {
     return j < text.size() ? j + 1 : std::string_view::npos;
 }
 
-// The end of the object that opens at `i` (braces inside strings skipped); npos when it never
-// closes.
-std::size_t object_end(std::string_view text, std::size_t i) {
-    int depth = 0;
-    for (std::size_t j = i; j < text.size();) {
+// For every '{' of the text, the position just past its matching '}' (npos when it never
+// closes), found in one pass with strings skipped, so that a damaged text of any shape is
+// recovered in time linear in its length.
+std::vector<std::size_t> object_ends(std::string_view text) {
+    std::vector<std::size_t> ends(text.size(), std::string_view::npos);
+    std::vector<std::size_t> open;
+    for (std::size_t j = 0; j < text.size();) {
         const char c = text[j];
         if (c == '"') {
             j = string_end(text, j);
-            if (j == std::string_view::npos) return j;
+            if (j == std::string_view::npos) break;
             continue;
         }
-        if (c == '{') ++depth;
-        if (c == '}' && --depth == 0) return j + 1;
+        if (c == '{') open.push_back(j);
+        if (c == '}' && !open.empty()) {
+            ends[open.back()] = j + 1;
+            open.pop_back();
+        }
         ++j;
     }
-    return std::string_view::npos;
+    return ends;
 }
 
 std::optional<int> whole_count(const json& v) {
@@ -95,6 +101,7 @@ std::optional<json> parse_records(std::string_view text) {
 
 json recover_records(std::string_view text) {
     json found = json::object();
+    const std::vector<std::size_t> ends = object_ends(text);
     std::size_t i = 0;
     while ((i = text.find('"', i)) != std::string_view::npos) {
         const std::size_t key_end = string_end(text, i);
@@ -105,15 +112,16 @@ json recover_records(std::string_view text) {
         if (j >= text.size() || text[j] != ':') continue;
         j = skip_space(text, j + 1);
         if (j >= text.size() || text[j] != '{') continue;
-        const std::size_t end = object_end(text, j);
+        // An object cut off by the damage may still hold good entries: the scan goes on inside
+        // it. One that closes is an entry, or nothing; what it holds is not at the top.
+        const std::size_t end = ends[j];
         if (end == std::string_view::npos) continue;
+        i = end;
         const JsonRead key = read_json(token);
         const JsonRead value = read_json(text.substr(j, end - j));
         if (key.ok() && key.value.is_string() && value.ok() && value.value.is_object()) {
             found[key.value.get<std::string>()] = value.value;
-            i = end;
         }
-        // Otherwise the scan goes on inside: a broken entry may still hold a good one.
     }
     return found;
 }

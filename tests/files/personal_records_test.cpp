@@ -139,6 +139,25 @@ TEST_F(RecordsFile, ACutOffFileKeepsTheEntriesThatStillRead) {
     EXPECT_EQ(store.state(), UserFile::State::damaged);
 }
 
+// Damage of these shapes once made the recovery run for hours: each of the nested objects was
+// measured to its end again.
+TEST_F(RecordsFile, DeeplyNestedDamageIsRecoveredAndOnlyTopEntriesCount) {
+    const std::string good = R"("learn_walk": {"transfers": 1, "seconds": 5.0})";
+    std::string unclosed;
+    for (int i = 0; i < 100000; ++i) unclosed += R"("a": {)";
+    const std::string deep =
+        R"({"x": )" + std::string(100000, '[') + std::string(100000, ']') + ", ";
+    std::string closed = R"({"x": )";
+    for (int i = 0; i < 100000; ++i) closed += R"({"a": )";
+    closed += "1" + std::string(100000, '}') + ", ";
+    for (const std::string& text : {unclosed + good, deep + good + ",", closed + good + ",,"}) {
+        EXPECT_EQ(load(), json::object()) << "before the file";
+        put(text);
+        EXPECT_EQ(load(), json::parse("{" + good + "}"));
+        fs::remove(file);
+    }
+}
+
 TEST(Records, ClockText) {
     const std::pair<double, const char*> cases[] = {
         {0.0, "0:00"},  {4.99, "0:04"},         {59.999, "0:59"},
