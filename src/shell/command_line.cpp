@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 namespace yw {
 
@@ -30,7 +29,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view a = args[i];
         bool has_next = i + 1 < args.size();
-        const bool value = std::exchange(taken, false);
+        const bool value = taken;
         taken = has_next && (a == "--level" || a == "--capture" || a == "--monkey" ||
                              a == "--seed" || a == "--play-file");
         if (!value && !a.empty() && a.front() != '-') line.play_file = std::string(a);

@@ -65,10 +65,6 @@ public:
     void enter(Game& game) override;
 };
 
-struct WinSummary;
-// The win card's line: "转交 N 次 · 用时 M:SS".
-std::string win_line_text(const WinSummary& win);
-
 // The keys every screen over a level shares, after the screen's own pointer buttons: other
 // pointer buttons, F2, F and G do nothing; R plays "ui_back" and restarts; M mutes; Esc runs
 // `escape`. True when the event was one of them (Space, H and Tab are play's alone).

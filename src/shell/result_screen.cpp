@@ -49,11 +49,12 @@ std::string loss_reason(std::string reason) {
     return reason;
 }
 
-}  // namespace
-
+// The win card's line: "转交 N 次 · 用时 M:SS".
 std::string win_line_text(const WinSummary& win) {
     return "转交 " + std::to_string(win.transfers) + " 次 · 用时 " + files::clock_text(win.seconds);
 }
+
+}  // namespace
 
 void ResultScreen::enter(Game& game) {
     const std::vector<OverlayChoice> choices = result_choices(game, won_);
