@@ -6,10 +6,13 @@
 // that no option took as its value names a level file to play, as "--play-file" does (the
 // last one named wins).
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/canvas_math.h"
 
 namespace yw {
 
@@ -24,6 +27,12 @@ struct CommandLine {
     int monkey_frames = 0;        // "--monkey" FRAMES: random input for that many frames (0: off)
     int seed = 0;                 // "--seed" N: the monkey's random seed
     std::string play_file;        // "--play-file" PATH, or a bare PATH: a level file to play
+    // "--safe-area" L,T,R,B: a pretended notch, in real pixels from each edge (the phone
+    // preview reads it).
+    std::optional<SafeInsets> safe_area;
+    // What was wrong with an argument the game could not read ("" when nothing was); the
+    // program says it and does not start.
+    std::string error;
 };
 
 CommandLine parse_command_line(std::span<const std::string_view> args);
@@ -34,6 +43,9 @@ CommandLine parse_command_line(int argc, const char* const* argv);
 // negative when a '-' comes before the first digit; 0 when there are no digits. Values past
 // the int range are clamped.
 int read_whole_number(std::string_view text);
+
+// "L,T,R,B": four whole numbers of pixels, none negative; nothing for any other text.
+std::optional<SafeInsets> read_safe_insets(std::string_view text);
 
 enum class FirstScreen { Workshop, LevelFile, Level, Menu };
 

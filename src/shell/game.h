@@ -75,6 +75,8 @@ public:
     World* world = nullptr;  // the current world: the player's own, the replay's or the pond's
     std::unique_ptr<SoundDirector> sound;
     std::unique_ptr<ScenePresenter> presenter;
+    // The touch controls; quiet (nothing held, nothing taken) until set_touch_controls.
+    std::unique_ptr<TouchControls> mobile = std::make_unique<TouchControls>();
     Camera camera;
     Controls controls;
     FixedStep fixed_step;
@@ -121,6 +123,9 @@ public:
     // Plays a landed transfer's sound at once instead of at the end of the frame.
     void play_transfer_audio_now();
     bool is_mobile() const { return mobile_runtime_; }
+    // Puts in the real touch controls (screens::register_all does); on a phone the frog then
+    // walks by the pad.
+    void set_touch_controls(std::unique_ptr<TouchControls> controls);
     // Where a per-user file of this name lives: beside the progress file (a test's private
     // folder), which is the per-user data directory in the game.
     std::filesystem::path user_file(std::string_view name) const;

@@ -58,6 +58,14 @@ void BaseButton::press() {
     if (root && root->on_button_pressed) root->on_button_pressed(*this);
 }
 
+void BaseButton::hold_down() {
+    if (!disabled_ && !pressing_) begin_press();
+}
+
+void BaseButton::let_go() {
+    if (pressing_) end_press(false);
+}
+
 void BaseButton::begin_press() {
     pressing_ = true;
     pointer_inside_ = true;

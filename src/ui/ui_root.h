@@ -94,6 +94,8 @@ public:
     void push_modal(Control& c, bool popup, std::function<void()> on_close = {});
     void pop_modal(Control& c);
     Control* top_modal() const;
+    // A press that missed the top modal: a popup closes, a dialog simply eats it.
+    void press_outside_modal();
 
     // ---- tooltips
     void set_tooltip_delay(double s) { tooltip_delay_ = s; }

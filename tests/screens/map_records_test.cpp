@@ -57,7 +57,9 @@ TEST_F(MapRecords, TheFooterShowsWhatTheSelectedLevelsRecordsHold) {
             EXPECT_EQ(transfers->official(), c.official);
         }
         ASSERT_EQ(time != nullptr, c.time != nullptr);
-        if (time) EXPECT_EQ(time->text(), c.time);
+        if (time) {
+            EXPECT_EQ(time->text(), c.time);
+        }
     }
 }
 
