@@ -40,8 +40,8 @@ LevelLayout build_borrow_from_the_destination() {
         platform(920.0, 520.0, 480.0, 18.0, true),                // 5 the gallery's far half
         wood("cellar_gate", 820.0, 520.0, 260.0),    // 6 the cellar's wooden gate
         platform(920.0, 538.0, 40.0, 212.0, false),                      // 7 the lintel: 30 px under it
-        platform(552.0, 784.0, 8.0, 16.0, false),                        // 8 the door's left kerb
-        platform(640.0, 784.0, 8.0, 16.0, false),                        // 9 the door's right kerb
+        platform(550.0, 784.0, 10.0, 16.0, false),                       // 8 the door's left kerb
+        platform(640.0, 784.0, 10.0, 16.0, false),                       // 9 the door's right kerb
         platform(960.0, 300.0, 100.0, 40.0, false),                      // 10 the snail's lantern stone
         platform(980.0, 284.0, 60.0, 16.0, false),                       // 11 its cap
         platform(400.0, 538.0, 20.0, 262.0, false),                      // 12 the cellar's back wall
