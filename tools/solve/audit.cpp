@@ -53,8 +53,6 @@ struct KnownOpen {
     const char* why;
 };
 constexpr KnownOpen kKnownOpen[] = {
-    {"round_trip_02",
-     "the frog, coming up on the box, can slip past the biter upstairs between its bites"},
     {"underpass_relay",
      "the snail's bite need not be taken back: the frog can pass under it between bites"},
     {"borrow_from_the_destination",
