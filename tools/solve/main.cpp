@@ -41,6 +41,7 @@ start:
   --check ACTIONS       replay these actions instead of searching, and print the outcome
   --route               list the official route's transfers with their times and stages
   --leave-out K         with --route: replay the route without its transfer K (1 = the first)
+                        (--from-route K --delay N with --route: stand still N steps before K)
   --trace N             with --route or --check: print where everything is every N steps
 search:
   --frog-only           walking and jumping only
@@ -354,14 +355,31 @@ int list_route(const Cli& cli) {
     // How close the frog comes to live teeth after the route's last transfer: inside a bite's
     // reach (a negative gap) the route lives on the timing of the bites, a race a player loses.
     // With --leave-out the replay skips that transfer (and any the world then refuses).
+    // With --from-route K --delay N the replay stands still N steps before transfer K, to see
+    // how the rest of the route fares when the player is slower there.
     double closest = 1e9;
+    double closest_anywhere = 1e9;
+    double closest_at = 0.0;
     World r;
     r.load_level(index, levels::all());
     int seen = 0;
     int steps = 0;
+    auto tick = [&](double direction, bool jump, bool held) {
+        r.step(1.0 / 120.0, direction, jump, held);
+        const double gap = teeth_gap(r);
+        if (seen == transfers) closest = std::min(closest, gap);
+        if (gap < closest_anywhere) {
+            closest_anywhere = gap;
+            closest_at = r.time;
+        }
+        if (cli.trace > 0 && ++steps % cli.trace == 0) print_trace(r);
+    };
     for (const DemoCommand& c : demo.commands) {
         if (c.op == "take" || c.op == "give") {
             ++seen;
+            if (seen == cli.from_route) {
+                for (int i = 0; i < cli.delay; ++i) tick(0.0, false, true);
+            }
             if (seen == cli.leave_out) continue;
             const std::string refusal = c.op == "take" ? r.take_action(c.target)
                                                        : r.give_action(c.target);
@@ -370,16 +388,19 @@ int list_route(const Cli& cli) {
                             c.target.c_str(), refusal.empty() ? "" : ": ", refusal.c_str());
             }
         } else if (c.op == "tick") {
-            r.step(1.0 / 120.0, c.direction, c.jump, c.held);
-            if (seen == transfers) closest = std::min(closest, teeth_gap(r));
-            if (cli.trace > 0 && ++steps % cli.trace == 0) print_trace(r);
+            tick(c.direction, c.jump, c.held);
         }
     }
     if (closest < 1e9)
         std::printf("closest to live teeth after the last transfer: %.1f px\n", closest);
-    if (cli.leave_out > 0) {
-        std::printf("without transfer %d: %s after %.2f s with %d transfers%s%s\n",
-                    cli.leave_out, std::string(state_name(r.state)).c_str(), r.time,
+    if (closest_anywhere < 1e9)
+        std::printf("closest to live teeth in the whole route: %.1f px at %.2f s\n",
+                    closest_anywhere, closest_at);
+    if (cli.leave_out > 0 || cli.delay > 0) {
+        const std::string how =
+            cli.leave_out > 0 ? " without transfer " + std::to_string(cli.leave_out) : "";
+        std::printf("replayed%s: %s after %.2f s with %d transfers%s%s\n", how.c_str(),
+                    std::string(state_name(r.state)).c_str(), r.time,
                     r.transfers, r.death_reason.empty() ? "" : ": ", r.death_reason.c_str());
     }
     std::printf("%s, %d transfers, %.2f s%s%s\n",
