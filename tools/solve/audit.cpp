@@ -55,9 +55,6 @@ struct KnownOpen {
 constexpr KnownOpen kKnownOpen[] = {
     {"underpass_relay",
      "the snail's bite need not be taken back: the frog can pass under it between bites"},
-    {"borrow_from_the_destination",
-     "the moonfin needs no chase after the gate, and the frog, dropped into the cellar with the "
-     "gate, reaches the door long before the teeth could harm it"},
 };
 
 }  // namespace
