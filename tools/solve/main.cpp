@@ -260,9 +260,7 @@ int run_audit(const Cli& cli) {
             rows[k] = audit_level(indices[k], options);
             std::lock_guard<std::mutex> lock(print);
             std::fprintf(stderr, "%-28s %s (%.1f s)\n", rows[k].id.c_str(),
-                         rows[k].problems.empty()     ? "clean"
-                         : rows[k].known_open.empty() ? "SHORTCUT"
-                                                      : "SHORTCUT (known, open)",
+                         rows[k].problems.empty() ? "clean" : "SHORTCUT",
                          rows[k].seconds);
         }
     };
