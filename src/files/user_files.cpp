@@ -87,24 +87,30 @@ void sync_folder(const fs::path& folder) {
     if (dir) ::fsync(dir.get());
 }
 
-// ".<name>.tmp", and ".<name>.tmp<digits>" as older builds named them.
-bool is_our_temporary(const std::string& entry, const std::string& prefix) {
-    if (entry.compare(0, prefix.size(), prefix) != 0) return false;
-    for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
-        if (entry[i] < '0' || entry[i] > '9') return false;
+// ".<name>.tmp", ".<name>.tmp<digits>" as older builds named them, and the temporary of a
+// damaged copy being kept aside, ".<name>.damaged-<time>.tmp".
+bool is_our_temporary(const std::string& entry, const fs::path& target) {
+    const std::string name = target.filename().string();
+    const std::string prefix = temp_prefix(target);
+    if (entry.compare(0, prefix.size(), prefix) == 0) {
+        for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+            if (entry[i] < '0' || entry[i] > '9') return false;
+        }
+        return true;
     }
-    return true;
+    const std::string aside = "." + name + ".damaged-";
+    return entry.size() > aside.size() + 4 && entry.compare(0, aside.size(), aside) == 0 &&
+           entry.compare(entry.size() - 4, 4, ".tmp") == 0;
 }
 
 // Removes the temporaries of `target` that no running save holds.
 void remove_stale_temporaries(const fs::path& target) {
-    const std::string prefix = temp_prefix(target);
     std::error_code ec;
     fs::directory_iterator it(folder_of(target), ec);
     if (ec) return;
     for (const fs::directory_entry& entry : it) {
         const std::string name = entry.path().filename().string();
-        if (!is_our_temporary(name, prefix)) continue;
+        if (!is_our_temporary(name, target)) continue;
         if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
         const Fd fd(::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
         if (!fd || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save under way

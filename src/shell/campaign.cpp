@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/story_chapters.h"
+#include "files/opening_story.h"
 #include "files/progress.h"
 #include "shell/campaign_rules.h"
 #include "shell/game.h"
@@ -18,8 +20,9 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 
 }  // namespace
 
-CampaignFlow::CampaignFlow(Game& game, std::filesystem::path progress_file)
-    : game_(game), progress_file_(std::move(progress_file)) {}
+CampaignFlow::CampaignFlow(Game& game, std::filesystem::path progress_file,
+                           std::filesystem::path story_marker)
+    : game_(game), progress_file_(std::move(progress_file)), story_marker_(std::move(story_marker)) {}
 
 CampaignFlow::~CampaignFlow() = default;
 
@@ -84,7 +87,7 @@ void CampaignFlow::finish_level() {
         const int group = new_pond_group(progress, ids, id);
         story_queue.clear();
         for (int c : newly_unlocked_chapters(progress, ids, id)) {
-            const std::string chapter_id(story_chapters()[static_cast<std::size_t>(c)].id);
+            const std::string chapter_id(story::CHAPTERS[c].id);
             if (contains(story_seen, chapter_id)) continue;
             story_queue.push_back(c);
             story_seen.push_back(chapter_id);
@@ -114,23 +117,24 @@ void CampaignFlow::continue_after_win() {
     }
 }
 
+bool CampaignFlow::chapter_available(int index) const {
+    if (index < 0 || index >= story::CHAPTER_COUNT) return false;
+    const std::vector<int> open = unlocked_chapters(progress, campaign_ids());
+    return contains(story_seen, std::string(story::CHAPTERS[index].id)) ||
+           std::find(open.begin(), open.end(), index) != open.end();
+}
+
 void CampaignFlow::play_story_chapter(int index, bool from_library) {
-    const auto& chapters = story_chapters();
-    if (index < 0 || index >= static_cast<int>(chapters.size())) return;
-    if (from_library) {
-        const std::vector<int> open = unlocked_chapters(progress, campaign_ids());
-        const std::string id(chapters[static_cast<std::size_t>(index)].id);
-        if (!contains(story_seen, id) && std::find(open.begin(), open.end(), index) == open.end()) {
-            return;
-        }
-    }
+    if (index < 0 || index >= story::CHAPTER_COUNT) return;
+    if (from_library && !chapter_available(index)) return;
     chapter_index = index;
     chapter_from_library = from_library;
     if (game_.find_screen(ScreenId::chapter)) {
         game_.switch_screen(ScreenId::chapter);
         return;
     }
-    // No story player yet: the chapter is passed over and the campaign goes on.
+    // A build without the story player (the shell's own tests): the chapter is passed over and
+    // the campaign goes on.
     if (from_library) {
         show_story_library();
     } else {
@@ -206,6 +210,20 @@ void CampaignFlow::show_story_library() {
     }
 }
 
+bool CampaignFlow::should_show_intro() {
+    if (game_.command_line.intro_preview) return true;
+    if (game_.command_line.qa) return false;
+    return !files::read_opening_story_seen(story_marker_);
+}
+
+void CampaignFlow::show_intro(bool replay, std::function<void()> on_finished) {
+    // A build without the story player (the shell's own tests) has no opening to show.
+    if (!game_.find_screen(ScreenId::intro)) return;
+    intro_replay = replay;
+    intro_finished = std::move(on_finished);
+    game_.switch_screen(ScreenId::intro);
+}
+
 void CampaignFlow::enter_editor() {
     if (!game_.find_screen(ScreenId::editor)) return;
     game_.use_night_art();
@@ -225,6 +243,8 @@ void CampaignFlow::show_hint() {
 
 bool CampaignFlow::change_with_leaves(std::function<void()> action) {
     if (!curtain || curtain->active()) return false;
+    // Under the leaves nothing may stay held: a finger on the pad would walk the next level.
+    game_.mobile->reset();
     game_.controls.jump_queued = false;
     game_.tongue.clear();
     game_.fixed_step.accumulator = 0.0;

@@ -35,8 +35,9 @@ struct LevelCatalog {
 
 class CampaignFlow {
 public:
-    // `progress_file`: where the progress lives (the per-user data directory in the game).
-    CampaignFlow(Game& game, std::filesystem::path progress_file);
+    // `progress_file`, `story_marker`: where the progress and the opening-story marker live (the
+    // per-user data directory in the game).
+    CampaignFlow(Game& game, std::filesystem::path progress_file, std::filesystem::path story_marker);
     ~CampaignFlow();
     CampaignFlow(const CampaignFlow&) = delete;
     CampaignFlow& operator=(const CampaignFlow&) = delete;
@@ -57,6 +58,11 @@ public:
     // The chapter the "chapter" screen plays, and whether the story library asked for it.
     int chapter_index = -1;
     bool chapter_from_library = false;
+    // How the "intro" screen plays the opening: as a replay (from the story library or the
+    // settings page), and what follows its end (nothing set: the settings page after a replay,
+    // the menu after the first showing).
+    bool intro_replay = false;
+    std::function<void()> intro_finished;
     // The leaf curtain; made during start-up, so absent while the first screen is chosen.
     std::unique_ptr<LeafCurtain> curtain;
 
@@ -81,6 +87,8 @@ public:
     // The win card's primary choice: queued chapters, then the next level (or the menu).
     void continue_after_win();
     void play_story_chapter(int index, bool from_library);
+    // A chapter the library may play: opened by the progress, or queued earlier this run.
+    bool chapter_available(int index) const;
     // The chapter's last page: the next queued chapter, the next level, or the win card.
     void finish_story_chapter();
 
@@ -91,6 +99,12 @@ public:
     void show_menu();
     void show_settings();
     void show_story_library();
+    // The opening story at start-up: with "--intro-preview" always, never in an automated run,
+    // else when the marker does not say it was seen (missing, unreadable or damaged: shown).
+    bool should_show_intro();
+    void show_intro(bool replay, std::function<void()> on_finished = {});
+    // The marker file, read by should_show_intro and written by the story when the opening ends.
+    files::UserFile& story_marker() { return story_marker_; }
     // The official replay (a test run has none and says so).
     void show_hint();
     void enter_editor();
@@ -108,6 +122,7 @@ private:
 
     Game& game_;
     files::UserFile progress_file_;  // remembers whether the file may be replaced
+    files::UserFile story_marker_;
 };
 
 }  // namespace yw

@@ -79,6 +79,9 @@ TEST_F(UserFiles, FileThatCannotBeReadIsNeverReplaced) {
         // A pipe must not block the start either.
         {"pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
          [](const fs::path& f) { return fs::is_fifo(f); }},
+        // Opening fails (as it does without permission, which root cannot be shown).
+        {"link loop", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+         [](const fs::path& f) { return fs::is_symlink(f); }},
         {"no permission",
          [](const fs::path& f) {
              put(f, R"({"learn_walk":true})");
@@ -125,7 +128,8 @@ TEST_F(UserFiles, DamagedFileIsKeptAsideOnceBeforeTheFirstSave) {
 TEST_F(UserFiles, StaleTemporariesGoAndEverySaveUsesOneName) {
     const fs::path file = dir / "p.json";
     put(file, "old");
-    for (const char* name : {".p.json.tmp", ".p.json.tmp4242", ".p.json.tmpx", ".other.json.tmp"}) {
+    for (const char* name : {".p.json.tmp", ".p.json.tmp4242", ".p.json.tmpx", ".other.json.tmp",
+                             ".p.json.damaged-20250102-030405.tmp"}) {
         put(dir / name, "left by a killed save");
     }
     UserFile f(file);

@@ -1,20 +1,24 @@
-// The menu and every page of the level map in a real window, saved as pictures under
-// build/artifacts-screens/ for the eye: a fresh profile, a pond with every mark, and the map of a
-// player part-way through the second page.
+// The menu, every page of the level map and the story's screens in a real window, saved as
+// pictures under build/artifacts-screens/ for the eye: a fresh profile, a pond with every mark,
+// the map of a player part-way through the second page, a story page and the story library.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "content/levels.h"
 #include "platform/platform.h"
 #include "screens/level_map.h"
+#include "screens/mobile_pad.h"
 #include "screens/register.h"
 #include "shell/content_replay.h"
 #include "shell/game.h"
 #include "shell/night_presenter.h"
+#include "ui/night_widgets.h"
+#include "ui/button.h"
 
 namespace yw::test {
 namespace {
@@ -29,6 +33,24 @@ void save(Platform& platform, const std::string& name) {
     EXPECT_EQ(platform.capture_png(OUT / name), "") << name;
 }
 
+// A game node on the real window with every screen, its per-user files in `dir`; a returning
+// player (the opening story seen) unless `fresh`.
+std::unique_ptr<Game> window_game(Platform& platform, const std::filesystem::path& dir, bool fresh,
+                                  std::vector<std::string> args = {}) {
+    std::filesystem::create_directories(dir);
+    GameOptions o;
+    o.args = std::move(args);
+    o.catalog = builtin_catalog();
+    o.presenter = std::make_unique<NightPresenter>(platform);
+    o.progress_file = dir / "mothwick_challenges.json";
+    o.story_marker_file = dir / "opening_story.cfg";
+    if (!fresh) std::ofstream(o.story_marker_file, std::ios::binary) << "[story]\nseen = true\n";
+    auto game = std::make_unique<Game>(platform, std::move(o));
+    screens::register_all(*game);
+    game->enter();
+    return game;
+}
+
 TEST(ScreenCaptures, MenuAndEveryMapPage) {
     PlatformOptions options;
     options.audio = false;
@@ -38,14 +60,8 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
 
     const auto dir =
         std::filesystem::temp_directory_path() / ("yw_captures_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    GameOptions o;
-    o.catalog = builtin_catalog();
-    o.presenter = std::make_unique<NightPresenter>(*platform);
-    o.progress_file = dir / "mothwick_challenges.json";
-    Game game(*platform, std::move(o));
-    screens::register_all(game);
-    game.enter();
+    std::unique_ptr<Game> owned = window_game(*platform, dir, false);
+    Game& game = *owned;
     ASSERT_EQ(game.screen(), ScreenId::menu);
     frames(game, 40);
     save(*platform, "menu.png");
@@ -71,6 +87,109 @@ TEST(ScreenCaptures, MenuAndEveryMapPage) {
         save(*platform, "map_page_" + std::to_string(page + 1) + ".png");
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenCaptures, StoryPagesAndTheLibrary) {
+    PlatformOptions options;
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    std::filesystem::create_directories(OUT);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("yw_story_captures_" + std::to_string(::getpid()));
+    std::unique_ptr<Game> owned = window_game(*platform, dir, true);
+    Game& game = *owned;
+    ASSERT_EQ(game.screen(), ScreenId::intro) << "a fresh profile starts with the opening story";
+    frames(game, 90);
+    save(*platform, "story_opening.png");
+
+    const std::vector<std::string> ids = game.flow.campaign_ids();
+    for (int i = 0; i < 10; ++i) game.flow.progress[ids[static_cast<std::size_t>(i)]] = true;
+    game.flow.play_story_chapter(2, true);
+    ASSERT_EQ(game.screen(), ScreenId::chapter);
+    frames(game, 90);
+    save(*platform, "story_chapter.png");
+    game.flow.show_story_library();
+    frames(game, 10);
+    save(*platform, "story_library.png");
+    std::filesystem::remove_all(dir);
+}
+
+// The phone build with a notched display: a level with a thumb on "right", the menu, and the
+// touch legend as the lesson pages lay it on their card.
+TEST(ScreenCaptures, ThePhonePadInsideANotch) {
+    PlatformOptions options;
+    options.audio = false;
+    options.mobile_preview = true;
+    options.safe_insets = SafeInsets{90, 30, 60, 40};
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    std::filesystem::create_directories(OUT);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("yw_touch_captures_" + std::to_string(::getpid()));
+    std::unique_ptr<Game> owned = window_game(*platform, dir, false, {"--qa", "--mobile-preview", "--level", "2"});
+    Game& game = *owned;
+    ASSERT_EQ(game.screen(), ScreenId::play);
+    frames(game, 5);
+    InputEvent thumb;
+    thumb.type = InputType::TouchDown;
+    thumb.position = game.mobile->pad_rect(PadButton::right).center();
+    game.input(thumb);
+    frames(game, 30);
+    save(*platform, "touch_level.png");
+
+    game.flow.show_menu();
+    frames(game, 30);
+    save(*platform, "touch_menu.png");
+
+    // As a lesson page lays the legend out, on its dialog card.
+    game.widgets.clear();
+    ui::night::shade(game.widgets.node());
+    ui::night::card(game.widgets.node(), {150, 100, 980, 600}, "TutorialPanel");
+    game.widgets.node().add<screens::MobilePad>().set_rect({310, 545, 660, 60});
+    frames(game, 5);
+    save(*platform, "touch_legend.png");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenCaptures, SettingsPageAndPrivacyText) {
+    for (bool phone : {false, true}) {
+        PlatformOptions options;
+        options.audio = false;
+        options.mobile_preview = phone;
+        if (phone) options.window_size = {800, 1280};
+        std::unique_ptr<Platform> platform = open_platform(options);
+        if (!platform->has_window()) GTEST_SKIP() << "no display";
+        std::filesystem::create_directories(OUT);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("yw_settings_" + std::to_string(::getpid()));
+        std::unique_ptr<Game> owned =
+            window_game(*platform, dir, false, phone ? std::vector<std::string>{"--mobile-preview"} : std::vector<std::string>{});
+        Game& game = *owned;
+        frames(game, 10);
+        game.flow.show_settings();
+        ASSERT_EQ(game.screen(), ScreenId::settings);
+        frames(game, 30);
+        save(*platform, phone ? "settings_phone.png" : "settings.png");
+        if (!phone) {
+            // The switch takes the window to the whole display and back to its size.
+            auto* full = game.widgets.node().find_as<ui::CheckButton>("Fullscreen");
+            ASSERT_NE(full, nullptr);
+            full->press();
+            frames(game, 10);
+            EXPECT_TRUE(platform->fullscreen());
+            save(*platform, "settings_fullscreen.png");
+            full->press();
+            frames(game, 10);
+            EXPECT_FALSE(platform->fullscreen());
+            EXPECT_EQ(platform->window_size(), (Vec2{1280, 800}));
+        }
+        if (phone) {
+            game.widgets.node().find_as<ui::Button>("Privacy")->press();
+            frames(game, 10);
+            save(*platform, "privacy_phone.png");
+        }
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace

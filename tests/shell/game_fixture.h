@@ -129,6 +129,7 @@ public:
         o.args = std::move(args);
         o.catalog = catalog;
         o.progress_file = progress_file;
+        o.story_marker_file = dir / "opening_story.cfg";
         o.sound = std::make_unique<SoundLog>(&cues, &sound_events);
         if (night_presenter) o.presenter = std::make_unique<NightPresenter>(platform);
         o.make_replay = [this]() -> std::unique_ptr<ReplayRunner> {
