@@ -7,13 +7,15 @@
 //
 // It reports, for the pond menu and for the costliest campaign level to draw (found by drawing
 // every level for a few frames and timing them, not by counting tiles), with the pointer kept
-// on a reachable object so the target outline is drawn on every frame:
+// on a reachable object so the target outline is drawn on every frame (a frog that starts out
+// of reach of everything is set down beside an object):
 //   - mean and 99th percentile frame time, each frame closed with glFinish;
 //   - draw calls and vertices per frame;
 //   - every time also as full-screen-pass equivalents: the frame divided by the cost of one
-//     alpha-blended full-screen textured quad, measured in the same run between the scene's
-//     frames (the slope between frames of 1 and 5 such quads, so clearing and presenting are
-//     not counted in it). Ratios hold across machine load where milliseconds do not.
+//     alpha-blended full-screen textured quad (a window-sized picture drawn pixel for pixel),
+//     measured in the same run between the scene's frames (the slope between frames of 1 and 5
+//     such quads, so clearing and presenting are not counted in it; a frame that draws nothing
+//     is timed too). Ratios hold across machine load where milliseconds do not.
 // Also the first frame (from the start of main to the first finished swap of the menu) and the
 // resident memory after the level ran.
 
@@ -68,23 +70,36 @@ struct Samples {
     }
 };
 
-// The full-screen pass: a half-transparent picture over the whole canvas, `quads` times.
+// The full-screen pass: a half-transparent picture as large as the window, drawn over the whole
+// canvas pixel for pixel with linear filtering (what the ground cache's blit used to be),
+// `quads` times.
 class PassProbe {
 public:
     explicit PassProbe(Platform& platform) : platform_(platform) {
-        std::vector<std::uint8_t> rgba(64 * 64 * 4);
+        const int w = static_cast<int>(platform.window_size().x), h = static_cast<int>(platform.window_size().y);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+        std::uint32_t seed = 12345u;
         for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = static_cast<std::uint8_t>(i * 7);
-            rgba[i + 1] = static_cast<std::uint8_t>(i * 3);
+            seed = seed * 1664525u + 1013904223u;
+            rgba[i] = static_cast<std::uint8_t>(seed >> 24);
+            rgba[i + 1] = static_cast<std::uint8_t>(seed >> 16);
             rgba[i + 2] = 180;
             rgba[i + 3] = 128;
         }
-        picture_ = platform.create_texture(64, 64, rgba, "bench_pass");
+        picture_ = platform.create_texture(w, h, rgba, "bench_pass");
     }
-    // Runs one frame of 1 and one of 5 quads; keeps both times.
+    // Runs one frame of 1 and one of 5 quads, and an empty one; keeps the times.
     void sample() {
         one_.push_back(frame(1));
         five_.push_back(frame(5));
+        empty_.push_back(frame(0));
+    }
+    // What a frame costs that draws nothing: clearing, presenting, waiting (the median).
+    double empty_ms() const {
+        if (empty_.empty()) return 0.0;
+        std::vector<double> e = empty_;
+        std::nth_element(e.begin(), e.begin() + e.size() / 2, e.end());
+        return e[e.size() / 2];
     }
     // The cost of one quad: the median slope.
     double pass_ms() const {
@@ -97,6 +112,7 @@ public:
     void reset() {
         one_.clear();
         five_.clear();
+        empty_.clear();
     }
 
 private:
@@ -117,7 +133,7 @@ private:
 
     Platform& platform_;
     const Texture* picture_ = nullptr;
-    std::vector<double> one_, five_;
+    std::vector<double> one_, five_, empty_;
 };
 
 struct Options {
@@ -168,6 +184,28 @@ public:
         return false;
     }
 
+    // A level whose objects all start out of the frog's reach gets its frog set down beside
+    // one, so that the outline has something to show.
+    void bring_frog_near() {
+        World& w = *game_.world;
+        auto reachable = [&] {
+            for (const Actor& a : w.actors)
+                if (a.alive && a.kind != Kind::player && w.take_error(a.id).empty()) return true;
+            return false;
+        };
+        if (reachable()) return;
+        const Vec2 home = w.player.pos;
+        for (const Actor& a : w.actors) {
+            if (!a.alive || a.kind == Kind::door || a.kind == Kind::player) continue;
+            const double y = a.pos.y + a.size.y - w.player.size.y;
+            for (double x : {a.pos.x - w.player.size.x - 6.0, a.pos.x + a.size.x + 6.0}) {
+                w.player.pos = {x, y};
+                if (reachable()) return;
+            }
+        }
+        w.player.pos = home;
+    }
+
     double frame(Samples* into, bool aiming) {
         const bool outlined = aiming && game_.screen() == ScreenId::play && aim();
         platform_.finish();
@@ -193,7 +231,7 @@ public:
         while (static_cast<int>(s.ms.size()) < frames) {
             for (int i = 0; i < 30 && static_cast<int>(s.ms.size()) < frames; ++i) {
                 if (level >= 0 && game_.screen() != ScreenId::play) {
-                    game_.start_level(level);
+                    start(level);
                     frame(nullptr, aiming);
                     continue;
                 }
@@ -202,15 +240,22 @@ public:
             probe_.sample();
         }
         pass_ms_ = probe_.pass_ms();
+        empty_ms_ = probe_.empty_ms();
         return s;
     }
     double pass_ms() const { return pass_ms_; }
+    double empty_ms() const { return empty_ms_; }
+    void start(int level) {
+        game_.start_level(level);
+        bring_frog_near();
+    }
 
 private:
     Platform& platform_;
     Game& game_;
     PassProbe probe_;
     double pass_ms_ = 0.0;
+    double empty_ms_ = 0.0;
 };
 
 void report(const char* what, const Samples& s, double pass) {
@@ -237,6 +282,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: no display (run it under scripts/xvfb_run.sh)\n");
         return 1;
     }
+    const double window_open = ms_since(PROGRAM_START);
     if (platform->window_size() != options.size)
         std::fprintf(stderr, "bench_scene: the window is %.0f x %.0f, not the size asked for\n",
                      platform->window_size().x, platform->window_size().y);
@@ -249,6 +295,7 @@ int main(int argc, char** argv) {
     Game game(*platform, std::move(go));
     screens::register_all(game);
     game.enter();
+    const double game_ready = ms_since(PROGRAM_START);
     game.run_frame(0.0);
     platform->finish();
     const double first_frame = ms_since(PROGRAM_START);
@@ -256,7 +303,9 @@ int main(int argc, char** argv) {
     Bench bench(*platform, game);
     std::printf("window %.0f x %.0f, canvas %.0f x %.0f\n", platform->window_size().x, platform->window_size().y,
                 platform->canvas_size().x, platform->canvas_size().y);
-    std::printf("first frame: %.0f ms from the start of main to the menu's first finished swap\n", first_frame);
+    std::printf("first frame: %.0f ms from the start of main to the menu's first finished swap (window open at %.0f ms,"
+                " game ready at %.0f ms)\n",
+                first_frame, window_open, game_ready);
 
     const Samples menu = bench.run(options.frames, false);
     const double menu_pass = bench.pass_ms();
@@ -264,11 +313,18 @@ int main(int argc, char** argv) {
     // The costliest level: every campaign level drawn for a few frames.
     int costliest = -1;
     double cost = -1.0;
+    int most_calls = 0;
+    std::string most_calls_level;
     for (int index : game.catalog.campaign) {
         if (!options.level.empty() && game.catalog.levels[index].id != options.level) continue;
-        game.start_level(index);
+        bench.start(index);
         const Samples probe = bench.run(options.probe_frames, true, index);
-        const double passes = probe.mean() / bench.pass_ms();
+        const double passes = probe.percentile(0.5) / bench.pass_ms();
+        for (int c : probe.calls)
+            if (c > most_calls) {
+                most_calls = c;
+                most_calls_level = game.catalog.levels[index].id;
+            }
         if (passes > cost) {
             cost = passes;
             costliest = index;
@@ -278,18 +334,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: no such level %s\n", options.level.c_str());
         return 1;
     }
-    game.start_level(costliest);
+    bench.start(costliest);
     const Samples level = bench.run(options.frames, true, costliest);
     const double level_pass = bench.pass_ms();
+    const double level_empty = bench.empty_ms();
     const World& w = *game.world;
 
-    std::printf("full-screen pass: %.3f ms (menu run), %.3f ms (level run)\n", menu_pass, level_pass);
+    std::printf("full-screen pass: %.3f ms (menu run), %.3f ms (level run); a frame that draws nothing: %.3f ms\n",
+                menu_pass, level_pass, level_empty);
     report("menu", menu, menu_pass);
     char name[128];
     std::snprintf(name, sizeof name, "level %s", w.level.id.c_str());
     report(name, level, level_pass);
     std::printf("costliest level: %s (%zu tiles, %zu actors)\n", w.level.id.c_str(), w.terrain.size(),
                 w.actors.size());
+    std::printf("draw calls on every level: at most %d (%s)\n", most_calls, most_calls_level.c_str());
     std::printf("resident memory after the level: %.0f MB\n", resident_mb());
     return 0;
 }

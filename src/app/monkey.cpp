@@ -156,20 +156,20 @@ private:
                 s.has_axis.fill(true);
                 s.axes[JoystickState::Z] = s.axes[JoystickState::R] = -100.0;
             }
-            std::erase_if(pad_held_, [which](const auto& h) { return h.first.first == which; });
+            std::erase_if(gamepad_held_, [which](const auto& h) { return h.first.first == which; });
         } else if (dice_.chance(0.7)) {
             const int button = dice_.below(12);
             s.buttons[static_cast<std::size_t>(button)] = true;
-            pad_held_[{which, button}] = dice_.chance(0.7) ? 1 + dice_.below(4) : 5 + dice_.below(120);
+            gamepad_held_[{which, button}] = dice_.chance(0.7) ? 1 + dice_.below(4) : 5 + dice_.below(120);
         } else {
             const int axis = dice_.pick(PAD_AXES);
             s.axes[static_cast<std::size_t>(axis)] = dice_.between(-100.0, 100.0);
-            pad_held_[{which, -1 - axis}] = 1 + dice_.below(90);
+            gamepad_held_[{which, -1 - axis}] = 1 + dice_.below(90);
         }
         p.set_joystick(which, s);
     }
     void pad_carry_on(NullPlatform& p) {
-        for (auto it = pad_held_.begin(); it != pad_held_.end();) {
+        for (auto it = gamepad_held_.begin(); it != gamepad_held_.end();) {
             if (--it->second > 0) {
                 ++it;
                 continue;
@@ -185,7 +185,7 @@ private:
                     axis == JoystickState::Z || axis == JoystickState::R ? -100.0 : 0.0;
             }
             p.set_joystick(which, s);
-            it = pad_held_.erase(it);
+            it = gamepad_held_.erase(it);
         }
     }
 
@@ -262,7 +262,7 @@ private:
     std::map<Key, int> held_;  // key → frames until its release
     std::array<JoystickState, 2> pads_;
     // (pad, button) or (pad, −1 − axis) → frames until it is let go
-    std::map<std::pair<int, int>, int> pad_held_;
+    std::map<std::pair<int, int>, int> gamepad_held_;
     Stroke drag_;
     std::array<Stroke, 3> fingers_;
 };

@@ -13,7 +13,7 @@ using J = JoystickState;
 constexpr unsigned SONY = 0x054c;
 constexpr unsigned NINTENDO = 0x057e;
 
-// The pads' numbering under Linux's joystick drivers. Buttons in PadButton order: South, East,
+// The pads' numbering under Linux's joystick drivers. Buttons in GamepadButton order: South, East,
 // West, North, LeftShoulder, RightShoulder, LeftTrigger, RightTrigger, Back, Start.
 //   xpad (Xbox 360 / One / Series, and the many pads and handhelds that speak its protocol):
 //     A 0, B 1, X 2, Y 3, LB 4, RB 5, View 6, Menu 7; triggers on the Z and R axes; the d-pad
@@ -21,15 +21,17 @@ constexpr unsigned NINTENDO = 0x057e;
 //   hid-sony / hid-playstation (DualShock 4, DualSense): ✕ 0, ○ 1, △ 2, □ 3, L1 4, R1 5,
 //     L2 6, R2 7 (also on the Z and R axes), Share/Create 8, Options 9.
 //   hid-nintendo (Switch Pro): B 0, A 1, X 2, Y 3, L 4, R 5, ZL 6, ZR 7, − 8, + 9.
-constexpr PadLayout XBOX{"xbox", PadFamily::Xbox, {0, 1, 2, 3, 4, 5, -1, -1, 6, 7}, J::Z, J::R,
-                         {13, 14, 11, 12}};
-constexpr PadLayout PLAYSTATION{"playstation", PadFamily::PlayStation, {0, 1, 3, 2, 4, 5, 6, 7, 8, 9}};
-constexpr PadLayout NINTENDO_PRO{"nintendo", PadFamily::Nintendo, {0, 1, 3, 2, 4, 5, 6, 7, 8, 9}};
+constexpr GamepadLayout XBOX{"xbox", GamepadFamily::Xbox, {0, 1, 2, 3, 4, 5, -1, -1, 6, 7}, J::Z,
+                             J::R,   {13, 14, 11, 12}};
+constexpr GamepadLayout PLAYSTATION{
+    "playstation", GamepadFamily::PlayStation, {0, 1, 3, 2, 4, 5, 6, 7, 8, 9}};
+constexpr GamepadLayout NINTENDO_PRO{
+    "nintendo", GamepadFamily::Nintendo, {0, 1, 3, 2, 4, 5, 6, 7, 8, 9}};
 
-constexpr std::array<std::string_view, static_cast<int>(PadButton::Count)> NAMES = {
-    "South",    "East",      "West",     "North",     "LeftShoulder", "RightShoulder",
-    "LeftTrigger", "RightTrigger", "Back", "Start",   "DpadUp",       "DpadDown",
-    "DpadLeft", "DpadRight", "StickUp",  "StickDown", "StickLeft",    "StickRight"};
+constexpr std::array<std::string_view, static_cast<int>(GamepadButton::Count)> NAMES = {
+    "South",       "East",         "West",    "North",     "LeftShoulder", "RightShoulder",
+    "LeftTrigger", "RightTrigger", "Back",    "Start",     "DpadUp",       "DpadDown",
+    "DpadLeft",    "DpadRight",    "StickUp", "StickDown", "StickLeft",    "StickRight"};
 
 // Printed labels, South … Start, per family.
 constexpr std::array<std::array<std::string_view, 10>, 3> LABELS = {{
@@ -38,7 +40,9 @@ constexpr std::array<std::array<std::string_view, 10>, 3> LABELS = {{
     {"B", "A", "Y", "X", "L", "R", "ZL", "ZR", "−", "+"},
 }};
 
-int at(PadButton b) { return static_cast<int>(b); }
+int at(GamepadButton b) {
+    return static_cast<int>(b);
+}
 
 bool button_down(const JoystickState& s, int number) {
     return number >= 0 && number < J::BUTTONS && s.buttons[static_cast<std::size_t>(number)];
@@ -57,95 +61,101 @@ bool past(double amount, double press, double release, bool before) {
 
 }  // namespace
 
-std::string_view pad_button_name(PadButton button) {
+std::string_view gamepad_button_name(GamepadButton button) {
     const int i = at(button);
-    return i >= 0 && i < at(PadButton::Count) ? NAMES[static_cast<std::size_t>(i)] : "Unknown";
+    return i >= 0 && i < at(GamepadButton::Count) ? NAMES[static_cast<std::size_t>(i)] : "Unknown";
 }
 
-std::string_view pad_button_label(PadButton button, PadFamily family) {
+std::string_view gamepad_button_label(GamepadButton button, GamepadFamily family) {
     const int i = at(button);
     if (i < 0 || i >= 10) return "";
     return LABELS[static_cast<std::size_t>(family)][static_cast<std::size_t>(i)];
 }
 
-const PadLayout& pad_layout(unsigned vendor, unsigned /*product*/, std::string_view /*name*/) {
+const GamepadLayout& gamepad_layout(unsigned vendor, unsigned /*product*/,
+                                    std::string_view /*name*/) {
     if (vendor == SONY) return PLAYSTATION;
     if (vendor == NINTENDO) return NINTENDO_PRO;
     return XBOX;
 }
 
-bool is_pad_companion(std::string_view name) {
+bool is_gamepad_companion(std::string_view name) {
     for (std::string_view part : {"Motion Sensors", "Touchpad", "IMU", "Accelerometer"})
         if (name.find(part) != std::string_view::npos) return true;
     return false;
 }
 
-Gamepads::Held Gamepads::read(const JoystickState& s, const PadLayout& layout,
+Gamepads::Held Gamepads::read(const JoystickState& s, const GamepadLayout& layout,
                               const Held& before) const {
     Held h{};
-    for (int i = 0; i < 10; ++i) h[static_cast<std::size_t>(i)] = button_down(s, layout.buttons[static_cast<std::size_t>(i)]);
-    const auto trigger = [&](int a, PadButton b) {
+    for (int i = 0; i < 10; ++i)
+        h[static_cast<std::size_t>(i)] =
+            button_down(s, layout.buttons[static_cast<std::size_t>(i)]);
+    const auto trigger = [&](int a, GamepadButton b) {
         if (a < 0 || !s.has_axis[static_cast<std::size_t>(a)]) return;
         // −100 at rest, 100 pulled all the way.
         const double pulled = (axis(s, a) + 1.0) / 2.0;
         bool& slot = h[static_cast<std::size_t>(at(b))];
-        slot = slot || past(pulled, TRIGGER_PRESS, TRIGGER_RELEASE, before[static_cast<std::size_t>(at(b))]);
+        slot = slot || past(pulled, TRIGGER_PRESS, TRIGGER_RELEASE,
+                            before[static_cast<std::size_t>(at(b))]);
     };
-    trigger(layout.left_trigger_axis, PadButton::LeftTrigger);
-    trigger(layout.right_trigger_axis, PadButton::RightTrigger);
+    trigger(layout.left_trigger_axis, GamepadButton::LeftTrigger);
+    trigger(layout.right_trigger_axis, GamepadButton::RightTrigger);
 
     // The hat: −100 left and up, 100 right and down (Linux); some drivers send buttons.
     const double hx = axis(s, J::PovX), hy = axis(s, J::PovY);
-    const PadButton dpad[4] = {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft,
-                               PadButton::DpadRight};
-    const bool hat[4] = {hy < -0.5, hy > 0.5, hx < -0.5, hx > 0.5};
+    const GamepadButton dpad[4] = {GamepadButton::DpadUp, GamepadButton::DpadDown,
+                                   GamepadButton::DpadLeft, GamepadButton::DpadRight};
+    const bool hat[4] = {hy<-0.5, hy> 0.5, hx<-0.5, hx> 0.5};
     for (int i = 0; i < 4; ++i)
         h[static_cast<std::size_t>(at(dpad[i]))] =
             hat[i] || button_down(s, layout.dpad_buttons[static_cast<std::size_t>(i)]);
 
     const double sx = axis(s, J::X), sy = axis(s, J::Y);
-    const auto stick = [&](PadButton b, double amount) {
+    const auto stick = [&](GamepadButton b, double amount) {
         h[static_cast<std::size_t>(at(b))] =
             past(amount, STICK_PUSH, STICK_DEAD_ZONE, before[static_cast<std::size_t>(at(b))]);
     };
-    stick(PadButton::StickLeft, -sx);
-    stick(PadButton::StickRight, sx);
-    stick(PadButton::StickUp, -sy);
-    stick(PadButton::StickDown, sy);
+    stick(GamepadButton::StickLeft, -sx);
+    stick(GamepadButton::StickRight, sx);
+    stick(GamepadButton::StickUp, -sy);
+    stick(GamepadButton::StickDown, sy);
     return h;
 }
 
 void Gamepads::report(int index, const Held& want, std::vector<InputEvent>& out) {
     Pad& p = pads_[static_cast<std::size_t>(index)];
-    for (int b = 0; b < at(PadButton::Count); ++b) {
+    for (int b = 0; b < at(GamepadButton::Count); ++b) {
         const std::size_t k = static_cast<std::size_t>(b);
         if (want[k] == p.reported[k]) continue;
         p.reported[k] = want[k];
         InputEvent e;
-        e.type = want[k] ? InputType::PadPressed : InputType::PadReleased;
-        e.pad = index;
-        e.pad_button = static_cast<PadButton>(b);
-        e.pad_family = p.layout ? p.layout->family : PadFamily::Xbox;
+        e.type = want[k] ? InputType::GamepadPressed : InputType::GamepadReleased;
+        e.gamepad = index;
+        e.gamepad_button = static_cast<GamepadButton>(b);
+        e.gamepad_family = p.layout ? p.layout->family : GamepadFamily::Xbox;
         out.push_back(e);
     }
 }
 
-void Gamepads::update(std::span<const JoystickState> pads, bool focused, std::vector<InputEvent>& out) {
+void Gamepads::update(std::span<const JoystickState> pads, bool focused,
+                      std::vector<InputEvent>& out) {
     const bool refocused = focused && !focused_;
     focused_ = focused;
     if (pads_.size() < pads.size()) pads_.resize(pads.size());
     for (std::size_t i = 0; i < pads_.size(); ++i) {
         const int index = static_cast<int>(i);
         Pad& p = pads_[i];
-        const bool now = i < pads.size() && pads[i].connected && !is_pad_companion(pads[i].name);
+        const bool now =
+            i < pads.size() && pads[i].connected && !is_gamepad_companion(pads[i].name);
         if (!now) {
             if (!p.connected) continue;
             if (index == active_) {
                 report(index, Held{}, out);
                 active_ = -1;
                 InputEvent e;
-                e.type = InputType::PadDisconnected;
-                e.pad = index;
+                e.type = InputType::GamepadDisconnected;
+                e.gamepad = index;
                 out.push_back(e);
             }
             p = Pad{};
@@ -155,11 +165,11 @@ void Gamepads::update(std::span<const JoystickState> pads, bool focused, std::ve
         const bool plugged = !p.connected;
         if (plugged) {
             p.connected = true;
-            p.layout = &pad_layout(s.vendor, s.product, s.name);
+            p.layout = &gamepad_layout(s.vendor, s.product, s.name);
             InputEvent e;
-            e.type = InputType::PadConnected;
-            e.pad = index;
-            e.pad_family = p.layout->family;
+            e.type = InputType::GamepadConnected;
+            e.gamepad = index;
+            e.gamepad_family = p.layout->family;
             out.push_back(e);
         }
         const Held before = p.held;

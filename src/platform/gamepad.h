@@ -26,7 +26,7 @@ namespace yw {
 struct InputEvent;
 
 // By position: South is the bottom face button (Xbox A, PlayStation ✕, Nintendo B).
-enum class PadButton {
+enum class GamepadButton {
     South,
     East,
     West,
@@ -49,13 +49,13 @@ enum class PadButton {
 };
 
 // Which labels the pad's buttons carry.
-enum class PadFamily { Xbox, PlayStation, Nintendo };
+enum class GamepadFamily { Xbox, PlayStation, Nintendo };
 
 // "South", "DpadLeft", … (for logs and test failures).
-std::string_view pad_button_name(PadButton button);
+std::string_view gamepad_button_name(GamepadButton button);
 // What is printed on that button of a pad of this family: "A", "✕", "LB", "R1", "ZR", "+"…;
 // "" for the d-pad and stick directions, which have no letter.
-std::string_view pad_button_label(PadButton button, PadFamily family);
+std::string_view gamepad_button_label(GamepadButton button, GamepadFamily family);
 
 // One joystick as a backend reads it. Axes are in SFML's order (X, Y, Z, R, U, V, PovX, PovY),
 // each −100 … 100; buttons by the driver's numbers.
@@ -74,9 +74,9 @@ struct JoystickState {
 };
 
 // Where a family's controls sit among a driver's numbers (Linux joystick numbering).
-struct PadLayout {
+struct GamepadLayout {
     std::string_view name;
-    PadFamily family = PadFamily::Xbox;
+    GamepadFamily family = GamepadFamily::Xbox;
     // South … Start (the first ten PadButtons): a button number, or −1.
     std::array<int, 10> buttons{};
     // Analogue triggers (rest at −100): an axis, or −1 where the triggers are buttons.
@@ -88,10 +88,10 @@ struct PadLayout {
 
 // The layout for a pad by its USB vendor (Sony, Nintendo, else the Xbox layout that most pads,
 // handhelds' built-in ones included, follow on Linux).
-const PadLayout& pad_layout(unsigned vendor, unsigned product, std::string_view name);
+const GamepadLayout& gamepad_layout(unsigned vendor, unsigned product, std::string_view name);
 // Devices that announce themselves as joysticks but are a pad's motion sensors or touch pad:
 // their axes move whenever the pad is tilted, so they must never take over.
-bool is_pad_companion(std::string_view name);
+bool is_gamepad_companion(std::string_view name);
 
 // A stick counts as pushed once past PUSH and as back once inside DEAD_ZONE (of full travel);
 // the gap keeps a stick resting near the edge from chattering.
@@ -104,23 +104,23 @@ inline constexpr double TRIGGER_RELEASE = 0.5;
 class Gamepads {
 public:
     // Compares `pads` (indexed by joystick number) with the last call and appends the events:
-    // presses and releases of the pad in use, a take-over, PadConnected for a new pad and
-    // PadDisconnected when the pad in use goes away. `focused` false: the window is not the
+    // presses and releases of the pad in use, a take-over, GamepadConnected for a new pad and
+    // GamepadDisconnected when the pad in use goes away. `focused` false: the window is not the
     // player's, and every held button is let go until it is again.
     void update(std::span<const JoystickState> pads, bool focused, std::vector<InputEvent>& out);
     // The joystick number of the pad in use, or −1.
     int active() const { return active_; }
 
 private:
-    using Held = std::array<bool, static_cast<int>(PadButton::Count)>;
+    using Held = std::array<bool, static_cast<int>(GamepadButton::Count)>;
     struct Pad {
         bool connected = false;
-        const PadLayout* layout = nullptr;
+        const GamepadLayout* layout = nullptr;
         Held held{};      // as the pad is held now
         Held ignored{};   // held since before it counted (plugged in, focus back, take-over)
         Held reported{};  // what the game was told is held
     };
-    Held read(const JoystickState& state, const PadLayout& layout, const Held& before) const;
+    Held read(const JoystickState& state, const GamepadLayout& layout, const Held& before) const;
     // Tells the game of every change from what it was told to `want`.
     void report(int index, const Held& want, std::vector<InputEvent>& out);
 

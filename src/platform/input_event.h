@@ -26,10 +26,11 @@ enum class InputType {
     Resized,          // `size`: the new window size in real pixels
     AppPaused,        // a phone sent the game to the background
     AppResumed,
-    PadPressed,       // `pad_button` of the pad in use (`pad`, its joystick number) went down
-    PadReleased,
-    PadConnected,     // a pad was plugged in (it is not in use until it moves)
-    PadDisconnected,  // the pad in use went away; its buttons were let go just before
+    GamepadPressed,   // `gamepad_button` of the gamepad in use (`gamepad`, its joystick number)
+    GamepadReleased,
+    GamepadConnected,     // a gamepad was plugged in (not in use until it moves)
+    GamepadDisconnected,  // the gamepad in use went away; its buttons were let go just before
+    SafeAreaChanged,  // the part of the display no notch covers moved (Platform::display_safe_area)
 };
 
 struct InputEvent {
@@ -44,14 +45,17 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     Vec2 position;
     int wheel = 0;
+    // Touches: which finger (0 for the first down). A TouchUp that is `cancelled` was taken
+    // away by the system (a gesture, a call) rather than lifted: it must not count as a tap.
     int finger = 0;
-    // Made by the platform from another event: a mouse event from a touch, or (in the phone
-    // preview) a touch from the mouse.
+    bool cancelled = false;
+    // Made by the platform from another event: a mouse event from a touch, the same press
+    // twice. (The phone preview's touches are not: there the mouse is the finger.)
     bool emulated = false;
     Vec2 size;
-    PadButton pad_button = PadButton::South;
-    int pad = -1;
-    PadFamily pad_family = PadFamily::Xbox;
+    GamepadButton gamepad_button = GamepadButton::South;
+    int gamepad = -1;
+    GamepadFamily gamepad_family = GamepadFamily::Xbox;
 
     bool is_pointer() const {
         return type == InputType::MouseMoved || type == InputType::MouseButtonPressed ||
@@ -67,12 +71,12 @@ struct InputEvent {
         return type == InputType::TouchDown || type == InputType::TouchUp ||
                type == InputType::TouchMoved;
     }
-    bool is_pad() const {
-        return type == InputType::PadPressed || type == InputType::PadReleased ||
-               type == InputType::PadConnected || type == InputType::PadDisconnected;
+    bool is_gamepad() const {
+        return type == InputType::GamepadPressed || type == InputType::GamepadReleased ||
+               type == InputType::GamepadConnected || type == InputType::GamepadDisconnected;
     }
     bool pressed(Key k) const { return type == InputType::KeyPressed && key == k; }
-    bool pressed(PadButton b) const { return type == InputType::PadPressed && pad_button == b; }
+    bool pressed(GamepadButton b) const { return type == InputType::GamepadPressed && gamepad_button == b; }
 };
 
 }  // namespace yw

@@ -57,7 +57,8 @@ void KeySection::build(Game& game, std::function<void(const KeyBindings&)> chang
         const Action action = ALL_ACTIONS[i];
         const double x = COLUMN_X[i / PER_COLUMN];
         const double y = ROW_TOP + static_cast<double>(i % PER_COLUMN) * ROW_PITCH;
-        auto& name = game.widgets.label(std::string(action_label(action)), {x, y + 13, 168, 30}, 20);
+        auto& name =
+            game.widgets.label(std::string(action_label(action)), {x, y + 13, 168, 30}, 20);
         name.set_name("KeyName_" + std::string(action_id(action)));
         auto& b = game.widgets.button("", {x + 172, y, 196, 52},
                                       [this, &game, action] { wait_for_key(game, action); });

@@ -1,9 +1,12 @@
 #include "screens/live_onboarding.h"
 
 #include <cmath>
+#include <vector>
 
 #include "content/tutorial_lessons.h"
+#include "core/rect_rules.h"
 #include "platform/canvas.h"
+#include "screens/mobile_pad.h"
 #include "shell/game.h"
 #include "ui/night_skin.h"
 
@@ -81,10 +84,19 @@ std::optional<LiveStep> hop_step(const World& world) {
     return std::nullopt;
 }
 
-// Touch devices read the touch texts once the touch pad can show its glyphs and controls beside
-// them; until then they read the desktop keys. This is the one place that decides it.
-bool touch_texts(const Game& /*game*/) {
-    return false;
+// Touch devices read the touch texts, beside the pad's glyph and marks on its controls. This is
+// the one place that decides it.
+bool touch_texts(const Game& game) {
+    return game.is_mobile();
+}
+
+std::string_view glyph_of(Gesture g) {
+    switch (g) {
+        case Gesture::right: return "right";
+        case Gesture::jump: return "jump";
+        case Gesture::tap: return "tap";
+    }
+    return "tap";
 }
 
 // A text block placed by its first baseline.
@@ -213,8 +225,23 @@ void LiveOnboarding::draw(Game& game, Canvas& canvas) const {
     ui::night::panel(canvas, banner);
     text_at_baseline(canvas, {banner.x + 18.0, banner.y + 32.0}, banner.w - 36.0, step.title, 26.0,
                      TextAlign::Center);
-    text_at_baseline(canvas, {banner.x + 18.0, banner.y + 65.0}, banner.w - 36.0, keys, 22.0,
-                     TextAlign::Center);
+    if (!touch_texts(game)) {
+        text_at_baseline(canvas, {banner.x + 18.0, banner.y + 65.0}, banner.w - 36.0, keys, 22.0,
+                         TextAlign::Center);
+        return;
+    }
+    // Touch: the pad's glyph for the gesture beside the text, and the pad's own buttons marked.
+    const double middle = banner.center().x;
+    draw_pad_glyph(canvas, {middle - 95.0, banner.y + 58.0}, glyph_of(step.gesture),
+                   ui::night::TEXT);
+    text_at_baseline(canvas, {middle - 65.0, banner.y + 65.0}, banner.w / 2.0 + 47.0, keys, 22.0,
+                     TextAlign::Left);
+    std::vector<PadButton> marked_pad;
+    if (step.gesture != Gesture::tap) marked_pad.push_back(PadButton::right);
+    if (step.gesture == Gesture::jump) marked_pad.push_back(PadButton::jump);
+    for (PadButton b : marked_pad) {
+        canvas.draw_box(yw::grow(game.mobile->pad_rect(b), 5.0 + 2.0 * p), ring);
+    }
 }
 
 }  // namespace yw::screens

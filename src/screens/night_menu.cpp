@@ -155,6 +155,7 @@ void NightMenu::build_widgets(Game& game) {
         // arrow has picked a choice.
         if (choice.primary) game.widgets.set_default_focus(b);
     }
+    if (game.is_mobile()) game.mobile->mount(game);
     if (!game.is_mobile()) {
         ui::Button& b = game.widgets.button(
             "关卡工坊 F2", WORKSHOP_BUTTON, [&game] { game.flow.enter_editor(); }, false, true);
@@ -212,7 +213,7 @@ bool NightMenu::input(Game& game, const InputEvent& e) {
             fire(game, game.camera.screen_to_world(e.position));
             return true;
         case InputType::KeyPressed:
-        case InputType::PadPressed:
+        case InputType::GamepadPressed:
             if (game.controls.action_of(e) == Action::jump) {
                 game.controls.jump_queued = true;
                 return true;
@@ -233,6 +234,8 @@ void NightMenu::focus_changed(Game& game, bool focused) {
     game.controls.jump_queued = false;
     game.tongue.clear();
 }
+
+void NightMenu::back(Game& game) { game.request_quit(); }
 
 bool NightMenu::fire(Game& game, Vec2 point) {
     // The pond stands still without the focus, the tongue too.

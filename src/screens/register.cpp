@@ -1,6 +1,8 @@
 #include "screens/register.h"
 
+#include "screens/level_editor.h"
 #include "screens/level_map.h"
+#include "screens/mobile_controls.h"
 #include "screens/night_menu.h"
 #include "screens/night_settings.h"
 #include "screens/story_intro.h"
@@ -16,6 +18,7 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::menu: return std::make_unique<NightMenu>();
         case ScreenId::levels: return std::make_unique<LevelMapScreen>();
         case ScreenId::settings: return std::make_unique<NightSettings>();
+        case ScreenId::editor: return std::make_unique<LevelEditor>();
         case ScreenId::intro: return std::make_unique<StoryIntro>(true);
         case ScreenId::chapter: return std::make_unique<StoryIntro>(false);
         case ScreenId::stories: return std::make_unique<StoryLibrary>();
@@ -27,7 +30,6 @@ std::unique_ptr<Screen> make_screen(ScreenId id) {
         case ScreenId::dead:
         case ScreenId::demo: return nullptr;
         // Not built yet.
-        case ScreenId::editor:
         case ScreenId::pond_moment: return nullptr;
     }
     return nullptr;
@@ -39,6 +41,7 @@ void register_all(Game& game) {
     }
     // The lesson panel and the live coaching, which the "tutorial" screen shows.
     game.tutorial = std::make_unique<TutorialUi>();
+    game.set_touch_controls(std::make_unique<MobileControls>());
 }
 
 }  // namespace yw::screens

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "screens/mobile_pad.h"
 #include "screens/tutorial_illustration.h"
 #include "shell/game.h"
 #include "ui/label.h"
@@ -22,9 +23,10 @@ bool lessons_allowed(const Game& game) {
     return !game.flow.editor_test && game.night_mode && !game.command_line.qa;
 }
 
-// The touch legend of the pad's controls, under the diagram on touch devices. It comes with the
-// touch controls; until then the page shows the buttons alone.
-void add_touch_legend(Game& /*game*/, ui::Control& /*ui*/) {}
+// The touch legend of the pad's controls, under the diagram on touch devices.
+void add_touch_legend(Game& /*game*/, ui::Control& ui) {
+    ui.add<MobilePad>().set_rect({310, 545, 660, 60});
+}
 
 }  // namespace
 

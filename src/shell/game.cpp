@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/level_storage.h"
 #include "files/opening_story.h"
 #include "files/progress.h"
 #include "platform/platform.h"
@@ -28,6 +29,17 @@ std::filesystem::path story_marker_file(const GameOptions& o) {
 
 Rect ScenePresenter::body_rect(const Game& /*game*/, const Actor& actor) const { return rect(actor); }
 
+Rect TouchControls::pad_rect(PadButton button) const {
+    return PAD_START_RECTS[static_cast<std::size_t>(button)];
+}
+
+void TouchControls::back(Game& game) {
+    reset();
+    if (Screen* screen = game.active_screen()) screen->back(game);
+}
+
+void Screen::back(Game& game) { game.flow.show_menu(); }
+
 FrogVisual ScenePresenter::frog_visual(const Game& game) const {
     // Without the frog rig the mouth sits at the front of the body, a little above centre.
     const Actor& frog = game.world->player;
@@ -51,6 +63,7 @@ Game::Game(Platform& platform_, GameOptions options)
     presenter = options_.presenter ? std::move(options_.presenter) : std::make_unique<ScenePresenter>();
     own_world_ = std::make_unique<World>();
     world = own_world_.get();
+    if (mobile_runtime_) controls.pad = mobile.get();
     // The screens of the shell itself; screens::register_all adds the others.
     register_screen(ScreenId::play, std::make_unique<PlayScreen>());
     register_screen(ScreenId::pause, std::make_unique<PauseScreen>());
@@ -63,20 +76,44 @@ Game::Game(Platform& platform_, GameOptions options)
 
 Game::~Game() = default;
 
+void Game::set_touch_controls(std::unique_ptr<TouchControls> touch) {
+    mobile = touch ? std::move(touch) : std::make_unique<TouchControls>();
+    controls.pad = is_mobile() ? mobile.get() : nullptr;
+}
+
 void Game::read_command_line() {
     std::vector<std::string_view> views(options_.args.begin(), options_.args.end());
     command_line = parse_command_line(views);
 }
 
 void Game::enter() {
+    // A phone's touch controls read the touches themselves; a mouse copy of each would be a
+    // second press.
+    if (is_mobile()) platform.input().set_touch_emulates_mouse(false);
     sound->start();
     read_command_line();
-    if (!command_line.qa) flow.read_progress();
+    if (!command_line.qa) {
+        flow.read_progress();
+        flow.read_records();
+    }
     FirstScreen first = first_screen(command_line);
     // A build without the workshop opens on the menu instead of an empty screen.
     if (first == FirstScreen::Workshop && !find_screen(ScreenId::editor)) first = FirstScreen::Menu;
+    std::optional<LevelLayout> file_level = std::move(options_.play_layout);
+    if (first == FirstScreen::LevelFile && !file_level) {
+        // Exactly the path the player gave, read as the workshop reads a file.
+        files::LevelFileRead read = files::read_level_file(command_line.play_file);
+        if (read.level) {
+            file_level = std::move(read.level->layout);
+        } else {
+            status.notify(read.error);
+            first = FirstScreen::Menu;
+        }
+    }
     if (first == FirstScreen::Workshop) {
         flow.enter_editor();
+    } else if (first == FirstScreen::LevelFile) {
+        flow.play_level_file(std::move(*file_level));
     } else if (first == FirstScreen::Level) {
         start_level(first_level(command_line));
     } else {

@@ -53,6 +53,9 @@ struct GameOptions {
     std::filesystem::path progress_file;
     std::filesystem::path story_marker_file;
     bool android = false;
+    // The level file the command line names, already read and accepted (the program reads it
+    // before any window opens); without it the game reads the file itself at start-up.
+    std::optional<LevelLayout> play_layout;
     std::function<std::unique_ptr<ReplayRunner>()> make_replay;
     std::unique_ptr<SoundDirector> sound;
     std::unique_ptr<ScenePresenter> presenter;
@@ -72,6 +75,8 @@ public:
     World* world = nullptr;  // the current world: the player's own, the replay's or the pond's
     std::unique_ptr<SoundDirector> sound;
     std::unique_ptr<ScenePresenter> presenter;
+    // The touch controls; quiet (nothing held, nothing taken) until set_touch_controls.
+    std::unique_ptr<TouchControls> mobile = std::make_unique<TouchControls>();
     Camera camera;
     Controls controls;
     FixedStep fixed_step;
@@ -118,6 +123,9 @@ public:
     // Plays a landed transfer's sound at once instead of at the end of the frame.
     void play_transfer_audio_now();
     bool is_mobile() const { return mobile_runtime_; }
+    // Puts in the real touch controls (screens::register_all does); on a phone the frog then
+    // walks by the pad.
+    void set_touch_controls(std::unique_ptr<TouchControls> controls);
     // Where a per-user file of this name lives: beside the progress file (a test's private
     // folder), which is the per-user data directory in the game.
     std::filesystem::path user_file(std::string_view name) const;
@@ -155,7 +163,7 @@ private:
     // True when the pointer handler used the event.
     bool pointer_input(const InputEvent& event);
     void key_input(const InputEvent& event);
-    void pad_input(const InputEvent& event);
+    void gamepad_input(const InputEvent& event);
     void window_event(const InputEvent& event);
     // Exits the active screen, leaving none active.
     void leave_screen();

@@ -16,7 +16,8 @@ bool fresh_press(const InputEvent& e, Key k) {
 bool window_event_type(InputType t) {
     return t == InputType::FocusGained || t == InputType::FocusLost ||
            t == InputType::CloseRequested || t == InputType::BackRequested ||
-           t == InputType::Resized;
+           t == InputType::Resized || t == InputType::AppPaused || t == InputType::AppResumed ||
+           t == InputType::SafeAreaChanged;
 }
 
 }  // namespace
@@ -28,8 +29,8 @@ void Game::input(const InputEvent& event) {
         window_event(event);
         return;
     }
-    if (event.is_pad()) {
-        pad_input(event);
+    if (event.is_gamepad()) {
+        gamepad_input(event);
         return;
     }
     if (event.is_pointer() && pointer_input(event)) return;
@@ -37,22 +38,22 @@ void Game::input(const InputEvent& event) {
     key_input(event);
 }
 
-void Game::pad_input(const InputEvent& e) {
+void Game::gamepad_input(const InputEvent& e) {
     if (flow.transition_active()) return;
     // The pad in use went away mid-level: the game waits on the pause panel, as when the
     // window loses the focus.
-    if (e.type == InputType::PadDisconnected) {
+    if (e.type == InputType::GamepadDisconnected) {
         pause_game();
         return;
     }
-    if (e.type == InputType::PadConnected || !active_) return;
+    if (e.type == InputType::GamepadConnected || !active_) return;
     const ScreenTraits traits = active_->traits();
-    if (traits.pad_first) {
+    if (traits.gamepad_first) {
         active_->input(*this, e);
         return;
     }
-    if (!traits.pad_navigation) return;
-    if (const std::optional<InputEvent> as_key = pad_as_key(e)) {
+    if (!traits.gamepad_navigation) return;
+    if (const std::optional<InputEvent> as_key = gamepad_as_key(e)) {
         if (widgets.root().input(*as_key)) return;
         if (active_->input(*this, *as_key)) return;
     }
@@ -62,9 +63,12 @@ void Game::pad_input(const InputEvent& e) {
 bool Game::pointer_input(const InputEvent& e) {
     if (flow.transition_active()) return true;
     if (active_ && active_->pointer_first(*this, e)) return true;
-    // The touch controls will take their touches here; a mouse event made from a touch is
-    // theirs too.
-    if (is_mobile() && e.is_mouse() && e.emulated) return true;
+    // On a phone the touch controls take every touch (the pad, the widgets, the scene); a
+    // mouse event made from a touch is the same press and goes nowhere.
+    if (is_mobile()) {
+        if (mobile->input(*this, e)) return true;
+        if (e.is_mouse() && e.emulated) return true;
+    }
     if (active_ && active_->pointer_input(*this, e)) return true;
     if (e.is_mouse()) {
         const bool moved = !(e.position == camera.pointer_screen);
@@ -91,22 +95,28 @@ void Game::key_input(const InputEvent& e) {
 void Game::window_event(const InputEvent& e) {
     // An unattended run never has a player at the window: whatever focus the display gives it
     // must not change what it captures.
-    const bool lost = e.type == InputType::FocusLost && !command_line.qa;
-    const bool gained = e.type == InputType::FocusGained && !command_line.qa;
+    const bool lost =
+        (e.type == InputType::FocusLost || e.type == InputType::AppPaused) && !command_line.qa;
+    const bool gained =
+        (e.type == InputType::FocusGained || e.type == InputType::AppResumed) && !command_line.qa;
+    const bool back = e.type == InputType::BackRequested;
     // Away from the window the game is silent, whatever screen or curtain is up.
     if (lost || gained) sound->set_suspended(lost);
     if (LeafCurtain* curtain = flow.curtain.get()) {
         if (lost) curtain->set_focused(false);
         if (gained) curtain->set_focused(true);
-        if (curtain->active() && (lost || gained || e.type == InputType::BackRequested)) {
+        if (curtain->active() && (lost || gained || back)) {
+            mobile->reset();
             controls.jump_queued = false;
             return;
         }
     }
-    if (is_mobile() && (lost || e.type == InputType::BackRequested)) {
+    if (is_mobile() && (lost || back)) {
+        // A finger cannot stay on the pad across a trip to another app.
+        mobile->reset();
         controls.jump_queued = false;
-        if (e.type == InputType::BackRequested) {
-            if (active_) active_->back(*this);
+        if (back) {
+            mobile->back(*this);
             return;
         }
     }
@@ -115,6 +125,12 @@ void Game::window_event(const InputEvent& e) {
             request_quit();
             return;
         case InputType::Resized:
+            mobile->reset();
+            camera.update();
+            widgets.layout();
+            return;
+        case InputType::SafeAreaChanged:
+            camera.safe_area_changed();
             camera.update();
             widgets.layout();
             return;

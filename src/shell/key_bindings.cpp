@@ -31,7 +31,9 @@ const std::array<ActionRow, ALL_ACTIONS.size()>& rows() {
     return r;
 }
 
-const ActionRow& row(Action a) { return rows()[static_cast<std::size_t>(a)]; }
+const ActionRow& row(Action a) {
+    return rows()[static_cast<std::size_t>(a)];
+}
 
 // Keys the interface keeps whatever the bindings say.
 bool interface_key(Key k) {
@@ -46,19 +48,21 @@ bool interface_key(Key k) {
         case Key::Tab:
         case Key::F2:
         case Key::F:
-        case Key::G: return true;
-        default: return false;
+        case Key::G:
+            return true;
+        default:
+            return false;
     }
 }
 
-constexpr PadButton LEFT[] = {PadButton::DpadLeft, PadButton::StickLeft};
-constexpr PadButton RIGHT[] = {PadButton::DpadRight, PadButton::StickRight};
-constexpr PadButton JUMP[] = {PadButton::South};
-constexpr PadButton FIRE[] = {PadButton::West, PadButton::RightTrigger};
-constexpr PadButton PREVIOUS[] = {PadButton::LeftShoulder};
-constexpr PadButton NEXT[] = {PadButton::RightShoulder};
-constexpr PadButton HINT[] = {PadButton::North};
-constexpr PadButton PAUSE[] = {PadButton::Start};
+constexpr GamepadButton LEFT[] = {GamepadButton::DpadLeft, GamepadButton::StickLeft};
+constexpr GamepadButton RIGHT[] = {GamepadButton::DpadRight, GamepadButton::StickRight};
+constexpr GamepadButton JUMP[] = {GamepadButton::South};
+constexpr GamepadButton FIRE[] = {GamepadButton::West, GamepadButton::RightTrigger};
+constexpr GamepadButton PREVIOUS[] = {GamepadButton::LeftShoulder};
+constexpr GamepadButton NEXT[] = {GamepadButton::RightShoulder};
+constexpr GamepadButton HINT[] = {GamepadButton::North};
+constexpr GamepadButton PAUSE[] = {GamepadButton::Start};
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -83,57 +87,99 @@ std::optional<std::vector<Key>> parse_keys(std::string_view text) {
 
 }  // namespace
 
-std::string_view action_id(Action a) { return row(a).id; }
-std::string_view action_label(Action a) { return row(a).label; }
-std::optional<Key> fixed_key(Action a) { return row(a).fixed; }
+std::string_view action_id(Action a) {
+    return row(a).id;
+}
+std::string_view action_label(Action a) {
+    return row(a).label;
+}
+std::optional<Key> fixed_key(Action a) {
+    return row(a).fixed;
+}
 
-std::span<const PadButton> pad_buttons(Action a) {
+std::span<const GamepadButton> gamepad_buttons(Action a) {
     switch (a) {
-        case Action::move_left: return LEFT;
-        case Action::move_right: return RIGHT;
-        case Action::jump: return JUMP;
-        case Action::fire: return FIRE;
-        case Action::previous_target: return PREVIOUS;
-        case Action::next_target: return NEXT;
-        case Action::hint: return HINT;
-        case Action::pause: return PAUSE;
+        case Action::move_left:
+            return LEFT;
+        case Action::move_right:
+            return RIGHT;
+        case Action::jump:
+            return JUMP;
+        case Action::fire:
+            return FIRE;
+        case Action::previous_target:
+            return PREVIOUS;
+        case Action::next_target:
+            return NEXT;
+        case Action::hint:
+            return HINT;
+        case Action::pause:
+            return PAUSE;
         case Action::restart:
-        case Action::mute: return {};
+        case Action::mute:
+            return {};
     }
     return {};
 }
 
 std::string key_label(Key k) {
     switch (k) {
-        case Key::Space: return "空格";
-        case Key::Enter: return "回车";
-        case Key::Escape: return "Esc";
-        case Key::Backspace: return "退格";
-        case Key::Left: return "←";
-        case Key::Right: return "→";
-        case Key::Up: return "↑";
-        case Key::Down: return "↓";
-        case Key::LShift: return "左 Shift";
-        case Key::RShift: return "右 Shift";
-        case Key::LControl: return "左 Ctrl";
-        case Key::RControl: return "右 Ctrl";
-        case Key::LAlt: return "左 Alt";
-        case Key::RAlt: return "右 Alt";
-        case Key::Minus: return "-";
-        case Key::Equal: return "=";
-        case Key::Comma: return ",";
-        case Key::Period: return ".";
-        case Key::Slash: return "/";
-        case Key::Semicolon: return ";";
-        case Key::Quote: return "'";
-        case Key::LBracket: return "[";
-        case Key::RBracket: return "]";
-        case Key::Backslash: return "\\";
-        case Key::Tilde: return "`";
-        default: break;
+        case Key::Space:
+            return "空格";
+        case Key::Enter:
+            return "回车";
+        case Key::Escape:
+            return "Esc";
+        case Key::Backspace:
+            return "退格";
+        case Key::Left:
+            return "←";
+        case Key::Right:
+            return "→";
+        case Key::Up:
+            return "↑";
+        case Key::Down:
+            return "↓";
+        case Key::LShift:
+            return "左 Shift";
+        case Key::RShift:
+            return "右 Shift";
+        case Key::LControl:
+            return "左 Ctrl";
+        case Key::RControl:
+            return "右 Ctrl";
+        case Key::LAlt:
+            return "左 Alt";
+        case Key::RAlt:
+            return "右 Alt";
+        case Key::Minus:
+            return "-";
+        case Key::Equal:
+            return "=";
+        case Key::Comma:
+            return ",";
+        case Key::Period:
+            return ".";
+        case Key::Slash:
+            return "/";
+        case Key::Semicolon:
+            return ";";
+        case Key::Quote:
+            return "'";
+        case Key::LBracket:
+            return "[";
+        case Key::RBracket:
+            return "]";
+        case Key::Backslash:
+            return "\\";
+        case Key::Tilde:
+            return "`";
+        default:
+            break;
     }
     if (k >= Key::Num0 && k <= Key::Num9) {
-        return std::string(1, static_cast<char>('0' + (static_cast<int>(k) - static_cast<int>(Key::Num0))));
+        return std::string(
+            1, static_cast<char>('0' + (static_cast<int>(k) - static_cast<int>(Key::Num0))));
     }
     return std::string(key_name(k));
 }
@@ -144,7 +190,9 @@ KeyBindings KeyBindings::defaults() {
     return b;
 }
 
-const std::vector<Key>& KeyBindings::keys(Action a) const { return keys_[static_cast<std::size_t>(a)]; }
+const std::vector<Key>& KeyBindings::keys(Action a) const {
+    return keys_[static_cast<std::size_t>(a)];
+}
 
 std::optional<Action> KeyBindings::action_of(Key k) const {
     if (k == Key::Unknown) return std::nullopt;
@@ -175,7 +223,8 @@ std::string KeyBindings::refusal(Action a, Key k) const {
     const std::string name = "「" + key_label(k) + "」";
     if (interface_key(k) && row(a).fixed != k) {
         for (Action other : ALL_ACTIONS)
-            if (row(other).fixed == k) return name + "固定用于「" + std::string(action_label(other)) + "」";
+            if (row(other).fixed == k)
+                return name + "固定用于「" + std::string(action_label(other)) + "」";
         return name + "留给界面使用，不能设定";
     }
     for (Action other : ALL_ACTIONS) {
@@ -208,7 +257,8 @@ std::map<std::string, std::string> KeyBindings::values() const {
     return out;
 }
 
-KeyBindings KeyBindings::from_values(const std::map<std::string, std::string, std::less<>>& values) {
+KeyBindings KeyBindings::from_values(
+    const std::map<std::string, std::string, std::less<>>& values) {
     // Actions are read in order into an empty set, so each is checked against those before it.
     KeyBindings b;
     const auto fits = [&b](Action a, const std::vector<Key>& ks) {
@@ -219,7 +269,8 @@ KeyBindings KeyBindings::from_values(const std::map<std::string, std::string, st
     for (Action a : ALL_ACTIONS) {
         std::vector<Key> chosen = row(a).defaults;
         if (auto it = values.find(action_id(a)); it != values.end()) {
-            if (std::optional<std::vector<Key>> read = parse_keys(it->second); read && fits(a, *read))
+            if (std::optional<std::vector<Key>> read = parse_keys(it->second);
+                read && fits(a, *read))
                 chosen = *read;
         }
         if (!fits(a, chosen)) return defaults();

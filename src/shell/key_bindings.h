@@ -38,7 +38,7 @@ enum class Action {
 };
 
 inline constexpr std::array<Action, 10> ALL_ACTIONS = {
-    Action::move_left,       Action::move_right, Action::jump, Action::fire,
+    Action::move_left,       Action::move_right,  Action::jump, Action::fire,
     Action::previous_target, Action::next_target, Action::hint, Action::restart,
     Action::pause,           Action::mute,
 };
@@ -52,7 +52,7 @@ std::optional<Key> fixed_key(Action action);
 // The pad buttons of the action (the d-pad and stick walk; A jumps; X or the right trigger
 // fires; the shoulders step the target; Y shows the hint; Start pauses). Restart and mute
 // have none.
-std::span<const PadButton> pad_buttons(Action action);
+std::span<const GamepadButton> gamepad_buttons(Action action);
 
 // How a key is written on the interface: "空格", "Esc", "回车", "←", "A", "F5", "左 Shift"…
 std::string key_label(Key key);

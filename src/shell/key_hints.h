@@ -20,8 +20,11 @@ public:
     // has none for it.
     std::string action(Action a) const;
     // A button text with its key suffix rewritten: "重来 R" → "重来 K" after a remapping,
-    // "跳过教学 Esc" → "跳过教学 B" on a pad, "返回编辑 F2" → "返回编辑" on a pad or a phone.
+    // "跳过教学 Esc" → "跳过教学 B" on a pad, "返回编辑 F2" → "返回编辑" on a pad or a phone;
+    // and the replay's "Esc 返回", which names its key in front, → "B 返回".
     std::string button_text(std::string_view text) const;
+    // The text names a key that button_text rewrites.
+    static bool names_a_key(std::string_view text);
     // The live coaching's second line for walking right, walking and jumping, and shooting
     // the tongue: "D / →", "D + 空格", "鼠标左键" by default; the bound keys; the pad's stick
     // and buttons; and while the target cursor aims, its keys.

@@ -17,7 +17,7 @@ bool level_keys(Game& game, const InputEvent& e, const std::function<void()>& es
         return true;
     }
     // The pad's right button steps back where Escape would.
-    if (e.pressed(PadButton::East)) {
+    if (e.pressed(GamepadButton::East)) {
         escape();
         return true;
     }

@@ -17,11 +17,13 @@ struct InputEvent;
 // The level being played: the fixed-step loop, the tongue, the camera, the play keys.
 class PlayScreen : public Screen {
 public:
-    PlayScreen() : Screen({.buttons_take_focus = false, .pad_first = true}) {}
+    PlayScreen() : Screen({.buttons_take_focus = false, .gamepad_first = true}) {}
     void enter(Game& game) override;
     void update(Game& game, double delta) override;
     bool input(Game& game, const InputEvent& event) override;
     void focus_changed(Game& game, bool focused) override;
+    // The phone's back gesture pauses.
+    void back(Game& game) override;
 };
 
 // One choice of a result card or the pause panel.
@@ -36,6 +38,8 @@ class PauseScreen : public Screen {
 public:
     void enter(Game& game) override;
     bool input(Game& game, const InputEvent& event) override;
+    // The phone's back gesture resumes.
+    void back(Game& game) override;
     // The panel's choices, first the primary one.
     const std::vector<OverlayChoice>& choices() const { return choices_; }
 

@@ -60,13 +60,13 @@ struct ScreenTraits {
     // window and the camera does not frame the level (the workshop).
     bool canvas_layout = false;
     // The pad reaches this screen. Everywhere but in play it works the interface as the keys
-    // it stands for (pad_as_key: the d-pad as arrows, A as Enter, B and Start as Escape), and
+    // it stands for (gamepad_as_key: the d-pad as arrows, A as Enter, B and Start as Escape), and
     // what the interface leaves goes to the screen first as that key, then as the pad's own
     // button. False for screens made for the mouse and keyboard (the workshop).
-    bool pad_navigation = true;
+    bool gamepad_navigation = true;
     // The screen reads the pad's buttons by their play roles before anything else (a level in
     // play: A jumps, X fires, the shoulders aim).
-    bool pad_first = false;
+    bool gamepad_first = false;
 };
 
 class Screen {
@@ -98,8 +98,11 @@ public:
     virtual bool pointer_input(Game& /*game*/, const InputEvent& /*event*/) { return false; }
     // The window lost or regained the focus.
     virtual void focus_changed(Game& /*game*/, bool /*focused*/) {}
-    // The phone's back request.
-    virtual void back(Game& /*game*/) {}
+    // The phone's back request, after the touch controls were reset. Unless the screen says
+    // otherwise it leads to the menu; play pauses, pause resumes, the replay and a lesson
+    // close, a chapter ends, the story library goes to the settings, the menu asks to quit and
+    // the opening story ignores it.
+    virtual void back(Game& game);
     // The interface layout pass ran (the window, the safe area or the widgets changed).
     virtual void layout(Game& /*game*/) {}
     // Drawing of its own between the world pass and the interface layer.

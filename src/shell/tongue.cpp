@@ -297,6 +297,8 @@ void Tongue::fire() {
     }
     if (!refusal.empty()) {
         start_shot(FlightKind::rejected, giving, w.held, refusal, actor, aim);
+        // The tongue stopping short does not say why; the status line does.
+        game_.status.notify(refusal);
         game_.presenter->transfer_failed(game_);
         return;
     }

@@ -16,6 +16,8 @@ Widgets::Widgets(Game& game) : game_(game) { root_.attach(game.platform); }
 void Widgets::clear() {
     signature_.clear();
     root_.hold_confirm(0.0);
+    // No finger may keep holding a widget that is about to go.
+    game_.mobile->reset();
     ui::night::clear_ui(node(), game_.camera.ui_center_offset());
     root_.flush_frees();
 }
@@ -29,7 +31,7 @@ ui::Button& Widgets::button(std::string_view text, const Rect& r, std::function<
                                       !screen || screen->traits().buttons_take_focus};
     const std::string source(text);
     ui::Button& b = ui::night::button(ctx, hints().button_text(source), r, std::move(action), primary, small);
-    if (ui::night::strip_key_hints(source) != source) {
+    if (KeyHints::names_a_key(source)) {
         std::erase_if(hinted_, [](const Hinted& h) { return !h.button.get(); });
         hinted_.push_back({&b, source});
     }
@@ -74,6 +76,7 @@ void Widgets::layout() {
     signature_ = signature;
     const Vec2 origin = camera.ui_center_offset();
     node().set_position(origin);
+    game_.mobile->layout(game_);
     if (Screen* screen = game_.active_screen()) screen->layout(game_);
     for (ui::Control* child : node().children()) {
         if (place_hud_widget(*child, c, s, origin)) continue;

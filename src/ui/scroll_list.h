@@ -7,6 +7,7 @@
 // constant separation.
 
 #include "ui/control.h"
+#include "ui/scroll_bar.h"
 
 namespace yw::ui {
 
@@ -39,10 +40,9 @@ private:
     double scroll_ = 0.0;
     double padding_ = 10.0;
     Control* content_;
-    bool dragging_bar_ = false;
+    ScrollBar bar_;
     // The focus owner last seen (compared, never followed: it may be gone).
     const void* followed_ = nullptr;
-    double drag_from_ = 0.0, drag_scroll_ = 0.0;
 };
 
 }  // namespace yw::ui

@@ -210,17 +210,7 @@ bool UiRoot::route_pointer(const InputEvent& ev) {
         tooltip_source_ = nullptr;
         tooltip_timer_ = 0.0;
         if (modal && !in_subtree(under, *modal)) {
-            // A click outside a popup closes it; outside a dialog it is simply eaten.
-            for (auto it = modals_.rbegin(); it != modals_.rend(); ++it) {
-                if (it->control.get() != modal) continue;
-                if (it->popup) {
-                    auto close = it->on_close;
-                    pop_modal(*modal);
-                    if (close) close();
-                    else modal->hide();
-                }
-                break;
-            }
+            press_outside_modal();
             return true;
         }
         if (capture_) {  // another button while one is held: it goes to the holder
@@ -388,6 +378,22 @@ void UiRoot::push_modal(Control& c, bool popup, std::function<void()> on_close) 
     tooltip_source_ = nullptr;
     tooltip_timer_ = 0.0;
     if (!capture_) set_hover(control_at(pointer_));
+}
+
+void UiRoot::press_outside_modal() {
+    Control* modal = top_modal();
+    if (!modal) return;
+    // A click outside a popup closes it; outside a dialog it is simply eaten.
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it) {
+        if (it->control.get() != modal) continue;
+        if (it->popup) {
+            auto close = it->on_close;
+            pop_modal(*modal);
+            if (close) close();
+            else modal->hide();
+        }
+        break;
+    }
 }
 
 void UiRoot::pop_modal(Control& c) {

@@ -34,11 +34,20 @@ std::vector<std::string> poll(NullPlatform& p) {
     InputEvent e;
     while (out.size() < 100 && p.poll_event(e)) {
         switch (e.type) {
-            case InputType::PadPressed: out.push_back("+" + std::string(pad_button_name(e.pad_button))); break;
-            case InputType::PadReleased: out.push_back("-" + std::string(pad_button_name(e.pad_button))); break;
-            case InputType::PadConnected: out.push_back("connected " + std::to_string(e.pad)); break;
-            case InputType::PadDisconnected: out.push_back("disconnected " + std::to_string(e.pad)); break;
-            default: break;
+            case InputType::GamepadPressed:
+                out.push_back("+" + std::string(gamepad_button_name(e.gamepad_button)));
+                break;
+            case InputType::GamepadReleased:
+                out.push_back("-" + std::string(gamepad_button_name(e.gamepad_button)));
+                break;
+            case InputType::GamepadConnected:
+                out.push_back("connected " + std::to_string(e.gamepad));
+                break;
+            case InputType::GamepadDisconnected:
+                out.push_back("disconnected " + std::to_string(e.gamepad));
+                break;
+            default:
+                break;
         }
     }
     return out;
@@ -50,17 +59,17 @@ TEST(Gamepad, EachFamilysNumbersMeanTheButtonsAtTheirPlace) {
     struct Case {
         unsigned vendor;
         int number;
-        PadButton role;
+        GamepadButton role;
         std::string_view label;
     };
     // xpad numbers X before Y; the Sony and Nintendo drivers number by place, top before left.
     const Case cases[] = {
-        {MICROSOFT, 0, PadButton::South, "A"},          {MICROSOFT, 2, PadButton::West, "X"},
-        {MICROSOFT, 3, PadButton::North, "Y"},          {MICROSOFT, 7, PadButton::Start, "Menu"},
-        {SONY, 0, PadButton::South, "×"},               {SONY, 2, PadButton::North, "△"},
-        {SONY, 3, PadButton::West, "□"},                {SONY, 7, PadButton::RightTrigger, "R2"},
-        {NINTENDO, 0, PadButton::South, "B"},           {NINTENDO, 1, PadButton::East, "A"},
-        {NINTENDO, 3, PadButton::West, "Y"},            {0x28de, 5, PadButton::RightShoulder, "RB"},
+        {MICROSOFT, 0, GamepadButton::South, "A"}, {MICROSOFT, 2, GamepadButton::West, "X"},
+        {MICROSOFT, 3, GamepadButton::North, "Y"}, {MICROSOFT, 7, GamepadButton::Start, "Menu"},
+        {SONY, 0, GamepadButton::South, "×"},      {SONY, 2, GamepadButton::North, "△"},
+        {SONY, 3, GamepadButton::West, "□"},       {SONY, 7, GamepadButton::RightTrigger, "R2"},
+        {NINTENDO, 0, GamepadButton::South, "B"},  {NINTENDO, 1, GamepadButton::East, "A"},
+        {NINTENDO, 3, GamepadButton::West, "Y"},   {0x28de, 5, GamepadButton::RightShoulder, "RB"},
     };
     for (const Case& c : cases) {
         NullPlatform p;
@@ -71,9 +80,9 @@ TEST(Gamepad, EachFamilysNumbersMeanTheButtonsAtTheirPlace) {
         p.set_joystick(0, s);
         InputEvent e;
         ASSERT_TRUE(p.poll_event(e)) << c.vendor << " #" << c.number;
-        EXPECT_EQ(e.type, InputType::PadPressed);
-        EXPECT_EQ(e.pad_button, c.role) << c.vendor << " #" << c.number;
-        EXPECT_EQ(pad_button_label(e.pad_button, e.pad_family), c.label);
+        EXPECT_EQ(e.type, InputType::GamepadPressed);
+        EXPECT_EQ(e.gamepad_button, c.role) << c.vendor << " #" << c.number;
+        EXPECT_EQ(gamepad_button_label(e.gamepad_button, e.gamepad_family), c.label);
     }
 }
 
@@ -85,17 +94,17 @@ TEST(Gamepad, SticksTriggersAndTheHatBecomeButtons) {
     };
     // The stick is pushed past 40 % and back inside 25 %; a rest near the edge does not chatter.
     const Step steps[] = {
-        {J::X, -20.0, {}},                      // drift inside the dead zone
+        {J::X, -20.0, {}},  // drift inside the dead zone
         {J::X, -39.0, {}},
         {J::X, -45.0, {"+StickLeft"}},
-        {J::X, -30.0, {}},                      // between the two: still pushed
+        {J::X, -30.0, {}},  // between the two: still pushed
         {J::X, -24.0, {"-StickLeft"}},
         {J::X, 90.0, {"+StickRight"}},
         {J::X, -90.0, {"-StickRight", "+StickLeft"}},
         {J::Y, 80.0, {"+StickDown"}},
         {J::X, 0.0, {"-StickLeft"}},
         {J::Y, 0.0, {"-StickDown"}},
-        {J::R, 0.0, {}},                        // half way (and where Linux starts it)
+        {J::R, 0.0, {}},  // half way (and where Linux starts it)
         {J::R, 40.0, {"+RightTrigger"}},
         {J::R, 5.0, {}},
         {J::R, -10.0, {"-RightTrigger"}},

@@ -107,8 +107,8 @@ TEST_F(PadTest, FromTheMenuThroughTheHopLessonToAWinAndAroundTheMenus) {
         if (!off && riding && box.pos.y < 470.0) off = true;
         const double dx = off ? 1000.0 : center(box).x - center(w.player).x;
         stick_x(std::abs(dx) > 3.0 ? (dx > 0 ? 90.0 : -90.0) : 0.0);
-        const bool jump = off ? w.player.grounded && w.player.support == "box"
-                              : w.player.grounded && !riding;
+        const bool jump =
+            off ? w.player.grounded && w.player.support == "box" : w.player.grounded && !riding;
         state.buttons[A] = jump && !state.buttons[A];
         apply();
         frame();
@@ -116,8 +116,8 @@ TEST_F(PadTest, FromTheMenuThroughTheHopLessonToAWinAndAroundTheMenus) {
     stick_x(0.0);
     state.buttons[A] = false;
     apply();
-    ASSERT_EQ(g.screen(), ScreenId::won) << "the frog at " << center(w.player).x << ", "
-                                         << w.player.pos.y;
+    ASSERT_EQ(g.screen(), ScreenId::won)
+        << "the frog at " << center(w.player).x << ", " << w.player.pos.y;
 
     // The card: its first button holds the focus; the d-pad walks its buttons; B goes home.
     settle();

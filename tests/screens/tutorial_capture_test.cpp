@@ -159,6 +159,10 @@ TEST(LessonCaptures, OnAPhone) {
     w.game->start_level(w.index_of("learn_hop"));
     w.frames(14);
     w.save("phone_coach_hop.png");
+    // A walking step marks the pad's "right" button beside the banner's glyph.
+    w.game->start_level(w.index_of("learn_walk"));
+    w.frames(14);
+    w.save("phone_coach_walk.png");
 }
 
 }  // namespace

@@ -393,9 +393,9 @@ TEST_F(Coaching, TheKeyLineNamesTheKeysAsBoundThePadAndTheTargetCursor) {
     frame();
     EXPECT_EQ(live().keys, "E 选目标 · K 吐舌");
     InputEvent pad;
-    pad.type = InputType::PadPressed;
-    pad.pad_button = PadButton::DpadUp;
-    pad.pad_family = PadFamily::PlayStation;
+    pad.type = InputType::GamepadPressed;
+    pad.gamepad_button = GamepadButton::DpadUp;
+    pad.gamepad_family = GamepadFamily::PlayStation;
     g.input(pad);
     frame();
     EXPECT_EQ(live().keys, "R1 选目标 · □ 吐舌");

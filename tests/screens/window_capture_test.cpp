@@ -12,10 +12,12 @@
 #include "content/levels.h"
 #include "platform/platform.h"
 #include "screens/level_map.h"
+#include "screens/mobile_pad.h"
 #include "screens/register.h"
 #include "shell/content_replay.h"
 #include "shell/game.h"
 #include "shell/night_presenter.h"
+#include "ui/night_widgets.h"
 #include "ui/button.h"
 
 namespace yw::test {
@@ -109,6 +111,43 @@ TEST(ScreenCaptures, StoryPagesAndTheLibrary) {
     game.flow.show_story_library();
     frames(game, 10);
     save(*platform, "story_library.png");
+    std::filesystem::remove_all(dir);
+}
+
+// The phone build with a notched display: a level with a thumb on "right", the menu, and the
+// touch legend as the lesson pages lay it on their card.
+TEST(ScreenCaptures, ThePhonePadInsideANotch) {
+    PlatformOptions options;
+    options.audio = false;
+    options.mobile_preview = true;
+    options.safe_insets = SafeInsets{90, 30, 60, 40};
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    std::filesystem::create_directories(OUT);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("yw_touch_captures_" + std::to_string(::getpid()));
+    std::unique_ptr<Game> owned = window_game(*platform, dir, false, {"--qa", "--mobile-preview", "--level", "2"});
+    Game& game = *owned;
+    ASSERT_EQ(game.screen(), ScreenId::play);
+    frames(game, 5);
+    InputEvent thumb;
+    thumb.type = InputType::TouchDown;
+    thumb.position = game.mobile->pad_rect(PadButton::right).center();
+    game.input(thumb);
+    frames(game, 30);
+    save(*platform, "touch_level.png");
+
+    game.flow.show_menu();
+    frames(game, 30);
+    save(*platform, "touch_menu.png");
+
+    // As a lesson page lays the legend out, on its dialog card.
+    game.widgets.clear();
+    ui::night::shade(game.widgets.node());
+    ui::night::card(game.widgets.node(), {150, 100, 980, 600}, "TutorialPanel");
+    game.widgets.node().add<screens::MobilePad>().set_rect({310, 545, 660, 60});
+    frames(game, 5);
+    save(*platform, "touch_legend.png");
     std::filesystem::remove_all(dir);
 }
 

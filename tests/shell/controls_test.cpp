@@ -31,7 +31,8 @@ TEST(KeyBindings, AssignRefusesKeysThatAreTakenOrTheInterfaces) {
     };
     for (const Case& c : cases) {
         KeyBindings b = KeyBindings::defaults();
-        EXPECT_EQ(b.assign(c.action, c.key), c.refusal) << action_id(c.action) << " " << key_name(c.key);
+        EXPECT_EQ(b.assign(c.action, c.key), c.refusal)
+            << action_id(c.action) << " " << key_name(c.key);
         if (c.refusal.empty()) {
             EXPECT_EQ(b.keys(c.action), std::vector<Key>{c.key});
         } else {
@@ -73,7 +74,8 @@ TEST(KeyBindings, FileLinesFallBackWhereTheyCannotBeUsed) {
     }
     // "taken before": move_left keeps J and fire falls back to its default J, which clashes:
     // the section falls back as a whole.
-    EXPECT_EQ(KeyBindings::from_values({{"move_left", "J"}, {"fire", "J"}}), KeyBindings::defaults());
+    EXPECT_EQ(KeyBindings::from_values({{"move_left", "J"}, {"fire", "J"}}),
+              KeyBindings::defaults());
     // What is written reads back the same.
     KeyBindings b = KeyBindings::defaults();
     b.assign(Action::jump, Key::K);
@@ -86,12 +88,12 @@ TEST(KeyBindings, FileLinesFallBackWhereTheyCannotBeUsed) {
 
 using ControlsTest = GameTest;
 
-InputEvent pad_event(InputType type, PadButton b, PadFamily family = PadFamily::Xbox) {
+InputEvent pad_event(InputType type, GamepadButton b, GamepadFamily family = GamepadFamily::Xbox) {
     InputEvent e;
     e.type = type;
-    e.pad_button = b;
-    e.pad = 0;
-    e.pad_family = family;
+    e.gamepad_button = b;
+    e.gamepad = 0;
+    e.gamepad_family = family;
     return e;
 }
 
@@ -121,30 +123,30 @@ TEST_F(ControlsTest, ThePadPlays) {
     Game& g = start();
     frame();
     const double x0 = g.world->player.pos.x;
-    g.input(pad_event(InputType::PadPressed, PadButton::StickRight));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::StickRight));
     frames(10);
     EXPECT_GT(g.world->player.pos.x, x0);
-    g.input(pad_event(InputType::PadReleased, PadButton::StickRight));
+    g.input(pad_event(InputType::GamepadReleased, GamepadButton::StickRight));
     EXPECT_EQ(g.controls.direction(), 0);
-    g.input(pad_event(InputType::PadPressed, PadButton::South));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::South));
     EXPECT_TRUE(g.controls.jump_queued);
-    g.input(pad_event(InputType::PadPressed, PadButton::RightShoulder));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::RightShoulder));
     EXPECT_TRUE(g.tongue.aiming_with_cursor());
     EXPECT_EQ(g.tongue.hover_id(), "fin");
-    g.input(pad_event(InputType::PadPressed, PadButton::RightTrigger));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::RightTrigger));
     ASSERT_TRUE(g.tongue.flight());
     EXPECT_EQ(g.tongue.flight()->id, "fin");
-    g.input(pad_event(InputType::PadPressed, PadButton::Start));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::Start));
     EXPECT_EQ(g.screen(), ScreenId::pause);
-    g.input(pad_event(InputType::PadPressed, PadButton::East));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::East));
     EXPECT_EQ(g.screen(), ScreenId::play) << "B steps back where Escape would";
-    g.input(pad_event(InputType::PadPressed, PadButton::East));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::East));
     EXPECT_EQ(g.screen(), ScreenId::pause);
     // The pad going away mid-level pauses; on the panel nothing more happens.
-    g.input(pad_event(InputType::PadPressed, PadButton::Start));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::Start));
     ASSERT_EQ(g.screen(), ScreenId::play);
     InputEvent gone;
-    gone.type = InputType::PadDisconnected;
+    gone.type = InputType::GamepadDisconnected;
     g.input(gone);
     EXPECT_EQ(g.screen(), ScreenId::pause);
 }
@@ -163,9 +165,10 @@ TEST_F(ControlsTest, CardsAndThePanelOpenOnTheirPrimaryButtonAndTheArrowsMoveOn)
     release(Key::Space);
     EXPECT_FALSE(g.flow.transition_active());
     frames(20);
-    const std::vector<std::pair<Key, std::string>> walk = {
-        {Key::Down, "ResultChoice1"}, {Key::Right, "ResultChoice2"}, {Key::Left, "ResultChoice1"},
-        {Key::Up, "ResultPrimary"}};
+    const std::vector<std::pair<Key, std::string>> walk = {{Key::Down, "ResultChoice1"},
+                                                           {Key::Right, "ResultChoice2"},
+                                                           {Key::Left, "ResultChoice1"},
+                                                           {Key::Up, "ResultPrimary"}};
     for (const auto& [key, expected] : walk) {
         press(key);
         release(key);
@@ -181,12 +184,12 @@ TEST_F(ControlsTest, CardsAndThePanelOpenOnTheirPrimaryButtonAndTheArrowsMoveOn)
     ASSERT_EQ(g.screen(), ScreenId::pause);
     EXPECT_EQ(focused(), "PauseChoice0");
     frames(20);
-    g.input(pad_event(InputType::PadPressed, PadButton::DpadDown));
-    g.input(pad_event(InputType::PadReleased, PadButton::DpadDown));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::DpadDown));
+    g.input(pad_event(InputType::GamepadReleased, GamepadButton::DpadDown));
     EXPECT_EQ(focused(), "PauseChoice1");
     g.world->time = 5.0;
-    g.input(pad_event(InputType::PadPressed, PadButton::South));
-    g.input(pad_event(InputType::PadReleased, PadButton::South));
+    g.input(pad_event(InputType::GamepadPressed, GamepadButton::South));
+    g.input(pad_event(InputType::GamepadReleased, GamepadButton::South));
     EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world->time, 0.0) << "重新开始";
 }
@@ -205,7 +208,8 @@ TEST_F(ControlsTest, ButtonTextsNameTheKeysTheDeviceAndTheRemappingSay) {
     EXPECT_EQ(retry.text(), "重新试跑 T");
     EXPECT_EQ(back.text(), "返回 Esc");
     // The pad in use: its B, and no key where it has no button.
-    g.input(pad_event(InputType::PadPressed, PadButton::DpadUp, PadFamily::PlayStation));
+    g.input(
+        pad_event(InputType::GamepadPressed, GamepadButton::DpadUp, GamepadFamily::PlayStation));
     frame();
     EXPECT_EQ(retry.text(), "重新试跑");
     EXPECT_EQ(back.text(), "返回 ○");

@@ -54,14 +54,18 @@ TEST_F(TargetCursorTest, StartsOnTheNearestThenStepsByDirectionThroughWhatIsInRe
     };
     // The far box and the empty door are never named; the rest go left to right.
     std::vector<std::string> order;
-    for (const CursorTarget& c : cursor_candidates(*g.world)) order.push_back(c.id.empty() ? "token" : c.id);
+    for (const CursorTarget& c : cursor_candidates(*g.world))
+        order.push_back(c.id.empty() ? "token" : c.id);
     EXPECT_EQ(order, (std::vector<std::string>{"left", "token", "near", "right"}));
 
     press(Key::E);
     EXPECT_TRUE(g.tongue.aiming_with_cursor());
     EXPECT_EQ(named(), "near") << "the first press starts on the nearest";
-    const std::vector<std::pair<Key, std::string>> steps = {
-        {Key::E, "right"}, {Key::E, "left"}, {Key::Q, "right"}, {Key::Q, "near"}, {Key::Q, "token"}};
+    const std::vector<std::pair<Key, std::string>> steps = {{Key::E, "right"},
+                                                            {Key::E, "left"},
+                                                            {Key::Q, "right"},
+                                                            {Key::Q, "near"},
+                                                            {Key::Q, "token"}};
     for (const auto& [key, expected] : steps) {
         release(key);
         press(key);
