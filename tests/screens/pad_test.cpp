@@ -175,5 +175,21 @@ TEST_F(PadTest, FromTheMenuThroughTheHopLessonToAWinAndAroundTheMenus) {
     EXPECT_EQ(g.screen(), ScreenId::menu);
 }
 
+TEST_F(PadTest, ALessonPageGoesOnWithAAndClosesWithB) {
+    // A fresh player: the bite lesson's first page opens over its level, and A starts trying.
+    Game& g = start({"--level", "6"});
+    frame();
+    ASSERT_EQ(g.screen(), ScreenId::tutorial);
+    tap(A);
+    EXPECT_EQ(g.screen(), ScreenId::play);
+    // Afresh again, B skips it.
+    std::filesystem::remove(dir / std::string(files::TUTORIALS_FILE));
+    Game& again = start({"--level", "6"});
+    frame();
+    ASSERT_EQ(again.screen(), ScreenId::tutorial);
+    tap(B);
+    EXPECT_EQ(again.screen(), ScreenId::play);
+}
+
 }  // namespace
 }  // namespace yw::test

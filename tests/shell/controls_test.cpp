@@ -200,6 +200,7 @@ TEST_F(ControlsTest, ButtonTextsNameTheKeysTheDeviceAndTheRemappingSay) {
     ui::Button& retry = g.widgets.button("重新试跑 R", {0, 0, 100, 40}, [] {});
     ui::Button& back = g.widgets.button("返回 Esc", {0, 50, 100, 40}, [] {});
     ui::Button& workshop = g.widgets.button("返回编辑 F2", {0, 100, 100, 40}, [] {});
+    ui::Button& replay = g.widgets.button("Esc 返回", {0, 150, 100, 40}, [] {});
     EXPECT_EQ(retry.text(), "重新试跑 R");
     KeyBindings b = g.controls.bindings();
     ASSERT_EQ(b.assign(Action::restart, Key::T), "");
@@ -214,6 +215,7 @@ TEST_F(ControlsTest, ButtonTextsNameTheKeysTheDeviceAndTheRemappingSay) {
     EXPECT_EQ(retry.text(), "重新试跑");
     EXPECT_EQ(back.text(), "返回 ○");
     EXPECT_EQ(workshop.text(), "返回编辑");
+    EXPECT_EQ(replay.text(), "○ 返回");
     // Back at the keyboard.
     press(Key::A);
     frame();
