@@ -1,10 +1,10 @@
 #pragma once
-// What the player is asking the frog to do: the keys and pad buttons held down (walking reads
-// them every frame), a jump press waiting for the next simulation step, and which keys mean
-// which action. Held keys and buttons are tracked from the events themselves, so walking reads
-// the same in a window and in a test that feeds events.
+// What the player is asking the frog to do: the keys and gamepad buttons held down (walking
+// reads them every frame), a jump press waiting for the next simulation step, and which keys
+// mean which action. Held keys and buttons are tracked from the events themselves, so walking
+// reads the same in a window and in a test that feeds events.
 //
-// It also knows which device the player is using: the pad from its first button on, the
+// It also knows which device the player is using: the gamepad from its first button on, the
 // keyboard and mouse again from their first key, click or motion. Button texts that name a
 // key follow it.
 
@@ -20,13 +20,13 @@ class TouchControls;
 
 class Controls {
 public:
-    // On a phone the pad walks the frog instead of the keys.
+    // On a phone the touch pad walks the frog instead of the keys.
     const TouchControls* pad = nullptr;
 
     // A jump press waiting for the next step; the step that takes it clears it.
     bool jump_queued = false;
 
-    // Follows key and pad presses and releases; losing the focus lets every one go.
+    // Follows key and gamepad presses and releases; losing the focus lets every one go.
     void track(const InputEvent& event);
     bool held(Key key) const { return held_.count(key) > 0; }
     bool held(GamepadButton button) const { return gamepad_held_.count(button) > 0; }
@@ -35,7 +35,7 @@ public:
     // The horizontal input, -1, 0 or 1: right held minus left held (keys or gamepad), or on a
     // phone the touch pad's direction.
     int direction() const;
-    // The action a fresh press means (a key bound to it, its fixed key or its pad button);
+    // The action a fresh press means (a key bound to it, its fixed key or its gamepad button);
     // nothing for repeats, releases and everything else.
     std::optional<Action> action_of(const InputEvent& event) const;
 

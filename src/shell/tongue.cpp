@@ -117,7 +117,13 @@ void Tongue::step_cursor(int delta) {
 void Tongue::fire_at_cursor() {
     if (game_.screen() != ScreenId::play) return;
     if (!cursor_.active()) cursor_.engage(world(), pointer_target());
-    fire();
+    shoot();
+}
+
+void Tongue::fire() {
+    // A click or a tap means the point under it, whatever the cursor named before.
+    if (game_.screen() == ScreenId::play) cursor_.release();
+    shoot();
 }
 
 Rect Tongue::action_badge(const Actor& actor, int index) const {
@@ -271,7 +277,7 @@ void Tongue::start_shot(FlightKind kind, bool giving, Verb verb,
     game_.status.toast_left = 0.0;
 }
 
-void Tongue::fire() {
+void Tongue::shoot() {
     if (game_.screen() != ScreenId::play) return;
     if (flight_) {
         if (flight_->error.empty() || flight_->elapsed < TONGUE_OUT_TIME) return;

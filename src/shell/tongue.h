@@ -75,7 +75,8 @@ public:
 
     // ---- flights ------------------------------------------------------------------------
     const std::optional<TransferFlight>& flight() const { return flight_; }
-    // Fires at the pointer on the play screen: a take with an empty holding slot, else a give.
+    // Fires at the pointer on the play screen (a click, a tap; the pointer aims again): a take
+    // with an empty holding slot, else a give.
     void fire();
     // The menu's shot toward a world point; false when refused (a tongue is out, or the
     // point is at the mouth).
@@ -96,6 +97,8 @@ private:
     void face_toward(double dx);
     // Where the shot goes: the pointer, or the cursor's target while the cursor aims.
     Vec2 aim_point() const;
+    // The shot itself, at what the pointer or the cursor names.
+    void shoot();
     // The target the pointer names, as the cursor would name it.
     CursorTarget pointer_target();
     bool usable(const Actor& actor) const;

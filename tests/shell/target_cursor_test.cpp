@@ -151,8 +151,11 @@ TEST_F(TargetCursorTest, ThePointerAndTheCursorHandAimingToEachOther) {
     press(Key::E);
     EXPECT_TRUE(outline_shows()) << "the cursor's target is outlined wherever the pointer is";
     EXPECT_EQ(g.tongue.hover_id(), "near");
-    // A click still fires at the pointer.
-    click_world(center(*g.world->entity("left")));
+    // A click still fires at the point under it, even with no motion before it.
+    InputEvent press;
+    press.type = InputType::MouseButtonPressed;
+    press.position = g.camera.world_to_screen(center(*g.world->entity("left")));
+    g.input(press);
     ASSERT_TRUE(g.tongue.flight());
     EXPECT_EQ(g.tongue.flight()->id, "left");
     EXPECT_FALSE(g.tongue.aiming_with_cursor());
