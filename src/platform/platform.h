@@ -115,6 +115,10 @@ public:
                                   std::string name = "generated");
     // A texture already loaded, or null.
     const Texture* texture(const std::filesystem::path& path) const;
+    // The pixels of a picture file (relative paths under the resource root), decoded on the CPU
+    // for the few places that ask what a picture covers; empty when it is missing or no picture.
+    // The same on every backend; nothing is kept.
+    Picture read_picture(const std::filesystem::path& path) const;
 
     // "" when the shader "name" (shaders/<name>.frag, optional .vert) compiles, else why not.
     // The null platform only checks that the file is there.

@@ -447,9 +447,28 @@ private:
                                                   static_cast<float>(col->b), static_cast<float>(col->a)));
             } else if (const Texture* const* tex = std::get_if<const Texture*>(&value)) {
                 if (const sf::Texture* device = device_of(*tex)) s.setUniform(name, *device);
+            } else {
+                set_array(s, name, value);
             }
         }
         return &s;
+    }
+
+    static void set_array(sf::Shader& s, const std::string& name, const ShaderParam& value) {
+        if (const FloatArray* a = std::get_if<FloatArray>(&value)) {
+            std::vector<float> v(a->values.begin(), a->values.end());
+            if (!v.empty()) s.setUniformArray(name, v.data(), v.size());
+        } else if (const Vec2Array* a2 = std::get_if<Vec2Array>(&value)) {
+            std::vector<sf::Glsl::Vec2> v;
+            for (const Vec2& p : a2->values) v.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+            if (!v.empty()) s.setUniformArray(name, v.data(), v.size());
+        } else if (const Vec4Array* a4 = std::get_if<Vec4Array>(&value)) {
+            std::vector<sf::Glsl::Vec4> v;
+            for (const Color& c : a4->values)
+                v.emplace_back(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
+                               static_cast<float>(c.a));
+            if (!v.empty()) s.setUniformArray(name, v.data(), v.size());
+        }
     }
 
     void copy_into(sf::RenderTarget& target, SfmlScreenCopy& copy, const ClipRect& rect, Vec2 target_size) {

@@ -1,0 +1,240 @@
+// Laying out the stage's layers on the canvas. Every layer is drawn only where it has pixels:
+// the tree planes, the clouds and the near frame as runs of their covered cells, the water from
+// just above its surface down, shadows and lights as small quads.
+
+#include <cmath>
+
+#include "platform/platform.h"
+#include "present/night_stage.h"
+#include "present/night_stage_programs.h"
+
+namespace yw::present {
+
+namespace {
+
+// A quad whose texture coordinates are canvas fractions: the effect programs read where they
+// are from them, in the window as in the half-size picture of the far layers.
+void fraction_quad(std::vector<MeshVertex>& out, const Rect& r, Vec2 view, Color color = WHITE) {
+    const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+    for (int k : {0, 1, 2, 0, 2, 3}) out.push_back({q[k], color, {q[k].x / view.x, q[k].y / view.y}});
+}
+
+bool shows_world(const std::string& screen) { return screen != "levels" && screen != "help"; }
+
+constexpr Color WATER_PLAIN{0.07, 0.19, 0.25, 0.82};
+constexpr Color NIGHT_PLAIN{0.043, 0.114, 0.165, 1.0};
+
+}  // namespace
+
+void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& frame) {
+    if (!active_ || !shows_world(frame.screen)) return;
+    const LayerScope keep(canvas, canvas.layer());
+    const TransformScope unit(canvas, canvas.transform().inverse());
+    const Vec2 view = view_;
+    if (platform_ && platform_->has_window()) {
+        const double scale = canvas.scale() * 0.5;
+        if (!back_) {
+            back_ = platform_->create_offscreen(view, scale);
+        } else if (back_->canvas().size() != view || back_->canvas().scale() != scale) {
+            platform_->resize_offscreen(back_, view, scale);
+        }
+        Canvas& back = back_->canvas();
+        back.clear();
+        draw_back(back, frame);
+        platform_->render_offscreen(back_);
+        canvas.set_layer(stage_layer::ATMOSPHERE);
+        canvas.set_material(nullptr);
+        canvas.set_blend(BlendMode::Replace);
+        canvas.draw_texture_rect(back_, {0.0, 0.0, view.x, view.y});
+    } else {
+        draw_back(canvas, frame);
+    }
+    draw_front(canvas, frame);
+}
+
+void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
+    Programs& p = *programs_;
+    const Vec2 view = view_;
+    const SkyPlacement& sky = sky_placement_;
+
+    c.set_layer(stage_layer::ATMOSPHERE);
+    if (const Texture* t = picture(art::ATMOSPHERE)) {
+        c.set_material(usable(p.background));
+        c.set_blend(BlendMode::Replace);
+        c.draw_texture_rect(t, planes_.atmosphere);
+    } else {
+        c.set_material(nullptr);
+        c.set_blend(BlendMode::Replace);
+        c.draw_rect({0.0, 0.0, view.x, view.y}, NIGHT_PLAIN);
+    }
+    c.set_blend(BlendMode::Alpha);
+
+    if (MaterialPtr stars = usable(p.stars)) {
+        // The program draws the stars itself; the quad's coordinates are its own pixels.
+        c.set_layer(stage_layer::STARS);
+        c.set_material(stars);
+        c.set_blend(BlendMode::Add);
+        const Rect& r = sky.stars;
+        const MeshVertex v[6] = {{{r.x, r.y}, WHITE, {0.0, 0.0}},         {{r.right(), r.y}, WHITE, {r.w, 0.0}},
+                                 {{r.right(), r.bottom()}, WHITE, {r.w, r.h}}, {{r.x, r.y}, WHITE, {0.0, 0.0}},
+                                 {{r.right(), r.bottom()}, WHITE, {r.w, r.h}}, {{r.x, r.bottom()}, WHITE, {0.0, r.h}}};
+        c.draw_triangles(v, nullptr);
+        c.set_blend(BlendMode::Alpha);
+    }
+
+    if (const Texture* moon = picture(art::MOON)) {
+        c.set_layer(stage_layer::MOON);
+        c.set_material(usable(p.moon));
+        const double half = art::MOON.width * MOON_SCALE / 2.0;
+        const TransformScope turn(c, Transform::translation(sky.moon_center) * Transform::rotation(sky.moon_rotation));
+        c.draw_texture_rect(moon, {-half, -half, 2.0 * half, 2.0 * half});
+    }
+
+    const Texture* clouds = picture(art::CLOUDS);
+    auto cloud_layer = [&](int layer, const Rect& at, Color tint) {
+        if (!clouds) return;
+        c.set_layer(layer);
+        c.set_material(nullptr);
+        scratch_.clear();
+        cloud_cover_.append(scratch_, at, tint);
+        c.draw_triangles(scratch_, clouds);
+    };
+    cloud_layer(stage_layer::FAR_CLOUDS, sky.far_clouds, cloud_far_tint_);
+
+    auto plane = [&](int layer, const art::Picture& pic, const PlaneCover& cover, const Rect& at,
+                     const MaterialPtr& m) {
+        const Texture* t = picture(pic);
+        if (!t) return;
+        c.set_layer(layer);
+        c.set_material(usable(m));
+        scratch_.clear();
+        cover.append(scratch_, at, WHITE);
+        c.draw_triangles(scratch_, t);
+    };
+    plane(stage_layer::FAR_TREES, art::DISTANT_TREES, far_cover_, planes_.far_trees, p.far_trees);
+    cloud_layer(stage_layer::NEAR_CLOUDS, sky.near_clouds, cloud_near_tint_);
+    if (winter_) {
+        plane(stage_layer::MIDDLE_TREES, art::SNOW_MIDDLE_TREES, winter_cover_, planes_.middle_trees, p.middle_trees);
+    } else {
+        plane(stage_layer::MIDDLE_TREES, art::MIDDLE_TREES, middle_cover_, planes_.middle_trees, p.middle_trees);
+    }
+
+    c.set_layer(stage_layer::MOONLIGHT);
+    c.set_blend(BlendMode::Add);
+    if (MaterialPtr rays = usable(p.moonlight)) {
+        // The shafts fan out below the light; beyond about a screen's height they are gone.
+        const Vec2 light = sky.light_center;
+        const double reach = 1.05 * view.y;
+        const double x0 = std::max(0.0, light.x - reach), x1 = std::min(view.x, light.x + 0.45 * reach);
+        const double y0 = std::max(0.0, light.y - 0.25 * reach), y1 = std::min(view.y, light.y + reach);
+        if (x1 > x0 && y1 > y0) {
+            c.set_material(rays);
+            scratch_.clear();
+            fraction_quad(scratch_, {x0, y0, x1 - x0, y1 - y0}, view);
+            c.draw_triangles(scratch_, nullptr);
+        }
+    }
+    if (MaterialPtr motes = usable(p.motes)) {
+        c.set_material(motes);
+        motes_.draw(c);
+    }
+    c.set_blend(BlendMode::Alpha);
+
+    if (snow_on_) {
+        if (const Texture* flake = picture(art::SNOW_FLAKE); flake && !snow_.distant_flakes().empty()) {
+            c.set_layer(stage_layer::FAR_SNOW);
+            c.set_material(nullptr);
+            c.draw_triangles(snow_.distant_flakes(), flake);
+        }
+    }
+    c.set_material(nullptr);
+}
+
+void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
+    Programs& p = *programs_;
+    const Vec2 view = view_;
+
+    if (MaterialPtr shadow = usable(p.shadow); shadow && !shadow_regions_.empty()) {
+        c.set_layer(stage_layer::SHADOWS);
+        c.set_material(shadow);
+        c.set_blend(BlendMode::Alpha);
+        scratch_.clear();
+        for (const Rect& r : shadow_regions_) fraction_quad(scratch_, r, view);
+        c.draw_triangles(scratch_, nullptr);
+    }
+
+    c.set_layer(stage_layer::WATER);
+    c.set_blend(BlendMode::Alpha);
+    scratch_.clear();
+    fraction_quad(scratch_, water_rect_, view);
+    if (MaterialPtr water = usable(p.water); water && water_copy_texture_) {
+        c.copy_screen(water_copy_texture_, water_copy_);
+        p.water->set("screen_copy", static_cast<const Texture*>(water_copy_texture_));
+        c.set_material(water);
+        c.draw_triangles(scratch_, nullptr);
+    } else {
+        c.set_material(nullptr);
+        c.draw_rect({0.0, frame.waterline, view.x, view.y - frame.waterline}, WATER_PLAIN);
+    }
+
+    if (rain_on_ || snow_on_) c.set_layer(stage_layer::WEATHER);
+    if (rain_on_) {
+        c.set_material(nullptr);
+        if (!rain_.streaks().empty()) c.draw_triangles(rain_.streaks(), nullptr);
+        if (const Texture* blot = picture(art::MIST_BLOT); blot && !rain_.mist().empty()) {
+            c.set_material(usable(p.rain_mist));
+            c.draw_triangles(rain_.mist(), blot);
+        }
+    }
+    if (snow_on_) {
+        if (const Texture* flake = picture(art::SNOW_FLAKE); flake && !snow_.near_flakes().empty()) {
+            c.set_material(nullptr);
+            c.draw_triangles(snow_.near_flakes(), flake);
+        }
+    }
+
+    if (const Texture* near = picture(art::NEAR_FRAME)) {
+        c.set_layer(stage_layer::NEAR_FRAME);
+        c.set_material(usable(p.foreground));
+        scratch_.clear();
+        near_cover_.append(scratch_, planes_.near_frame, WHITE);
+        c.draw_triangles(scratch_, near);
+    }
+
+    if (MaterialPtr glow = usable(p.glow)) {
+        c.set_layer(stage_layer::GLOW);
+        c.set_material(glow);
+        c.set_blend(BlendMode::Add);
+        glow_.draw(c);
+        c.set_blend(BlendMode::Alpha);
+    }
+
+    if (MaterialPtr lens = usable(p.lens); lens && lens_copy_) {
+        c.set_layer(stage_layer::LENS);
+        c.copy_screen(lens_copy_, {0.0, 0.0, view.x, view.y});
+        p.lens->set("screen_copy", static_cast<const Texture*>(lens_copy_));
+        c.set_material(lens);
+        c.set_blend(BlendMode::Replace);
+        scratch_.clear();
+        fraction_quad(scratch_, {0.0, 0.0, view.x, view.y}, view);
+        c.draw_triangles(scratch_, nullptr);
+        c.set_blend(BlendMode::Alpha);
+    }
+    c.set_material(nullptr);
+}
+
+void NightStage::draw_ground_caps(Canvas& canvas, const CameraView& camera) const {
+    if (!active_ || !snow_on_) return;
+    const Transform to_world = Transform::translation(camera.offset) * Transform::scaling(1.0 / camera.zoom);
+    snow_.draw_ground_caps(canvas, picture(art::SNOW_CAP), art::SNOW_CAP_REGION, to_world);
+}
+
+void NightStage::draw_box_cap(Canvas& canvas, const Actor& box, const CameraView& camera) const {
+    if (!active_ || !snow_on_ || !box.alive || !art_) return;
+    const Rect body = art_->body_rect(box);
+    const Vec2 top = camera.world_to_screen({body.x + body.w / 2.0, body.y});
+    snow_.draw_box_cap(canvas, picture(art::SNOW_CAP), art::SNOW_CAP_REGION, body, camera.zoom,
+                       snow_.box_cap_height(top));
+}
+
+}  // namespace yw::present
