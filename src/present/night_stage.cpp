@@ -332,20 +332,23 @@ void NightStage::update_weather(const World& world, const StageFrame& frame) {
     auto screen_rect = [&](const Rect& r) {
         return Rect(camera.world_to_screen(r.position()), r.size() * camera.zoom);
     };
-    if (rain_on_) {
-        std::vector<Rect> roofs;
+    // Rain and snow land on the ground as it is drawn: the visual tiles, whose outer ground
+    // reaches past the screen's edges (the level's own tiles stop short of them, and the rain
+    // would fall through the drawn rock there).
+    std::vector<Rect> roofs;
+    if (ground_)
+        for (const Tile& t : ground_->visual_tiles())
+            if (t.hp != 0) roofs.push_back(screen_rect(t.rect));
+    if (roofs.empty())
         for (const Tile& t : world.terrain)
             if (t.hp != 0) roofs.push_back(screen_rect(t.rect));
+    if (rain_on_) {
         rain_.rebuild_if_needed({rebuilds, frame.waterline, world.level.id}, roofs, view, frame.waterline);
         if (art_ && motion_) rain_.set_bodies(outlines_.outlines(world, *art_, *motion_, camera, frame.tongue_out));
         rain_.advance(elapsed_);
         programs_->rain_mist->set("mist_time", elapsed_);
     }
     if (snow_on_) {
-        std::vector<Rect> roofs;
-        if (ground_)
-            for (const Tile& t : ground_->visual_tiles())
-                if (t.hp != 0) roofs.push_back(screen_rect(t.rect));
         snow_.rebuild_if_needed({rebuilds, frame.waterline, world.level.id}, roofs, view, frame.waterline,
                                 camera.zoom);
         snow_.advance(elapsed_, view, frame.waterline, {art::SNOW_FLAKE.width, art::SNOW_FLAKE.height},

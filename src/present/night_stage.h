@@ -88,7 +88,7 @@ public:
     static constexpr int MUSHROOM_SLOTS = 4;
     static constexpr int MAX_BANKS = 8;
     // The moon's picture is drawn at this share of its 1200 pixels.
-    static constexpr double MOON_SCALE = 0.24;
+    static constexpr double MOON_SCALE = 0.2;
     static constexpr double FAR_WIND = 0.0014;
     static constexpr double MIDDLE_WIND = 0.0032;
     static constexpr double NEAR_WIND = 0.0035;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rect_rules.h"
+#include "platform/platform.h"
 #include "present/target_outline.h"
 #include "shell/game.h"
 
@@ -94,6 +95,33 @@ void NightPresenter::configure_scene(Game& g) {
     scene_.face(g.visual_facing);
 }
 
+present::StageFrame NightPresenter::stage_frame(const Game& g) const {
+    present::StageFrame f;
+    f.screen = g.screen;
+    f.editor_test = g.editor_test;
+    f.night_mode = g.night_mode;
+    f.replay_paused = g.screen == "demo" && g.official_hint.paused;
+    f.mobile = g.is_mobile();
+    f.camera = {g.camera_zoom, g.camera_offset, g.canvas_size()};
+    f.waterline = g.waterline();
+    f.ui_offset = g.ui_center_offset();
+    f.window_scale = platform_.canvas_scale();
+    f.tongue_out = g.transfer_flight.has_value();
+    return f;
+}
+
+present::NightStage& NightPresenter::ensure_stage(Game& g) {
+    if (!stage_) {
+        stage_ = std::make_unique<present::NightStage>();
+        stage_->setup(&platform_, art_, scene_.motion, scene_.ground_cache);
+        scene_.stage = stage_.get();
+    }
+    if (stage_->active() != g.night_mode) stage_->set_active(g.night_mode, *g.world, stage_frame(g));
+    return *stage_;
+}
+
+void NightPresenter::reset_stage(Game& g) { ensure_stage(g).reset(*g.world, stage_frame(g)); }
+
 Rect NightPresenter::body_rect(const Game& /*g*/, const Actor& actor) const {
     return art_.body_rect(actor);
 }
@@ -128,7 +156,7 @@ void NightPresenter::transfer_landed(Game& /*g*/, const std::string& id, bool gi
     }
 }
 
-void NightPresenter::advance_effects(Game& g, double sim_dt, double /*delta*/) {
+void NightPresenter::advance_effects(Game& g, double sim_dt, double delta) {
     scene_.face(g.visual_facing);
     if (g.screen == "demo" && g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
@@ -139,6 +167,7 @@ void NightPresenter::advance_effects(Game& g, double sim_dt, double /*delta*/) {
     }
     scene_.update(*g.world, sim_dt, inputs(g));
     g.visual_facing = scene_.motion.visual_facing;
+    ensure_stage(g).advance(delta, *g.world, stage_frame(g));
 }
 
 void NightPresenter::reset_effects(Game& g) {
@@ -146,7 +175,10 @@ void NightPresenter::reset_effects(Game& g) {
     art_.foliage_fx.reset(*g.world);
 }
 
-void NightPresenter::draw_scene(Game& g, Canvas& canvas) { scene_.draw(canvas, *g.world, inputs(g)); }
+void NightPresenter::draw_scene(Game& g, Canvas& canvas) {
+    scene_.draw(canvas, *g.world, inputs(g));
+    if (stage_) stage_->draw(canvas, *g.world, stage_frame(g));
+}
 
 void NightPresenter::draw_hud(Game& g, Canvas& canvas) {
     // The HUD canvas sits at the canvas origin; the badges are drawn in canvas pixels.

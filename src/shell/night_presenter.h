@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "present/night_art.h"
+#include "present/night_stage.h"
 #include "present/play_scene.h"
 #include "shell/services.h"
 
@@ -17,6 +18,7 @@ public:
     explicit NightPresenter(Platform& platform);
 
     void configure_scene(Game& game) override;
+    void reset_stage(Game& game) override;
     Rect body_rect(const Game& game, const Actor& actor) const override;
     FrogVisual frog_visual(const Game& game) const override;
     void reset_feedback(Game& game) override;
@@ -32,11 +34,17 @@ public:
     std::unique_ptr<ui::Control> make_target_outline(Game& game) override;
 
     present::SceneInputs inputs(const Game& game) const;
+    present::StageFrame stage_frame(const Game& game) const;
+    // The stage once start-up has made it (null before).
+    present::NightStage* stage() { return stage_.get(); }
 
 private:
     Platform& platform_;
     present::NightArt art_;
     mutable present::PlayScene scene_;
+    std::unique_ptr<present::NightStage> stage_;
+    // Made once start-up is past choosing the first screen; follows the night mode.
+    present::NightStage& ensure_stage(Game& game);
 };
 
 // What the presentation sees of a flight.
