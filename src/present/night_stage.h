@@ -72,6 +72,10 @@ inline constexpr int WEATHER = 3;
 inline constexpr int NEAR_FRAME = 4;
 inline constexpr int GLOW = 5;
 inline constexpr int LENS = 8;
+// Not drawing layers: names for leaving out the motes (drawn on MOONLIGHT) and the quad that
+// shows the half-size picture of the far layers.
+inline constexpr int MOTES = 100;
+inline constexpr int BACK_PICTURE = 101;
 }  // namespace stage_layer
 
 struct StagePlanes {
@@ -114,6 +118,9 @@ public:
     // Hooks of the world pass (world transform set): the snow on the ledges and on a box.
     void draw_ground_caps(Canvas& canvas, const CameraView& camera) const;
     void draw_box_cap(Canvas& canvas, const Actor& box, const CameraView& camera) const;
+
+    // Leaves one layer (stage_layer::…) out of the drawing; the benchmark weighs each layer so.
+    void skip_layer(int layer, bool skip = true);
 
     // ---- what it computed (also read by the tests) ----------------------------------------
     bool active() const { return active_; }
@@ -199,6 +206,8 @@ private:
     ScreenCopy* water_copy_texture_ = nullptr;
     ScreenCopy* lens_copy_ = nullptr;
     std::vector<MeshVertex> scratch_;
+    std::vector<int> skipped_;
+    bool shows(int layer) const;
 };
 
 }  // namespace yw::present

@@ -2,6 +2,7 @@
 // the tree planes, the clouds and the near frame as runs of their covered cells, the water from
 // just above its surface down, shadows and lights as small quads.
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/platform.h"
@@ -26,6 +27,15 @@ constexpr Color NIGHT_PLAIN{0.043, 0.114, 0.165, 1.0};
 
 }  // namespace
 
+void NightStage::skip_layer(int layer, bool skip) {
+    std::erase(skipped_, layer);
+    if (skip) skipped_.push_back(layer);
+}
+
+bool NightStage::shows(int layer) const {
+    return std::find(skipped_.begin(), skipped_.end(), layer) == skipped_.end();
+}
+
 void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& frame) {
     if (!active_ || !shows_world(frame.screen)) return;
     const LayerScope keep(canvas, canvas.layer());
@@ -42,6 +52,10 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
         back.clear();
         draw_back(back, frame);
         platform_->render_offscreen(back_);
+        if (!shows(stage_layer::BACK_PICTURE)) {
+            draw_front(canvas, frame);
+            return;
+        }
         canvas.set_layer(stage_layer::ATMOSPHERE);
         canvas.set_material(nullptr);
         canvas.set_blend(BlendMode::Replace);
@@ -58,7 +72,8 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
     const SkyPlacement& sky = sky_placement_;
 
     c.set_layer(stage_layer::ATMOSPHERE);
-    if (const Texture* t = picture(art::ATMOSPHERE)) {
+    if (!shows(stage_layer::ATMOSPHERE)) {
+    } else if (const Texture* t = picture(art::ATMOSPHERE)) {
         c.set_material(usable(p.background));
         c.set_blend(BlendMode::Replace);
         c.draw_texture_rect(t, planes_.atmosphere);
@@ -69,7 +84,7 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
     }
     c.set_blend(BlendMode::Alpha);
 
-    if (MaterialPtr stars = usable(p.stars)) {
+    if (MaterialPtr stars = usable(p.stars); stars && shows(stage_layer::STARS)) {
         // The program draws the stars itself; the quad's coordinates are its own pixels.
         c.set_layer(stage_layer::STARS);
         c.set_material(stars);
@@ -82,7 +97,7 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
         c.set_blend(BlendMode::Alpha);
     }
 
-    if (const Texture* moon = picture(art::MOON)) {
+    if (const Texture* moon = picture(art::MOON); moon && shows(stage_layer::MOON)) {
         c.set_layer(stage_layer::MOON);
         c.set_material(usable(p.moon));
         const double half = art::MOON.width * MOON_SCALE / 2.0;
@@ -92,7 +107,7 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
 
     const Texture* clouds = picture(art::CLOUDS);
     auto cloud_layer = [&](int layer, const Rect& at, Color tint) {
-        if (!clouds) return;
+        if (!clouds || !shows(layer)) return;
         c.set_layer(layer);
         c.set_material(nullptr);
         scratch_.clear();
@@ -104,7 +119,7 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
     auto plane = [&](int layer, const art::Picture& pic, const PlaneCover& cover, const Rect& at,
                      const MaterialPtr& m) {
         const Texture* t = picture(pic);
-        if (!t) return;
+        if (!t || !shows(layer)) return;
         c.set_layer(layer);
         c.set_material(usable(m));
         scratch_.clear();
@@ -121,7 +136,7 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
 
     c.set_layer(stage_layer::MOONLIGHT);
     c.set_blend(BlendMode::Add);
-    if (MaterialPtr rays = usable(p.moonlight)) {
+    if (MaterialPtr rays = usable(p.moonlight); rays && shows(stage_layer::MOONLIGHT)) {
         // The shafts fan out below the light; beyond about a screen's height they are gone.
         const Vec2 light = sky.light_center;
         const double reach = 1.05 * view.y;
@@ -134,13 +149,13 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
             c.draw_triangles(scratch_, nullptr);
         }
     }
-    if (MaterialPtr motes = usable(p.motes)) {
+    if (MaterialPtr motes = usable(p.motes); motes && shows(stage_layer::MOTES)) {
         c.set_material(motes);
         motes_.draw(c);
     }
     c.set_blend(BlendMode::Alpha);
 
-    if (snow_on_) {
+    if (snow_on_ && shows(stage_layer::FAR_SNOW)) {
         if (const Texture* flake = picture(art::SNOW_FLAKE); flake && !snow_.distant_flakes().empty()) {
             c.set_layer(stage_layer::FAR_SNOW);
             c.set_material(nullptr);
@@ -154,7 +169,7 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
     Programs& p = *programs_;
     const Vec2 view = view_;
 
-    if (MaterialPtr shadow = usable(p.shadow); shadow && !shadow_regions_.empty()) {
+    if (MaterialPtr shadow = usable(p.shadow); shadow && !shadow_regions_.empty() && shows(stage_layer::SHADOWS)) {
         c.set_layer(stage_layer::SHADOWS);
         c.set_material(shadow);
         c.set_blend(BlendMode::Alpha);
@@ -167,7 +182,8 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
     c.set_blend(BlendMode::Alpha);
     scratch_.clear();
     fraction_quad(scratch_, water_rect_, view);
-    if (MaterialPtr water = usable(p.water); water && water_copy_texture_) {
+    if (!shows(stage_layer::WATER)) {
+    } else if (MaterialPtr water = usable(p.water); water && water_copy_texture_) {
         c.copy_screen(water_copy_texture_, water_copy_);
         p.water->set("screen_copy", static_cast<const Texture*>(water_copy_texture_));
         c.set_material(water);
@@ -178,7 +194,7 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
     }
 
     if (rain_on_ || snow_on_) c.set_layer(stage_layer::WEATHER);
-    if (rain_on_) {
+    if (rain_on_ && shows(stage_layer::WEATHER)) {
         c.set_material(nullptr);
         if (!rain_.streaks().empty()) c.draw_triangles(rain_.streaks(), nullptr);
         if (const Texture* blot = picture(art::MIST_BLOT); blot && !rain_.mist().empty()) {
@@ -186,14 +202,14 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
             c.draw_triangles(rain_.mist(), blot);
         }
     }
-    if (snow_on_) {
+    if (snow_on_ && shows(stage_layer::WEATHER)) {
         if (const Texture* flake = picture(art::SNOW_FLAKE); flake && !snow_.near_flakes().empty()) {
             c.set_material(nullptr);
             c.draw_triangles(snow_.near_flakes(), flake);
         }
     }
 
-    if (const Texture* near = picture(art::NEAR_FRAME)) {
+    if (const Texture* near = picture(art::NEAR_FRAME); near && shows(stage_layer::NEAR_FRAME)) {
         c.set_layer(stage_layer::NEAR_FRAME);
         c.set_material(usable(p.foreground));
         scratch_.clear();
@@ -201,7 +217,7 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
         c.draw_triangles(scratch_, near);
     }
 
-    if (MaterialPtr glow = usable(p.glow)) {
+    if (MaterialPtr glow = usable(p.glow); glow && shows(stage_layer::GLOW)) {
         c.set_layer(stage_layer::GLOW);
         c.set_material(glow);
         c.set_blend(BlendMode::Add);
@@ -209,7 +225,7 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
         c.set_blend(BlendMode::Alpha);
     }
 
-    if (MaterialPtr lens = usable(p.lens); lens && lens_copy_) {
+    if (MaterialPtr lens = usable(p.lens); lens && lens_copy_ && shows(stage_layer::LENS)) {
         c.set_layer(stage_layer::LENS);
         c.copy_screen(lens_copy_, {0.0, 0.0, view.x, view.y});
         p.lens->set("screen_copy", static_cast<const Texture*>(lens_copy_));
