@@ -127,6 +127,7 @@ struct Run {
     SceneInputs inputs;
     StageFrame frame;
     int frame_count = 0;
+    bool world_only = false;  // the stage left out altogether
     std::vector<double> wall, cpu;
     int worst_calls = 0;
     long calls = 0;
@@ -145,7 +146,7 @@ void draw_frames(Platform& platform, Run& r, int frames, bool report) {
         platform.begin_frame();
         Canvas& canvas = platform.canvas();
         testing::draw_scene_frame(canvas, *r.scene, *r.outline, r.world, r.inputs);
-        r.stage->draw(canvas, r.world, r.frame);
+        if (!r.world_only) r.stage->draw(canvas, r.world, r.frame);
         if (report && f + 1 == frames) report_fill(canvas);
         platform.present();
         if (n == 0) continue;  // the first frame compiles the shaders
@@ -210,7 +211,7 @@ int main(int argc, char** argv) {
                     {"-motes", stage_layer::MOTES}, {"-back picture", stage_layer::BACK_PICTURE},
                     {"-shadows", stage_layer::SHADOWS}, {"-water", stage_layer::WATER},
                     {"-weather", stage_layer::WEATHER}, {"-near frame", stage_layer::NEAR_FRAME},
-                    {"-glow", stage_layer::GLOW}, {"-lens", stage_layer::LENS}};
+                    {"-glow", stage_layer::GLOW}, {"-lens", stage_layer::LENS}, {" world only", -1000}};
     }
     std::vector<std::unique_ptr<Run>> runs;
     for (const auto& [variant, skipped] : variants)
@@ -225,6 +226,7 @@ int main(int argc, char** argv) {
             r->stage->setup(platform.get(), art, r->scene->motion, r->scene->ground_cache);
             r->scene->stage = r->stage.get();
             if (!variant.empty()) r->stage->skip_layer(skipped);
+            r->world_only = skipped == -1000;
             r->scene->reset(r->world, s.index);
             r->inputs.screen = s.screen;
             r->inputs.camera = testing::level_camera(r->world, platform->canvas_size());

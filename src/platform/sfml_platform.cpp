@@ -171,6 +171,9 @@ sf::BlendMode blend_of(BlendMode mode) {
         case BlendMode::Multiply: return sf::BlendMultiply;
         case BlendMode::Replace: return sf::BlendNone;
         case BlendMode::Premultiplied: return sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+        case BlendMode::Subtract:
+            return sf::BlendMode(sf::BlendMode::One, sf::BlendMode::One, sf::BlendMode::ReverseSubtract,
+                                 sf::BlendMode::Zero, sf::BlendMode::One, sf::BlendMode::Add);
     }
     return sf::BlendAlpha;
 }

@@ -1,5 +1,7 @@
 #include "present/night_contacts.h"
 
+#include "present/screen_cover.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -75,31 +77,7 @@ std::vector<Rect> shadow_regions(const std::vector<ContactRecord>& contacts, Vec
         const double y0 = std::max(0.0, at.y - HALF_HEIGHT), y1 = std::min(size.y, at.y + HALF_HEIGHT);
         if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
     }
-    std::vector<double> rows;
-    for (const Rect& b : boxes) {
-        rows.push_back(b.y);
-        rows.push_back(b.bottom());
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::vector<Rect> out;
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        const double top = rows[i], bottom = rows[i + 1], middle = (top + bottom) / 2.0;
-        std::vector<std::pair<double, double>> spans;
-        for (const Rect& b : boxes)
-            if (b.y <= middle && middle < b.bottom()) spans.emplace_back(b.x, b.right());
-        std::sort(spans.begin(), spans.end());
-        std::vector<std::pair<double, double>> merged;
-        for (const auto& s : spans) {
-            if (!merged.empty() && s.first <= merged.back().second) {
-                merged.back().second = std::max(merged.back().second, s.second);
-            } else {
-                merged.push_back(s);
-            }
-        }
-        for (const auto& [x0, x1] : merged) out.push_back({x0, top, x1 - x0, bottom - top});
-    }
-    return out;
+    return disjoint_union(boxes);
 }
 
 }  // namespace yw::present

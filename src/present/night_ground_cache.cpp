@@ -39,6 +39,9 @@ void NightGroundCache::draw(Canvas& canvas, NightArt& art, Platform* platform) {
     const double scale = canvas.scale();
     if (!picture_) {
         picture_ = platform->create_offscreen(size, scale);
+        // Shown pixel for pixel: without filtering the copy costs a fraction of a filtered one
+        // on software GL, and looks the same.
+        picture_->set_smooth(false);
         needs_redraw_ = true;
     } else if (size != picture_size_ || scale != picture_scale_) {
         platform->resize_offscreen(picture_, size, scale);

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "present/night_terrain.h"
 #include "present/night_weather.h"
+#include "present/screen_cover.h"
 #include "content/campaign_difficulty.h"
 
 namespace yw::present {
@@ -173,6 +174,7 @@ void NightStage::apply_mood(MoodPhase phase) {
     p.lens->set("grade_strength", m.grade);
     p.lens->set("bloom_strength", m.bloom);
     p.lens->set("vignette_strength", m.vignette);
+    bloom_strength_ = m.bloom;
     if (art_) {
         for (const MaterialPtr& game : {art_->sprite_material(), art_->wood_damage_material()}) {
             if (!game) continue;
@@ -241,6 +243,7 @@ void NightStage::advance(double delta, const World& world, const StageFrame& fra
     }
     p.water->set("water_time", elapsed_);
     update_banks(world, frame);
+    update_sky_visible(frame);
     p.foreground->set("focus_uv", frog);
     p.glow->set("fx_time", elapsed_);
     p.glow->set("frog_uv", frog);
@@ -314,6 +317,28 @@ void NightStage::update_banks(const World& world, const StageFrame& frame) {
     p.water->set("bank_count", static_cast<double>(banks.size()));
     banks.resize(MAX_BANKS, Vec2{-2.0, -2.0});
     p.water->set("banks", Vec2Array{banks});
+}
+
+void NightStage::update_sky_visible(const StageFrame& frame) {
+    const Vec2 view = frame.camera.canvas_size;
+    const int rebuilds = ground_ ? ground_->rebuilds : 0;
+    if (rebuilds == sky_rebuilds_ && view == sky_view_ && !sky_visible_.empty()) return;
+    sky_rebuilds_ = rebuilds;
+    sky_view_ = view;
+    // The stone fill of solid ground is opaque; its moss and rounded corners reach a little way
+    // in from the tile's edges, so only what lies well inside counts as hidden.
+    constexpr double INSET = 18.0;
+    std::vector<Rect> covers;
+    if (ground_) {
+        const std::vector<Tile>& tiles = ground_->visual_tiles();
+        for (const Tile& t : tiles) {
+            if (!NightTerrain::solid(t) || NightTerrain::is_post(t, tiles)) continue;
+            const Rect r(frame.camera.world_to_screen(t.rect.position()), t.rect.size() * frame.camera.zoom);
+            if (r.w > 2.0 * INSET && r.h > 2.0 * INSET)
+                covers.push_back({r.x + INSET, r.y + INSET, r.w - 2.0 * INSET, r.h - 2.0 * INSET});
+        }
+    }
+    sky_visible_ = uncovered({0.0, 0.0, view.x, view.y}, covers);
 }
 
 void NightStage::update_weather(const World& world, const StageFrame& frame) {

@@ -133,6 +133,8 @@ public:
     const std::vector<ContactRecord>& contact_records() const { return contacts_; }
     const std::vector<Rect>& shadow_region_rects() const { return shadow_regions_; }
     Rect water_rect() const { return water_rect_; }
+    // Where the far layers can be seen at all: the screen less the inside of the solid ground.
+    const std::vector<Rect>& sky_visible() const { return sky_visible_; }
     Rect water_copy_rect() const { return water_copy_; }
     bool rain_showing() const { return rain_on_; }
     bool snow_showing() const { return snow_on_; }
@@ -159,6 +161,7 @@ private:
     void apply_mood(MoodPhase phase);
     void update_weather(const World& world, const StageFrame& frame);
     void update_banks(const World& world, const StageFrame& frame);
+    void update_sky_visible(const StageFrame& frame);
     void draw_back(Canvas& canvas, const StageFrame& frame);
     void draw_front(Canvas& canvas, const StageFrame& frame);
     const Texture* picture(const art::Picture& p) const;
@@ -190,6 +193,9 @@ private:
     std::vector<Rect> shadow_regions_;
     Rect water_rect_;
     Rect water_copy_;
+    std::vector<Rect> sky_visible_;
+    int sky_rebuilds_ = -1;
+    Vec2 sky_view_;
     int bank_rebuilds_ = -1;
     double bank_waterline_ = -1.0;
 
@@ -205,6 +211,15 @@ private:
     OffscreenCanvas* back_ = nullptr;
     ScreenCopy* water_copy_texture_ = nullptr;
     ScreenCopy* lens_copy_ = nullptr;
+    // A recent frame at an eighth of its size, for the lens's bloom: the screen is copied every
+    // few frames only, and shrunk when a new copy came in.
+    static constexpr int BLOOM_EVERY = 4;
+    OffscreenCanvas* bloom_ = nullptr;
+    int lens_frames_ = 0;
+    bool bloom_fresh_ = false;
+    double bloom_strength_ = 0.0;
+    // Round what the bloom is drawn: the moon and the warm lights.
+    std::vector<Rect> bloom_areas() const;
     std::vector<MeshVertex> scratch_;
     std::vector<int> skipped_;
     bool shows(int layer) const;

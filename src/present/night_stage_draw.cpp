@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "present/night_stage.h"
 #include "present/night_stage_programs.h"
+#include "present/screen_cover.h"
 
 namespace yw::present {
 
@@ -48,6 +49,27 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
         } else if (back_->canvas().size() != view || back_->canvas().scale() != scale) {
             platform_->resize_offscreen(back_, view, scale);
         }
+        if (lens_copy_ && bloom_fresh_) {
+            // The copy the lens took a frame ago, shrunk for the bloom.
+            const double small = canvas.scale() / 8.0;
+            if (!bloom_) {
+                bloom_ = platform_->create_offscreen(view, small);
+            } else if (bloom_->canvas().size() != view || bloom_->canvas().scale() != small) {
+                platform_->resize_offscreen(bloom_, view, small);
+            }
+            // Only what is brighter than the night's usual light spills, in the mood's measure.
+            Canvas& b = bloom_->canvas();
+            b.clear();
+            b.set_blend(BlendMode::Replace);
+            b.draw_texture_rect(lens_copy_, {0.0, 0.0, view.x, view.y});
+            b.set_blend(BlendMode::Subtract);
+            b.draw_rect({0.0, 0.0, view.x, view.y}, {0.45, 0.45, 0.45, 1.0});
+            b.set_blend(BlendMode::Multiply);
+            const double k = std::min(1.0, bloom_strength_ * 1.3);
+            b.draw_rect({0.0, 0.0, view.x, view.y}, {k, k, k, 1.0});
+            platform_->render_offscreen(bloom_);
+            bloom_fresh_ = false;
+        }
         Canvas& back = back_->canvas();
         back.clear();
         draw_back(back, frame);
@@ -59,7 +81,14 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
         canvas.set_layer(stage_layer::ATMOSPHERE);
         canvas.set_material(nullptr);
         canvas.set_blend(BlendMode::Replace);
-        canvas.draw_texture_rect(back_, {0.0, 0.0, view.x, view.y});
+        const Vec2 texels{back_->size().x / view.x, back_->size().y / view.y};
+        scratch_.clear();
+        for (const Rect& r : sky_visible_) {
+            const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+            for (int k : {0, 1, 2, 0, 2, 3})
+                scratch_.push_back({q[k], WHITE, {q[k].x * texels.x, q[k].y * texels.y}});
+        }
+        canvas.draw_triangles(scratch_, back_);
     } else {
         draw_back(canvas, frame);
     }
@@ -74,9 +103,18 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
     c.set_layer(stage_layer::ATMOSPHERE);
     if (!shows(stage_layer::ATMOSPHERE)) {
     } else if (const Texture* t = picture(art::ATMOSPHERE)) {
+        // Only where the ground leaves the sky to be seen.
         c.set_material(usable(p.background));
         c.set_blend(BlendMode::Replace);
-        c.draw_texture_rect(t, planes_.atmosphere);
+        const Rect& a = planes_.atmosphere;
+        const Vec2 texels{t->size().x / a.w, t->size().y / a.h};
+        scratch_.clear();
+        for (const Rect& r : sky_visible_) {
+            const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+            for (int k : {0, 1, 2, 0, 2, 3})
+                scratch_.push_back({q[k], WHITE, {(q[k].x - a.x) * texels.x, (q[k].y - a.y) * texels.y}});
+        }
+        c.draw_triangles(scratch_, t);
     } else {
         c.set_material(nullptr);
         c.set_blend(BlendMode::Replace);
@@ -225,18 +263,58 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
         c.set_blend(BlendMode::Alpha);
     }
 
-    if (MaterialPtr lens = usable(p.lens); lens && lens_copy_ && shows(stage_layer::LENS)) {
+    if (MaterialPtr lens = usable(p.lens); lens && shows(stage_layer::LENS)) {
         c.set_layer(stage_layer::LENS);
-        c.copy_screen(lens_copy_, {0.0, 0.0, view.x, view.y});
-        p.lens->set("screen_copy", static_cast<const Texture*>(lens_copy_));
-        c.set_material(lens);
-        c.set_blend(BlendMode::Replace);
+        if (lens_copy_ && lens_frames_ % BLOOM_EVERY == 0) {
+            c.copy_screen(lens_copy_, {0.0, 0.0, view.x, view.y});
+            bloom_fresh_ = true;
+        }
+        ++lens_frames_;
+        // The grade on a grid fine enough for the vignette's curve.
         scratch_.clear();
-        fraction_quad(scratch_, {0.0, 0.0, view.x, view.y}, view);
+        constexpr int COLUMNS = 24, ROWS = 15;
+        for (int gy = 0; gy < ROWS; ++gy)
+            for (int gx = 0; gx < COLUMNS; ++gx)
+                fraction_quad(scratch_, {gx * view.x / COLUMNS, gy * view.y / ROWS, view.x / COLUMNS, view.y / ROWS},
+                              view);
+        c.set_material(lens);
+        c.set_blend(BlendMode::Multiply);
         c.draw_triangles(scratch_, nullptr);
+        if (bloom_) {
+            scratch_.clear();
+            const Vec2 texels{bloom_->size().x / view.x, bloom_->size().y / view.y};
+            for (const Rect& r : bloom_areas()) {
+                const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
+                for (int k : {0, 1, 2, 0, 2, 3}) scratch_.push_back({q[k], WHITE, {q[k].x * texels.x, q[k].y * texels.y}});
+            }
+            if (!scratch_.empty()) {
+                c.set_material(nullptr);
+                c.set_blend(BlendMode::Add);
+                c.draw_triangles(scratch_, bloom_);
+            }
+        }
         c.set_blend(BlendMode::Alpha);
     }
     c.set_material(nullptr);
+}
+
+std::vector<Rect> NightStage::bloom_areas() const {
+    std::vector<Rect> areas;
+    const Vec2 view = view_;
+    auto around = [&](Vec2 c, double r) {
+        const double x0 = std::max(0.0, c.x - r), x1 = std::min(view.x, c.x + r);
+        const double y0 = std::max(0.0, c.y - r), y1 = std::min(view.y, c.y + r);
+        if (x1 > x0 && y1 > y0) areas.push_back({x0, y0, x1 - x0, y1 - y0});
+    };
+    around(sky_placement_.moon_center, art::MOON_DISC_RADIUS * MOON_SCALE * 2.4);
+    if (const auto* m = programs_->glow->get("mushrooms"))
+        if (const auto* list = std::get_if<Vec2Array>(m))
+            for (const Vec2& f : list->values)
+                if (f.x > -1.0) around({f.x * view.x, f.y * view.y}, 46.0);
+    if (const auto* l = programs_->glow->get("lamp_uv"))
+        if (const auto* f = std::get_if<Vec2>(l); f && f->x > -0.5) around({f->x * view.x, f->y * view.y}, 56.0);
+    // Overlapping areas would bloom twice.
+    return disjoint_union(areas);
 }
 
 void NightStage::draw_ground_caps(Canvas& canvas, const CameraView& camera) const {
