@@ -201,17 +201,19 @@ int main(int argc, char** argv) {
             scenes.push_back({"snow", catalogue[i], i});
     scenes.push_back({"menu", title_pond(), 2, "menu"});
 
-    std::vector<std::pair<std::string, int>> variants{{"", 0}};
+    std::vector<std::pair<std::string, std::vector<int>>> variants{{"", {}}};
     if (profile) {
         scenes.resize(1);
-        variants = {{"", 0}, {"-atmosphere", stage_layer::ATMOSPHERE}, {"-stars", stage_layer::STARS},
-                    {"-moon", stage_layer::MOON}, {"-far clouds", stage_layer::FAR_CLOUDS},
-                    {"-far trees", stage_layer::FAR_TREES}, {"-near clouds", stage_layer::NEAR_CLOUDS},
-                    {"-middle trees", stage_layer::MIDDLE_TREES}, {"-rays", stage_layer::MOONLIGHT},
-                    {"-motes", stage_layer::MOTES}, {"-back picture", stage_layer::BACK_PICTURE},
-                    {"-shadows", stage_layer::SHADOWS}, {"-water", stage_layer::WATER},
-                    {"-weather", stage_layer::WEATHER}, {"-near frame", stage_layer::NEAR_FRAME},
-                    {"-glow", stage_layer::GLOW}, {"-lens", stage_layer::LENS}, {" world only", -1000}};
+        using namespace stage_layer;
+        const std::vector<int> far{ATMOSPHERE, STARS, MOON, FAR_CLOUDS, FAR_TREES, NEAR_CLOUDS, MIDDLE_TREES,
+                                   MOONLIGHT, MOTES, FAR_SNOW};
+        std::vector<int> front{SHADOWS, WATER, WEATHER, NEAR_FRAME, GLOW, LENS};
+        variants = {{"", {}}, {"-atmosphere", {ATMOSPHERE}}, {"-stars", {STARS}}, {"-moon", {MOON}},
+                    {"-far clouds", {FAR_CLOUDS}}, {"-far trees", {FAR_TREES}}, {"-near clouds", {NEAR_CLOUDS}},
+                    {"-middle trees", {MIDDLE_TREES}}, {"-rays", {MOONLIGHT}}, {"-motes", {MOTES}},
+                    {"-back picture", {BACK_PICTURE}}, {"-everything far", far}, {"-shadows", {SHADOWS}},
+                    {"-water", {WATER}}, {"-weather", {WEATHER}}, {"-near frame", {NEAR_FRAME}},
+                    {"-glow", {GLOW}}, {"-lens", {LENS}}, {"-everything near", front}, {" world only", {-1000}}};
     }
     std::vector<std::unique_ptr<Run>> runs;
     for (const auto& [variant, skipped] : variants)
@@ -225,8 +227,8 @@ int main(int argc, char** argv) {
             r->stage = std::make_unique<NightStage>();
             r->stage->setup(platform.get(), art, r->scene->motion, r->scene->ground_cache);
             r->scene->stage = r->stage.get();
-            if (!variant.empty()) r->stage->skip_layer(skipped);
-            r->world_only = skipped == -1000;
+            for (int layer : skipped) r->stage->skip_layer(layer);
+            r->world_only = !skipped.empty() && skipped[0] == -1000;
             r->scene->reset(r->world, s.index);
             r->inputs.screen = s.screen;
             r->inputs.camera = testing::level_camera(r->world, platform->canvas_size());

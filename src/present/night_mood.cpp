@@ -1,5 +1,7 @@
 #include "present/night_mood.h"
 
+#include "content/campaign_difficulty.h"
+
 namespace yw::present {
 
 const MoodPalette& palette(MoodPhase phase) {
@@ -27,6 +29,10 @@ MoodPhase phase_for_stars(int stars) {
     if (stars >= 5) return MoodPhase::BLOOD;
     if (stars >= 3) return MoodPhase::FULL;
     return MoodPhase::CRESCENT;
+}
+
+MoodPhase mood_phase_for(std::string_view level_id) {
+    return phase_for_stars(campaign_difficulty::stars(level_id));
 }
 
 MoodPhase mood_phase(int stars, std::string_view screen, bool editor_test) {

@@ -34,6 +34,9 @@ const MoodPalette& palette(MoodPhase phase);
 // rating, which rate 1) CRESCENT.
 MoodPhase phase_for_stars(int stars);
 
+// By a level id's rating in the built-in catalogue (other ids rate 1).
+MoodPhase mood_phase_for(std::string_view level_id);
+
 // The phase the stage shows: FULL during a workshop test run and on the screens that are no
 // level (the menu, the workshop, settings, the level map); otherwise by the level's rating.
 MoodPhase mood_phase(int stars, std::string_view screen, bool editor_test);

@@ -25,31 +25,20 @@ void PlaneCover::build(const AlphaMap& alpha, Vec2 picture_size) {
         return false;
     };
     const double cw = 1.0 / COLUMNS, ch = 1.0 / ROWS;
-    // Rows with the same runs are stacked into one taller quad.
-    std::vector<std::pair<int, int>> previous;
-    std::vector<std::size_t> open;
+    // Runs stay one row tall and at most MAX_RUN cells long, so that every quad's corners sit on
+    // the grid close together: a program that moves the picture at the corners (the wind) then
+    // moves neighbouring quads alike along their shared edges.
     for (int r = 0; r < ROWS; ++r) {
-        std::vector<std::pair<int, int>> row;
         for (int c = 0; c < COLUMNS;) {
             if (!grown(c, r)) {
                 ++c;
                 continue;
             }
             int end = c;
-            while (end < COLUMNS && grown(end, r)) ++end;
-            row.emplace_back(c, end);
+            while (end < COLUMNS && end - c < MAX_RUN && grown(end, r)) ++end;
+            runs_.push_back({c * cw, r * ch, (end - c) * cw, ch});
             c = end;
         }
-        if (row == previous) {
-            for (std::size_t i : open) runs_[i].h += ch;
-            continue;
-        }
-        open.clear();
-        for (const auto& [a, b] : row) {
-            open.push_back(runs_.size());
-            runs_.push_back({a * cw, r * ch, (b - a) * cw, ch});
-        }
-        previous = std::move(row);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A picture plane drawn only where its picture holds a drawing: the picture is cut into a grid
 // of cells, the cells with any coverage (grown by one cell, so a plane that sways never shows a
-// cut edge) are merged into runs along each row, and each run becomes one quad. A tree line or
+// cut edge) are joined into short runs along each row, and each run becomes one quad. A tree line or
 // a frame of leaves round the edges then costs a fraction of a full-screen quad.
 
 #include <vector>
@@ -13,8 +13,9 @@ namespace yw::present {
 
 class PlaneCover {
 public:
-    static constexpr int COLUMNS = 32;
-    static constexpr int ROWS = 20;
+    static constexpr int COLUMNS = 48;
+    static constexpr int ROWS = 30;
+    static constexpr int MAX_RUN = 2;
 
     PlaneCover();
 

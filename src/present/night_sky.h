@@ -4,6 +4,9 @@
 // or beside the crescent's lit edge) and how much of it the clouds let through.
 
 #include "core/geometry.h"
+#include <vector>
+
+#include "platform/canvas.h"
 #include "platform/color.h"
 #include "present/alpha_map.h"
 #include "present/night_mood.h"
@@ -37,6 +40,12 @@ public:
     // frame sits in the canvas; view: the canvas size.
     SkyPlacement place(double t, Vec2 focus, Vec2 offset, Vec2 view, MoodPhase phase,
                        Color far_tint, Color near_tint) const;
+
+    // The stars of the strip as small quads (texture coordinates: the corner, −1 … 1; colour:
+    // brightness, twinkle speed, phase and size class). One chance of a star per cell of a grid
+    // fixed to the strip, so the same stars keep their places as it drifts, fading out toward
+    // the treeline.
+    static void append_stars(std::vector<MeshVertex>& out, const Rect& strip);
 
     // How much a cloud layer at `layer` with this tint dims a light at `point`.
     double transmission(const Rect& layer, Color tint, Vec2 point) const;

@@ -112,12 +112,16 @@ void NightStage::set_active(bool on, const World& world, const StageFrame& frame
         rain_on_ = snow_on_ = winter_ = false;
         return;
     }
-    if (!was) focus_ = focus_target(frog_fraction(world, frame.camera));
+    if (!was) {
+        focus_ = focus_target(frog_fraction(world, frame.camera));
+        back_stale_ = true;
+    }
     advance(0.0, world, frame);
 }
 
 void NightStage::reset(const World& world, const StageFrame& frame) {
     elapsed_ = 0.0;
+    back_stale_ = true;
     focus_ = focus_target(frog_fraction(world, frame.camera));
     moon_phase_ = -1;  // the mood is applied again on the next advance
     if (active_) advance(0.0, world, frame);
@@ -185,6 +189,7 @@ void NightStage::apply_mood(MoodPhase phase) {
     }
     moon_phase_ = static_cast<int>(phase);
     ++mood_applications_;
+    back_stale_ = true;
 }
 
 void NightStage::advance(double delta, const World& world, const StageFrame& frame) {
@@ -350,6 +355,7 @@ void NightStage::update_weather(const World& world, const StageFrame& frame) {
     w.campaign_position = campaign_position(world.level.id);
     rain_on_ = rain_visible(w);
     snow_on_ = snow_visible(w);
+    if (winter_ != snow_on_) back_stale_ = true;  // the winter trees come in or go
     winter_ = snow_on_;
     const CameraView& camera = frame.camera;
     const Vec2 view = camera.canvas_size;

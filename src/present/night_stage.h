@@ -209,6 +209,9 @@ private:
     NightGlowMesh glow_{GLOW_LIGHTS};
     NightGlowMesh motes_{MOTES};
     OffscreenCanvas* back_ = nullptr;
+    static constexpr int BACK_EVERY = 2;
+    int back_age_ = 0;
+    bool back_stale_ = true;
     ScreenCopy* water_copy_texture_ = nullptr;
     ScreenCopy* lens_copy_ = nullptr;
     // A recent frame at an eighth of its size, for the lens's bloom: the screen is copied every

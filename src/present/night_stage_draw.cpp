@@ -21,6 +21,29 @@ void fraction_quad(std::vector<MeshVertex>& out, const Rect& r, Vec2 view, Color
     for (int k : {0, 1, 2, 0, 2, 3}) out.push_back({q[k], color, {q[k].x / view.x, q[k].y / view.y}});
 }
 
+// The light round the moon: a disc close to it (its glow) and, beyond, a fan opening toward
+// the lower left (the shafts), on rays at the same angles so that the two meet corner to corner.
+void append_moonlight_fan(std::vector<MeshVertex>& out, Vec2 light, Vec2 view) {
+    constexpr int SEGMENTS = 192;
+    constexpr double HALO = 280.0, REACH = 760.0, OPENING = 1.45;
+    const double middle = std::atan2(1.0, -0.62);
+    const double scale = view.y / 800.0;
+    const double rings[] = {0.0, 40.0, 110.0, 190.0, HALO, 400.0, 560.0, REACH};
+    auto at = [&](int segment, double radius) {
+        const double a = 2.0 * PI * segment / SEGMENTS;
+        return light + Vec2{std::cos(a), std::sin(a)} * (radius * scale);
+    };
+    for (int s = 0; s < SEGMENTS; ++s) {
+        double off = std::remainder(2.0 * PI * (s + 0.5) / SEGMENTS - middle, 2.0 * PI);
+        const bool in_fan = std::abs(off) < OPENING;
+        for (int r = 0; r + 1 < 8; ++r) {
+            if (rings[r] >= HALO && !in_fan) break;
+            const Vec2 q[4] = {at(s, rings[r]), at(s + 1, rings[r]), at(s + 1, rings[r + 1]), at(s, rings[r + 1])};
+            for (int k : {0, 1, 2, 0, 2, 3}) out.push_back({q[k], WHITE, {q[k].x / view.x, q[k].y / view.y}});
+        }
+    }
+}
+
 bool shows_world(const std::string& screen) { return screen != "levels" && screen != "help"; }
 
 constexpr Color WATER_PLAIN{0.07, 0.19, 0.25, 0.82};
@@ -46,8 +69,10 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
         const double scale = canvas.scale() * 0.5;
         if (!back_) {
             back_ = platform_->create_offscreen(view, scale);
+            back_stale_ = true;
         } else if (back_->canvas().size() != view || back_->canvas().scale() != scale) {
             platform_->resize_offscreen(back_, view, scale);
+            back_stale_ = true;
         }
         if (lens_copy_ && bloom_fresh_) {
             // The copy the lens took a frame ago, shrunk for the bloom.
@@ -63,17 +88,24 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
             b.set_blend(BlendMode::Replace);
             b.draw_texture_rect(lens_copy_, {0.0, 0.0, view.x, view.y});
             b.set_blend(BlendMode::Subtract);
-            b.draw_rect({0.0, 0.0, view.x, view.y}, {0.45, 0.45, 0.45, 1.0});
+            b.draw_rect({0.0, 0.0, view.x, view.y}, {0.58, 0.58, 0.58, 1.0});
             b.set_blend(BlendMode::Multiply);
-            const double k = std::min(1.0, bloom_strength_ * 1.3);
+            const double k = std::min(1.0, bloom_strength_ * 1.1);
             b.draw_rect({0.0, 0.0, view.x, view.y}, {k, k, k, 1.0});
             platform_->render_offscreen(bloom_);
             bloom_fresh_ = false;
         }
-        Canvas& back = back_->canvas();
-        back.clear();
-        draw_back(back, frame);
-        platform_->render_offscreen(back_);
+        // Everything in the far picture moves slowly (a drift of a few pixels a second, the
+        // parallax a little faster): drawn every other frame it moves just as smoothly, for half
+        // the cost. A new size, a reset or a change of mood draws it at once.
+        if (back_stale_ || ++back_age_ >= BACK_EVERY) {
+            Canvas& back = back_->canvas();
+            back.clear();
+            draw_back(back, frame);
+            platform_->render_offscreen(back_);
+            back_age_ = 0;
+            back_stale_ = false;
+        }
         if (!shows(stage_layer::BACK_PICTURE)) {
             draw_front(canvas, frame);
             return;
@@ -109,7 +141,7 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
         const Rect& a = planes_.atmosphere;
         const Vec2 texels{t->size().x / a.w, t->size().y / a.h};
         scratch_.clear();
-        for (const Rect& r : sky_visible_) {
+        for (const Rect& r : grid_cells(sky_visible_, 80.0)) {
             const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
             for (int k : {0, 1, 2, 0, 2, 3})
                 scratch_.push_back({q[k], WHITE, {(q[k].x - a.x) * texels.x, (q[k].y - a.y) * texels.y}});
@@ -123,15 +155,12 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
     c.set_blend(BlendMode::Alpha);
 
     if (MaterialPtr stars = usable(p.stars); stars && shows(stage_layer::STARS)) {
-        // The program draws the stars itself; the quad's coordinates are its own pixels.
         c.set_layer(stage_layer::STARS);
         c.set_material(stars);
         c.set_blend(BlendMode::Add);
-        const Rect& r = sky.stars;
-        const MeshVertex v[6] = {{{r.x, r.y}, WHITE, {0.0, 0.0}},         {{r.right(), r.y}, WHITE, {r.w, 0.0}},
-                                 {{r.right(), r.bottom()}, WHITE, {r.w, r.h}}, {{r.x, r.y}, WHITE, {0.0, 0.0}},
-                                 {{r.right(), r.bottom()}, WHITE, {r.w, r.h}}, {{r.x, r.bottom()}, WHITE, {0.0, r.h}}};
-        c.draw_triangles(v, nullptr);
+        scratch_.clear();
+        NightSky::append_stars(scratch_, sky.stars);
+        c.draw_triangles(scratch_, nullptr);
         c.set_blend(BlendMode::Alpha);
     }
 
@@ -175,17 +204,10 @@ void NightStage::draw_back(Canvas& c, const StageFrame& /*frame*/) {
     c.set_layer(stage_layer::MOONLIGHT);
     c.set_blend(BlendMode::Add);
     if (MaterialPtr rays = usable(p.moonlight); rays && shows(stage_layer::MOONLIGHT)) {
-        // The shafts fan out below the light; beyond about a screen's height they are gone.
-        const Vec2 light = sky.light_center;
-        const double reach = 1.05 * view.y;
-        const double x0 = std::max(0.0, light.x - reach), x1 = std::min(view.x, light.x + 0.45 * reach);
-        const double y0 = std::max(0.0, light.y - 0.25 * reach), y1 = std::min(view.y, light.y + reach);
-        if (x1 > x0 && y1 > y0) {
-            c.set_material(rays);
-            scratch_.clear();
-            fraction_quad(scratch_, {x0, y0, x1 - x0, y1 - y0}, view);
-            c.draw_triangles(scratch_, nullptr);
-        }
+        c.set_material(rays);
+        scratch_.clear();
+        append_moonlight_fan(scratch_, sky.light_center, view);
+        c.draw_triangles(scratch_, nullptr);
     }
     if (MaterialPtr motes = usable(p.motes); motes && shows(stage_layer::MOTES)) {
         c.set_material(motes);
@@ -219,7 +241,20 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
     c.set_layer(stage_layer::WATER);
     c.set_blend(BlendMode::Alpha);
     scratch_.clear();
-    fraction_quad(scratch_, water_rect_, view);
+    {
+        // A fine grid for the water program's corners: a row for the sheen above the surface,
+        // then rows growing with the depth, columns close enough for the ripples.
+        const double surface = frame.waterline;
+        std::vector<double> rows{water_rect_.y, surface};
+        for (double step = 4.0, y = surface; y < view.y; step = std::min(step * 1.35, 24.0)) {
+            y = std::min(view.y, y + step);
+            rows.push_back(y);
+        }
+        const int columns = std::max(1, static_cast<int>(std::ceil(view.x / 16.0)));
+        for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+            for (int k = 0; k < columns; ++k)
+                fraction_quad(scratch_, {k * view.x / columns, rows[r], view.x / columns, rows[r + 1] - rows[r]}, view);
+    }
     if (!shows(stage_layer::WATER)) {
     } else if (MaterialPtr water = usable(p.water); water && water_copy_texture_) {
         c.copy_screen(water_copy_texture_, water_copy_);

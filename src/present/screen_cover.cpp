@@ -1,6 +1,7 @@
 #include "present/screen_cover.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace yw::present {
 
@@ -62,6 +63,23 @@ std::vector<Rect> disjoint_union(const std::vector<Rect>& input) {
             }
         }
         for (const auto& [x0, x1] : merged) out.push_back({x0, top, x1 - x0, bottom - top});
+    }
+    return out;
+}
+
+std::vector<Rect> grid_cells(const std::vector<Rect>& rects, double cell) {
+    std::vector<Rect> out;
+    for (const Rect& r : rects) {
+        if (r.empty()) continue;
+        for (double y = r.y; y < r.bottom();) {
+            const double y1 = std::min(r.bottom(), (std::floor(y / cell) + 1.0) * cell);
+            for (double x = r.x; x < r.right();) {
+                const double x1 = std::min(r.right(), (std::floor(x / cell) + 1.0) * cell);
+                out.push_back({x, y, x1 - x, y1 - y});
+                x = x1;
+            }
+            y = y1;
+        }
     }
     return out;
 }

@@ -16,4 +16,8 @@ std::vector<Rect> uncovered(const Rect& area, const std::vector<Rect>& covers);
 // their top and bottom edges, and in each band the merged spans of the rectangles crossing it.
 std::vector<Rect> disjoint_union(const std::vector<Rect>& boxes);
 
+// The rectangles cut along the lines of a grid of `cell` (at multiples of it), so that a program
+// working at the corners sees corners no farther apart than a cell, and neighbours share them.
+std::vector<Rect> grid_cells(const std::vector<Rect>& rects, double cell);
+
 }  // namespace yw::present
