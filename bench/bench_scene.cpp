@@ -1,90 +1,295 @@
-// Draws 600 frames of the heaviest campaign level (the most tiles and bodies) at 1280 × 800 and
-// reports the mean and worst frame time and the draw calls per frame. The world plays on while
-// it draws, with the pointer resting on an object so the target outline renders too.
+// What a player sees, frame by frame, through the real window backend: the game node with its
+// screens, HUD and night presentation, as the program runs it.
 //
-//   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/bench_scene [frames]
+//   scripts/xvfb_run.sh build/bench/bench_scene [--size 1280x800] [--frames 600] [--level ID]
+//   (for 2560 x 1600: YW_XVFB_SCREEN=2560x1600x24 scripts/xvfb_run.sh build/bench/bench_scene
+//    --size 2560x1600; LP_NUM_THREADS=2 in front gives Mesa's software GL two threads)
+//
+// It reports, for the pond menu and for the costliest campaign level to draw (found by drawing
+// every level for a few frames and timing them, not by counting tiles), with the pointer kept
+// on a reachable object so the target outline is drawn on every frame:
+//   - mean and 99th percentile frame time, each frame closed with glFinish;
+//   - draw calls and vertices per frame;
+//   - every time also as full-screen-pass equivalents: the frame divided by the cost of one
+//     alpha-blended full-screen textured quad, measured in the same run between the scene's
+//     frames (the slope between frames of 1 and 5 such quads, so clearing and presenting are
+//     not counted in it). Ratios hold across machine load where milliseconds do not.
+// Also the first frame (from the start of main to the first finished swap of the menu) and the
+// resident memory after the level ran.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <numeric>
+#include <string>
+#include <vector>
 
-#include "content/levels.h"
 #include "platform/platform.h"
-#include "present/level_camera.h"
-#include "present/scene_frame.h"
-#include "present/play_scene.h"
-#include "present/target_outline.h"
+#include "screens/register.h"
+#include "shell/content_replay.h"
+#include "shell/game.h"
+#include "shell/night_presenter.h"
 
 using namespace yw;
-using namespace yw::present;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const Clock::time_point PROGRAM_START = Clock::now();
+
+double ms_since(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+double resident_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
+struct Samples {
+    std::vector<double> ms;
+    std::vector<int> calls;
+    std::vector<std::size_t> vertices;
+    int outlined = 0;
+
+    double mean() const { return ms.empty() ? 0.0 : std::accumulate(ms.begin(), ms.end(), 0.0) / ms.size(); }
+    double percentile(double p) const {
+        if (ms.empty()) return 0.0;
+        std::vector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        const std::size_t at = std::min(s.size() - 1, static_cast<std::size_t>(p * (s.size() - 1) + 0.5));
+        return s[at];
+    }
+};
+
+// The full-screen pass: a half-transparent picture over the whole canvas, `quads` times.
+class PassProbe {
+public:
+    explicit PassProbe(Platform& platform) : platform_(platform) {
+        std::vector<std::uint8_t> rgba(64 * 64 * 4);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = static_cast<std::uint8_t>(i * 7);
+            rgba[i + 1] = static_cast<std::uint8_t>(i * 3);
+            rgba[i + 2] = 180;
+            rgba[i + 3] = 128;
+        }
+        picture_ = platform.create_texture(64, 64, rgba, "bench_pass");
+    }
+    // Runs one frame of 1 and one of 5 quads; keeps both times.
+    void sample() {
+        one_.push_back(frame(1));
+        five_.push_back(frame(5));
+    }
+    // The cost of one quad: the median slope.
+    double pass_ms() const {
+        std::vector<double> slopes;
+        for (std::size_t i = 0; i < one_.size(); ++i) slopes.push_back((five_[i] - one_[i]) / 4.0);
+        if (slopes.empty()) return 0.0;
+        std::nth_element(slopes.begin(), slopes.begin() + slopes.size() / 2, slopes.end());
+        return std::max(1e-3, slopes[slopes.size() / 2]);
+    }
+    void reset() {
+        one_.clear();
+        five_.clear();
+    }
+
+private:
+    double frame(int quads) {
+        platform_.finish();
+        const auto start = Clock::now();
+        platform_.begin_frame();
+        Canvas& c = platform_.canvas();
+        for (int i = 0; i < quads; ++i) {
+            // A draw per quad, as the layers of a scene would be.
+            c.set_layer(i % 2 == 0 ? LAYER_WORLD : LAYER_UI);
+            c.draw_texture_rect(picture_, Rect({0.0, 0.0}, c.size()));
+        }
+        platform_.present();
+        platform_.finish();
+        return ms_since(start);
+    }
+
+    Platform& platform_;
+    const Texture* picture_ = nullptr;
+    std::vector<double> one_, five_;
+};
+
+struct Options {
+    Vec2 size{1280.0, 800.0};
+    int frames = 600;
+    int probe_frames = 24;
+    std::string level;
+};
+
+Options parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const std::string value = argv[i + 1];
+        if (key == "--size") {
+            int w = 0, h = 0;
+            if (std::sscanf(value.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) o.size = {double(w), double(h)};
+        } else if (key == "--frames") {
+            o.frames = std::max(10, std::atoi(value.c_str()));
+        } else if (key == "--probe") {
+            o.probe_frames = std::max(4, std::atoi(value.c_str()));
+        } else if (key == "--level") {
+            o.level = value;
+        }
+    }
+    return o;
+}
+
+class Bench {
+public:
+    Bench(Platform& platform, Game& game) : platform_(platform), game_(game), probe_(platform) {}
+
+    // Keeps the pointer on the first object a click would reach now, as a player aiming does.
+    // False when nothing is in reach this frame.
+    bool aim() {
+        const World& w = *game_.world;
+        for (const Actor& a : w.actors) {
+            if (!a.alive || a.kind == Kind::player) continue;
+            const std::string why = w.held != Verb::none ? w.give_error(a.id) : w.take_error(a.id);
+            if (!why.empty()) continue;
+            const Rect body = game_.presenter->body_rect(game_, a);
+            InputEvent e;
+            e.type = InputType::MouseMoved;
+            e.position = game_.camera.world_to_screen(body.center());
+            game_.input(e);
+            return true;
+        }
+        return false;
+    }
+
+    double frame(Samples* into, bool aiming) {
+        const bool outlined = aiming && game_.screen() == ScreenId::play && aim();
+        platform_.finish();
+        const auto start = Clock::now();
+        game_.run_frame(1.0 / 60.0);
+        platform_.finish();
+        const double ms = ms_since(start);
+        if (into) {
+            into->ms.push_back(ms);
+            into->calls.push_back(platform_.last_frame_stats().draw_calls);
+            into->vertices.push_back(platform_.last_frame_stats().vertices);
+            into->outlined += outlined ? 1 : 0;
+        }
+        return ms;
+    }
+
+    // `frames` frames of the current screen, the full-screen pass sampled between blocks of
+    // them. A level that ends is started again (those frames are not counted).
+    Samples run(int frames, bool aiming, int level = -1) {
+        Samples s;
+        probe_.reset();
+        for (int i = 0; i < 10; ++i) frame(nullptr, aiming);  // settle: pictures, shaders, tweens
+        while (static_cast<int>(s.ms.size()) < frames) {
+            for (int i = 0; i < 30 && static_cast<int>(s.ms.size()) < frames; ++i) {
+                if (level >= 0 && game_.screen() != ScreenId::play) {
+                    game_.start_level(level);
+                    frame(nullptr, aiming);
+                    continue;
+                }
+                frame(&s, aiming);
+            }
+            probe_.sample();
+        }
+        pass_ms_ = probe_.pass_ms();
+        return s;
+    }
+    double pass_ms() const { return pass_ms_; }
+
+private:
+    Platform& platform_;
+    Game& game_;
+    PassProbe probe_;
+    double pass_ms_ = 0.0;
+};
+
+void report(const char* what, const Samples& s, double pass) {
+    const double calls = std::accumulate(s.calls.begin(), s.calls.end(), 0.0) / std::max<std::size_t>(1, s.calls.size());
+    const int worst_calls = s.calls.empty() ? 0 : *std::max_element(s.calls.begin(), s.calls.end());
+    const double verts =
+        std::accumulate(s.vertices.begin(), s.vertices.end(), 0.0) / std::max<std::size_t>(1, s.vertices.size());
+    std::printf("%-28s mean %6.2f ms (%5.2f passes)  p99 %6.2f ms (%5.2f passes)  draw calls %.1f (max %d)"
+                "  vertices %.0f  outlined %d/%zu\n",
+                what, s.mean(), s.mean() / pass, s.percentile(0.99), s.percentile(0.99) / pass, calls,
+                worst_calls, verts, s.outlined, s.ms.size());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
-    PlatformOptions options;
-    options.vsync = false;
-    options.window_size = {1280, 800};
-    std::unique_ptr<Platform> platform = open_platform(options, true);
+    const Options options = parse(argc, argv);
+    PlatformOptions po;
+    po.vsync = false;
+    po.audio = false;
+    po.window_size = options.size;
+    std::unique_ptr<Platform> platform = open_platform(po, true);
     if (!platform->has_window()) {
-        std::fprintf(stderr, "bench_scene: no display (run it under xvfb-run)\n");
+        std::fprintf(stderr, "bench_scene: no display (run it under scripts/xvfb_run.sh)\n");
         return 1;
     }
-    const auto catalogue = levels::all();
-    int heaviest = 0;
-    std::size_t weight = 0;
-    for (int index : levels::campaign_order()) {
-        const std::size_t w = catalogue[index].terrain.size() + 4 * catalogue[index].actors.size();
-        if (w > weight) {
-            weight = w;
-            heaviest = index;
-        }
-    }
-    World world;
-    world.load_level(heaviest, catalogue);
-    NightArt art;
-    art.load(*platform);
-    PlayScene scene(art, platform.get());
-    TargetOutline outline(platform.get());
-    scene.reset(world, heaviest);
-    SceneInputs inputs;
-    inputs.camera = testing::level_camera(world, platform->canvas_size());
-    for (const Actor& a : world.actors)
-        if (a.alive && a.kind != Kind::door) {
-            inputs.hover_id = a.id;
-            inputs.pointer_in_view = true;
-            break;
-        }
+    if (platform->window_size() != options.size)
+        std::fprintf(stderr, "bench_scene: the window is %.0f x %.0f, not the size asked for\n",
+                     platform->window_size().x, platform->window_size().y);
 
-    using clock = std::chrono::steady_clock;
-    double total = 0.0, worst = 0.0;
-    long calls = 0;
-    int worst_calls = 0;
-    for (int f = 0; f < frames; ++f) {
-        const auto start = clock::now();
-        InputEvent e;
-        while (platform->poll_event(e)) {}
-        for (int s = 0; s < 2; ++s) world.step(1.0 / 120.0, f % 240 < 120 ? 1.0 : -1.0, f % 90 == 0);
-        scene.update(world, 1.0 / 60.0, inputs);
-        platform->begin_frame();
-        Canvas& canvas = platform->canvas();
-        testing::draw_scene_frame(canvas, scene, outline, world, inputs);
-        platform->present();
-        const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
-        const int c = platform->last_frame_stats().draw_calls;
-        if (f > 0) {  // the first frame loads pictures and compiles shaders
-            total += ms;
-            worst = std::max(worst, ms);
+    GameOptions go;
+    go.args = {"--qa"};
+    go.catalog = builtin_catalog();
+    go.make_replay = make_official_replay;
+    go.presenter = std::make_unique<NightPresenter>(*platform);
+    Game game(*platform, std::move(go));
+    screens::register_all(game);
+    game.enter();
+    game.run_frame(0.0);
+    platform->finish();
+    const double first_frame = ms_since(PROGRAM_START);
+
+    Bench bench(*platform, game);
+    std::printf("window %.0f x %.0f, canvas %.0f x %.0f\n", platform->window_size().x, platform->window_size().y,
+                platform->canvas_size().x, platform->canvas_size().y);
+    std::printf("first frame: %.0f ms from the start of main to the menu's first finished swap\n", first_frame);
+
+    const Samples menu = bench.run(options.frames, false);
+    const double menu_pass = bench.pass_ms();
+
+    // The costliest level: every campaign level drawn for a few frames.
+    int costliest = -1;
+    double cost = -1.0;
+    for (int index : game.catalog.campaign) {
+        if (!options.level.empty() && game.catalog.levels[index].id != options.level) continue;
+        game.start_level(index);
+        const Samples probe = bench.run(options.probe_frames, true, index);
+        const double passes = probe.mean() / bench.pass_ms();
+        if (passes > cost) {
+            cost = passes;
+            costliest = index;
         }
-        calls += c;
-        worst_calls = std::max(worst_calls, c);
     }
-    const int timed = std::max(1, frames - 1);
-    std::printf("level %s (%zu tiles, %zu actors), %d frames at %.0f x %.0f\n",
-                world.level.id.c_str(), world.terrain.size(), world.actors.size(), frames,
-                platform->window_size().x, platform->window_size().y);
-    std::printf("frame time: mean %.2f ms (%.0f fps), worst %.2f ms\n", total / timed,
-                1000.0 / (total / timed), worst);
-    std::printf("draw calls per frame: mean %.1f, worst %d; ground rebuilds %d\n",
-                static_cast<double>(calls) / frames, worst_calls, scene.ground_cache.rebuilds);
+    if (costliest < 0) {
+        std::fprintf(stderr, "bench_scene: no such level %s\n", options.level.c_str());
+        return 1;
+    }
+    game.start_level(costliest);
+    const Samples level = bench.run(options.frames, true, costliest);
+    const double level_pass = bench.pass_ms();
+    const World& w = *game.world;
+
+    std::printf("full-screen pass: %.3f ms (menu run), %.3f ms (level run)\n", menu_pass, level_pass);
+    report("menu", menu, menu_pass);
+    char name[128];
+    std::snprintf(name, sizeof name, "level %s", w.level.id.c_str());
+    report(name, level, level_pass);
+    std::printf("costliest level: %s (%zu tiles, %zu actors)\n", w.level.id.c_str(), w.terrain.size(),
+                w.actors.size());
+    std::printf("resident memory after the level: %.0f MB\n", resident_mb());
     return 0;
 }

@@ -78,7 +78,7 @@ struct Scene {
     std::string name;
     LevelLayout layout;
     int index = 0;
-    std::string screen = "play";
+    ScreenId screen = ScreenId::play;
 };
 
 LevelLayout title_pond() {
@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < levels::LEVEL_COUNT && scenes.size() == 2; ++i)
         if (snowy_position(campaign_position(catalogue[i].id)) && i != heaviest)
             scenes.push_back({"snow", catalogue[i], i});
-    scenes.push_back({"menu", title_pond(), 2, "menu"});
+    scenes.push_back({"menu", title_pond(), 2, ScreenId::menu});
 
     std::vector<std::pair<std::string, std::vector<int>>> variants{{"", {}}};
     if (profile) {

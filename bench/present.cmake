@@ -1,5 +1,4 @@
-# The play scene of the heaviest campaign level, drawn frame after frame through the window
-# backend (under Xvfb on machines without a display).
-yw_bench(bench_scene SOURCES bench_scene.cpp LIBS yw_present yw_content)
-target_include_directories(bench_scene PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-add_dependencies(bench_scene forge_assets yw_shaders)
+# What a player sees: the game node's menu and its costliest level, drawn frame after frame
+# through the window backend (under Xvfb on machines without a display).
+yw_bench(bench_scene SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_scene.cpp LIBS yw_screens yw_shell)
+add_dependencies(bench_scene forge_assets yw_assets yw_shaders)

@@ -8,6 +8,15 @@ function(yw_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
+# In a sanitizer build, tests that open a window run without the leak check: the GL driver is
+# unloaded before the check runs, so its few cached bytes cannot be named in a suppression.
+# AddressSanitizer and UBSan stay on.
+function(yw_window_sanitizer_env)
+  if(YW_LSAN_OPTIONS)
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "${YW_LSAN_OPTIONS};ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endfunction()
+
 # yw_test(name SOURCES ... [LIBS ...] [WINDOW] [LABELS ...])
 # A GoogleTest binary registered with CTest. WINDOW tests need a display and
 # run under xvfb-run when it is installed.
@@ -23,6 +32,11 @@ function(yw_test name)
     add_test(NAME ${name} COMMAND ${name})
   endif()
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(ARG_WINDOW)
+    yw_window_sanitizer_env(${name})
+  elseif(YW_LSAN_OPTIONS)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${YW_LSAN_OPTIONS}")
+  endif()
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

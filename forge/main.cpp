@@ -2,6 +2,8 @@
 //
 //   yingwei-forge --out DIR [--stamp FILE] [--only TEXT]
 //   yingwei-forge --contact-sheet DIR [--only TEXT]
+//   yingwei-forge --story-sheet FILE     (every story page in order, with its caption)
+//   yingwei-forge --story-page C P FILE  (one finished page: chapter C, -1 the opening, page P)
 //
 // Pictures are drawn in parallel into DIR/.forge-tmp and each is renamed into place only once
 // every picture has been written, so an interrupted run never leaves a half-written file where
@@ -9,6 +11,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include "contact_sheet.h"
 #include "paint.h"
 #include "registry.h"
+#include "story/story_sheets.h"
 
 namespace fs = std::filesystem;
 using yw::forge::Sheet;
@@ -53,9 +57,11 @@ bool parallel(size_t count, Job job) {
 
 std::vector<const Sheet*> selected(const std::string& only) {
     std::vector<const Sheet*> out;
-    for (const Sheet& s : yw::forge::sheets())
-        if (only.empty() || std::string(s.picture->path).find(only) != std::string::npos)
-            out.push_back(&s);
+    // The story's sheets are the slowest pictures: they go first.
+    for (const auto* table : {&yw::forge::story_sheets(), &yw::forge::sheets()})
+        for (const Sheet& s : *table)
+            if (only.empty() || std::string(s.picture->path).find(only) != std::string::npos)
+                out.push_back(&s);
     return out;
 }
 
@@ -112,7 +118,7 @@ int write_contact_sheets(const fs::path& dir, const std::string& only) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, stamp, contact, only;
+    std::string out, stamp, contact, only, story_sheet;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -120,11 +126,18 @@ int main(int argc, char** argv) {
         else if (a == "--stamp") stamp = value();
         else if (a == "--contact-sheet") contact = value();
         else if (a == "--only") only = value();
+        else if (a == "--story-sheet") story_sheet = value();
+        else if (a == "--story-page" && i + 3 < argc) {
+            int c = std::atoi(argv[i + 1]), p = std::atoi(argv[i + 2]);
+            i += 3;
+            return yw::forge::write_story_page(c, p, argv[i]) ? 0 : 1;
+        }
         else {
             std::fprintf(stderr, "usage: yingwei-forge --out DIR [--stamp FILE] | --contact-sheet DIR\n");
             return 2;
         }
     }
+    if (!story_sheet.empty()) return yw::forge::write_story_contact_sheet(story_sheet) ? 0 : 1;
     if (!contact.empty()) return write_contact_sheets(contact, only);
     if (out.empty()) {
         std::fprintf(stderr, "usage: yingwei-forge --out DIR [--stamp FILE] | --contact-sheet DIR\n");

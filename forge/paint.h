@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "ui/verb_table.h"
 
 namespace yw::forge {
 
@@ -38,7 +39,8 @@ inline constexpr Rgb WOOD0 = hex(0x5e3b22), WOOD1 = hex(0x8a5a34), WOOD2 = hex(0
                      WOOD3 = hex(0xd9a66b);
 inline constexpr Rgb FROG = hex(0x6fbf5a), FROG_SHADE = hex(0x3f8a44), FROG_BELLY = hex(0xf2e6b0),
                      FROG_CHEEK = hex(0xe99a8a);
-inline constexpr Rgb CHASE = hex(0x397bbd), HOP = hex(0xb28220), BITE = hex(0xc44747);
+inline constexpr Rgb CHASE = hex(look_of(Verb::chase).colour), HOP = hex(look_of(Verb::hop).colour),
+                     BITE = hex(look_of(Verb::bite).colour);
 inline constexpr Rgb TONGUE = hex(0xe0606e), MOUTH = hex(0x5a1f2c);
 }  // namespace pal
 

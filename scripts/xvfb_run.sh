@@ -3,12 +3,13 @@
 # number itself (-displayfd). xvfb-run -a guesses the number from lock files, and two runs
 # starting together on a shared machine can get the same server and lose it when the other run
 # ends. Usage: xvfb_run.sh [-a] command [args...]
+# YW_XVFB_SCREEN sets the server's screen (default 1920x1200x24), for windows larger than that.
 set -euo pipefail
 [ "${1:-}" = "-a" ] && shift
 [ $# -gt 0 ] || { echo "usage: $0 [-a] command [args...]" >&2; exit 2; }
 
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "${YW_XVFB_SCREEN:-1920x1200x24}" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
 server=$!
 cleanup() {
   kill "$server" 2>/dev/null || true

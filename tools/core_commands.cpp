@@ -29,6 +29,16 @@ json load_layout(SimSession& s, const json& request) {
     if (!layout) return reply_error("\"layout\" is missing");
     const files::LayoutRead read = files::layout_from_json(*layout);
     if (!read.error.empty()) return reply_error(read.error);
+    // The level file's limits: beyond them one step grows too slow to fuzz (2,000 objects take
+    // milliseconds a step), and no real level needs more.
+    if (read.layout.terrain.size() > files::MAX_LEVEL_TILES) {
+        return reply_error("terrain: " + std::to_string(read.layout.terrain.size()) +
+                           " tiles, at most " + std::to_string(files::MAX_LEVEL_TILES));
+    }
+    if (read.layout.actors.size() > files::MAX_LEVEL_OBJECTS) {
+        return reply_error("actors: " + std::to_string(read.layout.actors.size()) +
+                           " objects, at most " + std::to_string(files::MAX_LEVEL_OBJECTS));
+    }
     s.world.load_layout(read.layout);
     return reply_ok();
 }
@@ -139,18 +149,26 @@ json drain(SimSession& s, const json&) {
 }
 
 json snapshot(SimSession& s, const json&) {
+    if (s.snapshots.size() >= MAX_SNAPSHOTS) {
+        s.snapshots.pop_front();
+        ++s.first_snapshot;
+    }
     s.snapshots.push_back(s.world);
-    return json{{"id", s.snapshots.size() - 1}};
+    return json{{"id", s.first_snapshot + static_cast<long long>(s.snapshots.size()) - 1}};
 }
 
 json restore(SimSession& s, const json& request) {
     Args args(request);
     const long long id = args.integer("id");
     if (!args.ok()) return args.error_reply();
-    if (id < 0 || id >= static_cast<long long>(s.snapshots.size())) {
+    if (id >= 0 && id < s.first_snapshot) {
+        return reply_error("snapshot " + std::to_string(id) + " was dropped: only the latest " +
+                           std::to_string(MAX_SNAPSHOTS) + " are kept");
+    }
+    if (id < 0 || id - s.first_snapshot >= static_cast<long long>(s.snapshots.size())) {
         return reply_error("no snapshot " + std::to_string(id));
     }
-    s.world = s.snapshots[static_cast<std::size_t>(id)];
+    s.world = s.snapshots[static_cast<std::size_t>(id - s.first_snapshot)];
     return reply_ok();
 }
 

@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 
+#include "files/json_read.h"
 #include "files/layout_json.h"
 
 namespace yw::sim {
@@ -45,8 +46,9 @@ std::string CommandTable::handle_line(SimSession& session, std::string_view line
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     json reply;
     try {
-        const json request = json::parse(line.begin(), line.end(), nullptr, false);
-        reply = request.is_discarded() ? reply_error("not valid JSON") : dispatch(session, request);
+        // The bounded reader: a request nested too deep is refused before anything walks it.
+        const files::JsonRead request = files::read_json(line);
+        reply = request.ok() ? dispatch(session, request.value) : reply_error("not valid JSON");
     } catch (const std::exception& e) {
         reply = reply_error(std::string("command failed: ") + e.what());
     }

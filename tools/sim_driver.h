@@ -18,6 +18,7 @@
 //
 // Handlers never throw: a bad argument is reported with an {"error": …} reply (see Args).
 
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -31,11 +32,17 @@
 
 namespace yw::sim {
 
+// How many snapshots a session keeps: the oldest go first, so a long run's memory stays bounded.
+inline constexpr std::size_t MAX_SNAPSHOTS = 256;
+
 // Everything one run of the driver keeps between lines.
 struct SimSession {
     World world;
     std::vector<LevelLayout> catalogue;  // what load_level picks from; empty until a layer sets it
-    std::vector<World> snapshots;        // a snapshot's id is its index here
+    // The latest MAX_SNAPSHOTS snapshots. Ids count up from 0 over the whole run and are never
+    // reused; snapshots[i] has the id first_snapshot + i.
+    std::deque<World> snapshots;
+    long long first_snapshot = 0;
 };
 
 using Handler = std::function<nlohmann::json(SimSession&, const nlohmann::json&)>;

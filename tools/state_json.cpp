@@ -84,7 +84,7 @@ json token_json(const Token& t) {
 json tile_json(const Tile& t) { return files::tile_to_json(t); }
 
 json event_json(const WorldEvent& e) {
-    json out{{"type", e.type}, {"pos", vec_to_json(e.pos)}};
+    json out{{"type", std::string(event_name(e.kind))}, {"pos", vec_to_json(e.pos)}};
     if (e.verb != Verb::none) out["verb"] = std::string(verb_name(e.verb));
     return out;
 }

@@ -35,6 +35,11 @@ void box_pin(cairo_t* cr, double size);
 // The snail at crawl phase 0 … 1 (one cycle of its foot).
 void snail(cairo_t* cr, double phase);
 
+// The door's chase part: a chubby little foot, toes forward (+x), in (0, 0)–(24, 18).
+void verb_foot(cairo_t* cr);
+// The door's hop part: a coil between two plates, in (0, 0)–(32, 32).
+void verb_spring(cairo_t* cr);
+
 // Teeth for the bite part: a row, closed or opened, filling (0, 0)–(w, h).
 void bite_teeth(cairo_t* cr, double w, double h, bool open);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "paint.h"
@@ -12,6 +13,7 @@ namespace yw::forge {
 namespace {
 
 const Rgb LINE = mix(pal::FROG_SHADE, pal::INK, 0.62);
+const Rgb LINE_FRONT = LINE;
 const double LW = 1.35;
 
 Style skin(double light = 0.2) {
@@ -368,6 +370,172 @@ FrogPose frog_leap_pose(double kick, double pitch) {
     p.far_hand_lift = 13;
     p.look = 0.6;
     return p;
+}
+
+void draw_frog_front_view(cairo_t* c, const FrogFace& face) {
+    // The frog facing us, in its own units: about 100 wide, 84 high, feet on y = 0.
+    Style skin{pal::FROG, LINE_FRONT, 2.2};
+    skin.light = 0.25;
+    skin.shade = 0.3;
+    skin.rim = 2;
+    skin.dark_rim = 2;
+    const Rgb LINE = LINE_FRONT;
+    // Feet splayed either side.
+    for (int s : {-1, 1})
+        for (int t = 0; t < 3; ++t) {
+            double x = s * (30 + t * 7), y = -2 + (t == 1 ? 1 : 0);
+            shape(c, [&](cairo_t* k) { ellipse(k, x, y, 5.5, 3.6); }, skin);
+        }
+    auto body = [](cairo_t* k) {
+        smooth_closed(k, {{0, -2}, {26, -4}, {42, -16}, {44, -34}, {34, -52}, {0, -58},
+                          {-34, -52}, {-44, -34}, {-42, -16}, {-26, -4}}, 0.9);
+    };
+    shape(c, body, skin);
+    clipped(c, body, [&] {
+        Style belly{pal::FROG_BELLY, LINE, 0};
+        belly.light = 0.2;
+        shape(c, [](cairo_t* k) { ellipse(k, 0, -16, 27, 18); }, belly);
+        for (auto [x, y, rr] : {std::tuple{-30.0, -36.0, 3.2}, {28.0, -30.0, 2.6}, {-22.0, -46.0, 2.2}}) {
+            set(c, pal::FROG_SHADE, 0.45);
+            cairo_new_path(c);
+            ellipse(c, x, y, rr * 1.2, rr);
+            cairo_fill(c);
+        }
+    });
+    cairo_new_path(c);
+    body(c);
+    cairo_set_line_width(c, 2.2);
+    set(c, LINE);
+    cairo_stroke(c);
+    // Arms resting on the belly, or one raised to the face.
+    for (int s : {-1, 1}) {
+        if (face.raise_arm && s == 1) {
+            shape(c, [&](cairo_t* k) {
+                smooth_closed(k, {{36.0, -30}, {38.0, -40}, {30.0, -50}, {22.0, -48},
+                                  {28.0, -42}, {27.0, -28}}, 0.8);
+            }, skin);
+            for (int t = -1; t <= 1; ++t)
+                shape(c, [&](cairo_t* k) { ellipse(k, 23.0 + t * 2.6, -50.0 + t * 1.2, 2.2, 1.8); }, skin);
+            continue;
+        }
+        shape(c, [&](cairo_t* k) {
+            smooth_closed(k, {{s * 36.0, -30}, {s * 30.0, -16}, {s * 22.0, -6}, {s * 15.0, -5},
+                              {s * 19.0, -12}, {s * 27.0, -28}}, 0.8);
+        }, skin);
+        for (int t = -1; t <= 1; ++t)
+            shape(c, [&](cairo_t* k) { ellipse(k, s * 17.0 + t * 3.2, -3.8, 2.2, 1.8); }, skin);
+    }
+    // Big eyes on top.
+    for (int s : {-1, 1}) {
+        Vec2 e{s * 19.0, -62};
+        shape(c, [&](cairo_t* k) { ellipse(k, e.x, e.y, 16, 15); }, skin);
+        Style white{pal::CREAM, LINE, 1.6};
+        white.light = 0.1;
+        auto ball = [&](cairo_t* k) { ellipse(k, e.x, e.y - 1, 12, 12); };
+        shape(c, ball, white);
+        clipped(c, ball, [&] {
+            // The pupils may look somewhere, and cross toward the nose.
+            Vec2 pc{e.x + s * 1.0 + face.look.x - s * face.cross, e.y + 0.5 + face.look.y};
+            set(c, pal::INK);
+            cairo_new_path(c);
+            ellipse(c, pc.x, pc.y, 7.5, 8.5);
+            cairo_fill(c);
+            set(c, hex(0xffffff));
+            cairo_new_path(c);
+            ellipse(c, pc.x - s * 1.0 + 2.8, pc.y - 0.5 - 3.5, 2.8, 2.8);
+            cairo_fill(c);
+            cairo_new_path(c);
+            ellipse(c, pc.x - s * 1.0 - 2.5, pc.y - 0.5 + 3.5, 1.2, 1.2);
+            cairo_fill(c);
+            if (face.happy) {
+                Style lid = skin;
+                lid.line_width = 0;
+                lid.rim = 0;
+                lid.dark_rim = 0;
+                shape(c, [&](cairo_t* k) { cairo_rectangle(k, e.x - 14, e.y - 14, 28, 28); }, lid);
+                line(c, {{e.x - 8, e.y + 2.5}, {e.x, e.y - 4.5}, {e.x + 8, e.y + 2.5}}, 2.6, LINE, 1.0, true);
+            } else if (face.blink > 0) {
+                double y = e.y - 13 + 26 * face.blink;
+                Style lid = skin;
+                lid.line_width = 0;
+                lid.rim = 0;
+                lid.dark_rim = 0;
+                shape(c, [&](cairo_t* k) { cairo_rectangle(k, e.x - 14, e.y - 14, 28, y - (e.y - 14)); }, lid);
+                line(c, {{e.x - 12, y - 0.5}, {e.x, y + 1.5}, {e.x + 12, y - 0.5}}, 1.6, LINE, 1.0, true);
+            }
+        });
+    }
+    // Cheeks and a wide smile.
+    for (int s : {-1, 1}) {
+        set(c, pal::FROG_CHEEK, 0.75);
+        cairo_new_path(c);
+        ellipse(c, s * 28.0, -40, 6, 3.8);
+        cairo_fill(c);
+    }
+    if (face.mouth > 0) {
+        // A round yawn or a little "o" of surprise.
+        double h = 3 + 8 * face.mouth, w = 5 + 6 * face.mouth;
+        auto mouth = [&](cairo_t* k) { ellipse(k, 0, -37.5, w, h); };
+        flat(c, mouth, pal::MOUTH, 1.0, LINE, 1.8);
+        clipped(c, mouth, [&] {
+            set(c, pal::TONGUE);
+            cairo_new_path(c);
+            ellipse(c, 0, -37.5 + h * 0.75, w * 0.7, h * 0.45);
+            cairo_fill(c);
+        });
+    } else {
+        line(c, {{-20, -42}, {-8, -36}, {8, -36}, {20, -42}}, 2.0, LINE, 1.0, true);
+    }
+    for (int s : {-1, 1}) {
+        set(c, LINE, 0.8);
+        cairo_new_path(c);
+        ellipse(c, s * 4.0, -47, 1.1, 0.8);
+        cairo_fill(c);
+    }
+}
+
+void draw_frog_back_view(cairo_t* c) {
+    // The frog from behind, in the front view's units: the round back with its spots, the hind
+    // legs folded at the sides and the two eye bumps on top, looking away from us.
+    Style skin{pal::FROG, LINE_FRONT, 2.2};
+    skin.light = 0.25;
+    skin.shade = 0.32;
+    skin.rim = 2;
+    skin.dark_rim = 2;
+    for (int s : {-1, 1}) {
+        // Folded thighs and the soles of the feet turned back toward us.
+        shape(c, [&](cairo_t* k) {
+            smooth_closed(k, {{s * 30.0, -6}, {s * 46.0, -12}, {s * 50.0, -26}, {s * 40.0, -34},
+                              {s * 30.0, -24}}, 0.9);
+        }, skin);
+        Style sole = skin;
+        sole.fill = mix(pal::FROG, pal::FROG_BELLY, 0.35);
+        for (int t = 0; t < 3; ++t)
+            shape(c, [&](cairo_t* k) { ellipse(k, s * (22.0 + t * 7), -2.5 + (t == 1 ? 0.8 : 0), 5, 3.4); }, sole);
+    }
+    auto body = [](cairo_t* k) {
+        smooth_closed(k, {{0, -3}, {26, -6}, {40, -18}, {42, -36}, {33, -52}, {0, -58},
+                          {-33, -52}, {-42, -36}, {-40, -18}, {-26, -6}}, 0.9);
+    };
+    shape(c, body, skin);
+    clipped(c, body, [&] {
+        for (auto [x, y, rr] : {std::tuple{-14.0, -30.0, 5.0}, {12.0, -38.0, 4.0}, {4.0, -18.0, 3.6},
+                                {-26.0, -44.0, 3.0}, {26.0, -22.0, 3.2}}) {
+            set(c, pal::FROG_SHADE, 0.5);
+            cairo_new_path(c);
+            ellipse(c, x, y, rr * 1.2, rr);
+            cairo_fill(c);
+        }
+        // Moonlight along the upper right of the back.
+        glow(c, 30, -56, 30, pal::CREAM, 0.25);
+    });
+    cairo_new_path(c);
+    body(c);
+    cairo_set_line_width(c, 2.2);
+    set(c, LINE_FRONT);
+    cairo_stroke(c);
+    // The backs of the eyes: two domes, no pupils to be seen.
+    for (int s : {-1, 1}) shape(c, [&](cairo_t* k) { ellipse(k, s * 19.0, -61, 15, 13); }, skin);
 }
 
 }  // namespace yw::forge

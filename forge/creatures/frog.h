@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include "core/geometry.h"
+
 namespace yw::forge {
 
 struct FrogPose {
@@ -34,5 +36,19 @@ FrogPose frog_frame_pose(int frame);
 
 // A full leap: body pitched forward and up, arms reaching, hind legs thrown back by `kick`.
 FrogPose frog_leap_pose(double kick, double pitch);
+
+// The frog seen from the front, in its own units (about 100 wide, 84 high, feet on y = 0): the
+// level map's frog and the dialogs' frog. The face's defaults draw that frog exactly.
+struct FrogFace {
+    double blink = 0.0;  // 0 eyes open … 1 shut
+    Vec2 look{};         // pupils moved together: +x to our right, +y down
+    double cross = 0.0;  // pupils moved toward the nose
+    double mouth = 0.0;  // 0 the smile; above 0 a round mouth opening that far (a yawn at 1)
+    bool raise_arm = false;  // the right arm (our left) lifted to the face
+    bool happy = false;      // eyes shut in two glad arcs
+};
+void draw_frog_front_view(cairo_t* cr, const FrogFace& face = {});
+// The same frog from behind, looking away from us.
+void draw_frog_back_view(cairo_t* cr);
 
 }  // namespace yw::forge

@@ -20,53 +20,6 @@ void frog_in(cairo_t* cr, std::string_view key, FrogPose pose, double stretch = 
     fit(cr, texture_region(key), [&](cairo_t* c) { draw_frog(c, pose); }, 0.02, stretch);
 }
 
-// A chubby little foot, toes forward (+x), in (0, 0)–(24, 18).
-void verb_foot(cairo_t* cr) {
-    Rgb c = mix(pal::CHASE, pal::CREAM, 0.35), line_c = outline_of(pal::CHASE);
-    Style s{c, line_c, 1.3};
-    s.light = 0.35;
-    s.shade = 0.3;
-    s.rim = 1.0;
-    s.dark_rim = 0.8;
-    auto leg = [](cairo_t* k) { rounded_rect(k, {4.5, 0.8, 8, 10}, 3.5); };
-    shape(cr, leg, s);
-    auto sole = [](cairo_t* k) {
-        smooth_closed(k, {{1.2, 12.5}, {4, 7.8}, {12, 7.2}, {19.5, 9}, {23.2, 13}, {21.5, 17},
-                          {12, 17.3}, {2.2, 16.8}}, 0.8);
-    };
-    shape(cr, sole, s);
-    clipped(cr, sole, [&] {
-        set(cr, darker(c, 0.3));
-        cairo_rectangle(cr, 0, 15.3, 24, 3);
-        cairo_fill(cr);
-    });
-    for (double x : {15.5, 18.5}) line(cr, {{x, 12.6}, {x + 0.8, 16.6}}, 0.8, line_c, 0.8);
-}
-
-void verb_spring(cairo_t* cr) {
-    // A coil between two plates, in (0, 0)–(32, 32).
-    Rgb metal = mix(pal::HOP, pal::BUTTER, 0.35), line_c = outline_of(pal::HOP);
-    int turns = 5;
-    for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < turns; ++i) {
-            double y = 6 + i * 4.6;
-            // Back half of each turn first (darker), then the front half.
-            std::vector<Vec2> pts;
-            for (int j = 0; j <= 16; ++j) {
-                double t = pass == 0 ? M_PI + M_PI * j / 16 : M_PI * j / 16;
-                pts.push_back({16 + 11 * std::cos(t), y + 2.3 * std::sin(t) + 2.3 * j / 16 * (pass ? 1 : -1) * 0});
-            }
-            line(cr, pts, 3.6, line_c, 1.0, true);
-            line(cr, pts, 2.0, pass == 0 ? darker(metal, 0.3) : metal, 1.0, true);
-            if (pass == 1) line(cr, {pts[4], pts[7]}, 0.7, pal::CREAM, 0.8);
-        }
-    Style plate{mix(pal::HOP, pal::WOOD1, 0.4), line_c, 1.1};
-    plate.light = 0.35;
-    plate.rim = 0.8;
-    shape(cr, [](cairo_t* k) { rounded_rect(k, {2.5, 0.8, 27, 5}, 2.2); }, plate);
-    shape(cr, [](cairo_t* k) { rounded_rect(k, {2.5, 26.2, 27, 5}, 2.2); }, plate);
-}
-
 void ui_box(cairo_t* cr, Rect r, bool button) {
     double rad = r.h * 0.32;
     auto box = [&](cairo_t* k) { rounded_rect(k, r, rad); };

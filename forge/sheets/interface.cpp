@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "creatures/critters.h"
+#include "creatures/frog.h"
 #include "materials.h"
 #include "noise.h"
 #include "paint.h"
@@ -314,87 +315,7 @@ void draw_level_map(cairo_t* cr) {
 
 void draw_frog_front(cairo_t* cr) {
     Rect r = art::FROG_FRONT_REGION;
-    const Rgb LINE = mix(pal::FROG_SHADE, pal::INK, 0.62);
-    fit(cr, r, [&](cairo_t* c) {
-        // The frog facing us, in its own units: about 100 wide, 84 high, feet on y = 0.
-        Style skin{pal::FROG, LINE, 2.2};
-        skin.light = 0.25;
-        skin.shade = 0.3;
-        skin.rim = 2;
-        skin.dark_rim = 2;
-        // Feet splayed either side.
-        for (int s : {-1, 1})
-            for (int t = 0; t < 3; ++t) {
-                double x = s * (30 + t * 7), y = -2 + (t == 1 ? 1 : 0);
-                shape(c, [&](cairo_t* k) { ellipse(k, x, y, 5.5, 3.6); }, skin);
-            }
-        auto body = [](cairo_t* k) {
-            smooth_closed(k, {{0, -2}, {26, -4}, {42, -16}, {44, -34}, {34, -52}, {0, -58},
-                              {-34, -52}, {-44, -34}, {-42, -16}, {-26, -4}}, 0.9);
-        };
-        shape(c, body, skin);
-        clipped(c, body, [&] {
-            Style belly{pal::FROG_BELLY, LINE, 0};
-            belly.light = 0.2;
-            shape(c, [](cairo_t* k) { ellipse(k, 0, -16, 27, 18); }, belly);
-            for (auto [x, y, rr] : {std::tuple{-30.0, -36.0, 3.2}, {28.0, -30.0, 2.6}, {-22.0, -46.0, 2.2}}) {
-                set(c, pal::FROG_SHADE, 0.45);
-                cairo_new_path(c);
-                ellipse(c, x, y, rr * 1.2, rr);
-                cairo_fill(c);
-            }
-        });
-        cairo_new_path(c);
-        body(c);
-        cairo_set_line_width(c, 2.2);
-        set(c, LINE);
-        cairo_stroke(c);
-        // Arms resting on the belly.
-        for (int s : {-1, 1}) {
-            shape(c, [&](cairo_t* k) {
-                smooth_closed(k, {{s * 36.0, -30}, {s * 30.0, -16}, {s * 22.0, -6}, {s * 15.0, -5},
-                                  {s * 19.0, -12}, {s * 27.0, -28}}, 0.8);
-            }, skin);
-            for (int t = -1; t <= 1; ++t)
-                shape(c, [&](cairo_t* k) { ellipse(k, s * 17.0 + t * 3.2, -3.8, 2.2, 1.8); }, skin);
-        }
-        // Big eyes on top.
-        for (int s : {-1, 1}) {
-            Vec2 e{s * 19.0, -62};
-            shape(c, [&](cairo_t* k) { ellipse(k, e.x, e.y, 16, 15); }, skin);
-            Style white{pal::CREAM, LINE, 1.6};
-            white.light = 0.1;
-            auto ball = [&](cairo_t* k) { ellipse(k, e.x, e.y - 1, 12, 12); };
-            shape(c, ball, white);
-            clipped(c, ball, [&] {
-                set(c, pal::INK);
-                cairo_new_path(c);
-                ellipse(c, e.x + s * 1.0, e.y + 0.5, 7.5, 8.5);
-                cairo_fill(c);
-                set(c, hex(0xffffff));
-                cairo_new_path(c);
-                ellipse(c, e.x + 2.8, e.y - 3.5, 2.8, 2.8);
-                cairo_fill(c);
-                cairo_new_path(c);
-                ellipse(c, e.x - 2.5, e.y + 3.5, 1.2, 1.2);
-                cairo_fill(c);
-            });
-        }
-        // Cheeks and a wide smile.
-        for (int s : {-1, 1}) {
-            set(c, pal::FROG_CHEEK, 0.75);
-            cairo_new_path(c);
-            ellipse(c, s * 28.0, -40, 6, 3.8);
-            cairo_fill(c);
-        }
-        line(c, {{-20, -42}, {-8, -36}, {8, -36}, {20, -42}}, 2.0, LINE, 1.0, true);
-        for (int s : {-1, 1}) {
-            set(c, LINE, 0.8);
-            cairo_new_path(c);
-            ellipse(c, s * 4.0, -47, 1.1, 0.8);
-            cairo_fill(c);
-        }
-    }, 0.02);
+    fit(cr, r, [](cairo_t* c) { draw_frog_front_view(c); }, 0.02);
 }
 
 void draw_lily_leaf(cairo_t* cr) {

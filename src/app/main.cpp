@@ -4,12 +4,11 @@
 #include <iostream>
 
 #include "app/frame_loop.h"
+#include "app/game_setup.h"
+#include "app/monkey.h"
 #include "platform/platform.h"
-#include "screens/register.h"
 #include "shell/command_line.h"
-#include "shell/content_replay.h"
 #include "shell/game.h"
-#include "shell/night_presenter.h"
 
 namespace {
 
@@ -31,6 +30,16 @@ private:
 
 int main(int argc, char** argv) {
     const yw::CommandLine line = yw::parse_command_line(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (line.monkey_frames > 0) {
+        // Random input must never reach the player's own files.
+        if (!line.qa) {
+            std::cerr << "--monkey runs only with --qa.\n";
+            return 2;
+        }
+        return yw::run_game_monkey(line, args, std::cerr);
+    }
+
     yw::PlatformOptions options;
     options.mobile_preview = line.mobile_preview;
     // An automated run is never heard; it also keeps sound drivers out of its output.
@@ -41,15 +50,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    yw::GameOptions game_options;
-    for (int i = 1; i < argc; ++i) game_options.args.emplace_back(argv[i]);
-    game_options.catalog = yw::builtin_catalog();
-    game_options.make_replay = yw::make_official_replay;
-    game_options.presenter = std::make_unique<yw::NightPresenter>(*platform);
-    yw::Game game(*platform, std::move(game_options));
-    yw::screens::register_all(game);
-    game.enter();
-
-    GameClient client(game);
+    std::unique_ptr<yw::Game> game = yw::make_game(*platform, std::move(args));
+    GameClient client(*game);
     return yw::run_frames(*platform, client, line, std::cout);
 }

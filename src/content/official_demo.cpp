@@ -53,7 +53,8 @@ void OfficialDemo::PuzzleRecorder::settle_transfer() {
 }
 
 bool OfficialDemo::uses_settling_recorder(int index) {
-    return index == 6 || (index >= 9 && index <= 27);
+    const routes::RouteEntry* entry = routes::route_for(index);
+    return entry && entry->recorder == routes::Recorder::settling;
 }
 
 std::unique_ptr<DemoRecorder> OfficialDemo::make_recorder(int index) {
@@ -158,6 +159,10 @@ void OfficialDemo::wait_until(DemoRecorder& w, const Readiness& ready, int limit
         w.step(DT, 0.0, false);
     }
     if (!ready(w)) w.error = std::string(MSG_WAIT_FAILED);
+}
+
+void OfficialDemo::pause(DemoRecorder& w, int steps) {
+    for (int i = 0; i < steps && playing(w); ++i) w.step(DT, 0.0, false);
 }
 
 void OfficialDemo::move(DemoRecorder& w, double x, int limit) {

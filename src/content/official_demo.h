@@ -59,7 +59,7 @@ public:
 
     // The stage guide of the level at a catalogue index; empty for an unknown index.
     static Guide guide(int index);
-    // Catalogue 6 and 9-27 settle before each transfer; 0-5, 7 and 8 do not.
+    // Whether the level's route is recorded on the settling recorder (its route table entry).
     static bool uses_settling_recorder(int index);
     // A fresh recording world of the kind the level uses, not yet loaded.
     static std::unique_ptr<DemoRecorder> make_recorder(int index);
@@ -77,6 +77,9 @@ public:
     // Steps still until ready(w) holds or the world stops playing; out of steps with the test
     // still failing sets MSG_WAIT_FAILED.
     static void wait_until(DemoRecorder& w, const Readiness& ready, int limit = 1200);
+    // Stands still for a number of steps, or until the world stops playing: for the few beats
+    // that no fact in the world marks (the first hop of a box just given "hop").
+    static void pause(DemoRecorder& w, int steps);
     // Walks to within 3 px of x and stops there once grounded. Silent when out of steps.
     static void move(DemoRecorder& w, double x, int limit = 600);
     // Walks towards x, jumping whenever it has been blocked for more than 4 steps.

@@ -61,6 +61,28 @@ std::string_view state_name(PlayState s) {
     return "playing";
 }
 
+std::string_view event_name(EventKind k) {
+    switch (k) {
+        case EventKind::take: return "take";
+        case EventKind::give: return "give";
+        case EventKind::jump: return "jump";
+        case EventKind::hop: return "hop";
+        case EventKind::bite: return "bite";
+        case EventKind::break_: return "break";
+        case EventKind::dead: return "dead";
+        case EventKind::win: return "win";
+    }
+    return "";
+}
+
+std::optional<EventKind> parse_event(std::string_view text) {
+    for (EventKind k : {EventKind::take, EventKind::give, EventKind::jump, EventKind::hop,
+                        EventKind::bite, EventKind::break_, EventKind::dead, EventKind::win}) {
+        if (event_name(k) == text) return k;
+    }
+    return std::nullopt;
+}
+
 bool carries(const Actor& e, Verb v) {
     return std::find(e.verbs.begin(), e.verbs.end(), v) != e.verbs.end();
 }

@@ -22,6 +22,9 @@ enum class Kind : std::uint8_t { player, mob, box, snail, door, other };
 
 enum class PlayState : std::uint8_t { playing, won, dead };
 
+// What happened in the world, for the sound and the effects. "break" is `break_` here.
+enum class EventKind : std::uint8_t { take, give, jump, hop, bite, break_, dead, win };
+
 // Exact texts used in files, events and tools. verb_name(none) is "".
 std::string_view verb_name(Verb v);
 std::optional<Verb> parse_verb(std::string_view text);  // "" and unknown texts give nothing
@@ -29,6 +32,9 @@ std::string_view verb_display_name(Verb v);              // "追逐", "跳跃", 
 std::string_view kind_name(Kind k);                      // `other` gives "other"
 Kind parse_kind(std::string_view text);                  // unknown texts give Kind::other
 std::string_view state_name(PlayState s);                // "playing", "won", "dead"
+// "take", "give", "jump", "hop", "bite", "break", "dead", "win"; nothing for any other text.
+std::string_view event_name(EventKind k);
+std::optional<EventKind> parse_event(std::string_view text);
 
 struct Tile {
     Rect rect;
@@ -99,10 +105,9 @@ struct Token {
 };
 
 struct WorldEvent {
-    std::string type;  // "take", "give", "jump", "hop", "bite", "break", "dead", "win"
+    EventKind kind = EventKind::take;
     Vec2 pos;
-    Verb verb = Verb::none;     // for "take" and "give"
-    bool sound_played = false;  // a consumer's mark; the world never reads it
+    Verb verb = Verb::none;  // for take and give
     bool operator==(const WorldEvent&) const = default;
 };
 

@@ -2,6 +2,7 @@
 // refuse it, how far the tongue reaches and what hides a target. A refused move changes nothing,
 // and the order of the tests is part of the rules (a full slot is reported before distance).
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/world.h"
@@ -21,8 +22,13 @@ constexpr std::string_view MSG_TOKEN_GONE = "这张动作纸签已不存在";
 constexpr std::string_view MSG_BLOCKED = "实体地形挡住了动作射线";
 constexpr std::string_view MSG_CHANGED = "动作已变化，请重新吐舌";
 
+// Clamped before the cast, which is undefined for what a long long cannot hold (an infinite
+// distance printed as -9223372036854775808).
+constexpr double LONGEST_SHOWN = 1e9;
+
 std::string too_far(double distance) {
-    return "距离 " + std::to_string(static_cast<long long>(std::ceil(distance))) + " / 射程 " +
+    const double shown = std::clamp(std::ceil(distance), 0.0, LONGEST_SHOWN);
+    return "距离 " + std::to_string(static_cast<long long>(shown)) + " / 射程 " +
            std::to_string(static_cast<long long>(REACH)) + "：再靠近一点";
 }
 
@@ -146,11 +152,22 @@ std::string World::contact_action(std::string_view id, bool giving, Verb expecte
 std::string World::pick_token(int index) {
     std::string error = token_error(index);
     if (!error.empty()) return error;
+    collect_token(index);
+    return {};
+}
+
+void World::collect_token(int index) {
     const Token token = tokens[static_cast<std::size_t>(index)];
     held = token.verb;
     tokens.erase(tokens.begin() + index);
-    emit("take", token.pos, token.verb);
-    return {};
+    emit(EventKind::take, token.pos, token.verb);
+}
+
+int World::find_token(std::uint64_t serial) const {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].serial == serial) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::string World::apply_take(std::string_view id) {
@@ -160,7 +177,7 @@ std::string World::apply_take(std::string_view id) {
     e->verbs.erase(e->verbs.begin());
     e->flash = TRANSFER_FLASH;
     transfers += 1;
-    emit("take", center(*e), held);
+    emit(EventKind::take, center(*e), held);
     return {};
 }
 
@@ -174,7 +191,7 @@ std::string World::apply_give(std::string_view id) {
     if (verb == Verb::bite) e->bite_timer = BITE_PERIOD;
     e->grace = GIVE_GRACE;
     e->flash = TRANSFER_FLASH;
-    emit("give", center(*e), verb);
+    emit(EventKind::give, center(*e), verb);
     held = Verb::none;
     transfers += 1;
     return {};

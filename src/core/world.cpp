@@ -88,8 +88,8 @@ std::string_view World::actor_name(Kind kind) {
 
 std::string_view World::actor_name(const Actor& e) { return actor_name(e.kind); }
 
-void World::emit(std::string_view type, Vec2 pos, Verb verb) {
-    events.push_back(WorldEvent{std::string(type), pos, verb, false});
+void World::emit(EventKind kind, Vec2 pos, Verb verb) {
+    events.push_back(WorldEvent{kind, pos, verb});
 }
 
 }  // namespace yw

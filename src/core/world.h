@@ -151,11 +151,18 @@ public:
     virtual std::string take_action(std::string_view id);
     virtual std::string give_action(std::string_view id);
     std::string contact_action(std::string_view id, bool giving, Verb expected);
+    // The token pick-up of the rules: refused as token_error says, else collect_token.
     std::string pick_token(int index);
+    // Moves token `index` (which must exist) into the empty holding slot and tells of it with
+    // a take event; the transfer count does not change. The tongue, landing, has made its own
+    // tests.
+    void collect_token(int index);
+    // The index of the token with that serial in `tokens`; -1 once it is gone.
+    int find_token(std::uint64_t serial) const;
     std::string apply_take(std::string_view id);
     std::string apply_give(std::string_view id);
 
-    void emit(std::string_view type, Vec2 pos, Verb verb = Verb::none);
+    void emit(EventKind kind, Vec2 pos, Verb verb = Verb::none);
 
     // During a step, a number that stands for its live tiles: a fresh one whenever they differ
     // from those of the step before (never shared with another set of tiles); 0 outside a step.

@@ -88,7 +88,7 @@ void World::step(double dt, double direction, bool jump_pressed, bool /*jump_hel
             e.support.clear();
             e.grounded = false;
             e.hop_timer = HOP_PERIOD;
-            emit("hop", center(e));
+            emit(EventKind::hop, center(e));
         }
         e.vel.y = std::min(e.vel.y + GRAVITY * dt, OBJECT_FALL_CAP);
         move_body(e, dt);
@@ -108,7 +108,7 @@ void World::step(double dt, double direction, bool jump_pressed, bool /*jump_hel
         player.grounded = false;
         coyote = 0.0;
         jump_buffer = 0.0;
-        emit("jump", center(player));
+        emit(EventKind::jump, center(player));
     }
     player.vel.y = std::min(player.vel.y + GRAVITY * dt, FROG_FALL_CAP);
     move_body(player, dt);
@@ -131,7 +131,7 @@ void World::step(double dt, double direction, bool jump_pressed, bool /*jump_hel
     if (door && !carries(*door, Verb::bite) &&
         overlaps(rect(player), grow(rect(*door), DOOR_TOUCH_MARGIN))) {
         state = PlayState::won;
-        emit("win", center(*door));
+        emit(EventKind::win, center(*door));
     }
 }
 
@@ -142,7 +142,7 @@ void World::bite(Actor& e) {
         if (t.hp <= 0 || !overlaps(t.rect, area)) continue;
         t.hp -= 1;
         hit = true;
-        emit(t.hp == 0 ? "break" : "bite", t.rect.center());
+        emit(t.hp == 0 ? EventKind::break_ : EventKind::bite, t.rect.center());
     }
     for (Actor& other : actors) {
         if (!other.alive || &other == &e || other.grace > 0.0 || !overlaps(rect(other), area)) {
@@ -165,7 +165,7 @@ void World::bite(Actor& e) {
     }
     e.bite_feedback = BITE_INDICATION;
     e.bite_hit = hit;
-    if (hit) emit("bite", center(e));
+    if (hit) emit(EventKind::bite, center(e));
 }
 
 void World::destroy_actor(Actor& e, DestroyReason reason) {
@@ -181,14 +181,14 @@ void World::destroy_actor(Actor& e, DestroyReason reason) {
         tokens.push_back(Token{e.verbs[i], at, next_token_serial_++});
     }
     e.verbs.clear();
-    emit("break", drop);
+    emit(EventKind::break_, drop);
 }
 
 void World::fail(std::string_view reason, std::string_view source) {
     failure_source = std::string(source);
     state = PlayState::dead;
     death_reason = std::string(reason);
-    emit("dead", center(player));
+    emit(EventKind::dead, center(player));
 }
 
 }  // namespace yw

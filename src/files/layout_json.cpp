@@ -35,9 +35,18 @@ struct Reader {
         return true;
     }
 
+    // Sums of finite numbers can still overflow (x = w = 1e308 has no right edge), and the
+    // simulation divides and buckets by these coordinates: keep every one within reach.
+    static bool in_range(double v) { return std::abs(v) <= LAYOUT_LIMIT; }
+    bool beyond(const std::string& where) {
+        return fail(where, "beyond the layout's range of +-" +
+                               std::to_string(static_cast<long>(LAYOUT_LIMIT)));
+    }
+
     bool vec(const json& v, const std::string& where, Vec2& out) {
         const auto got = vec_from_json(v);
         if (!got) return fail(where, "expected [x, y] of finite numbers");
+        if (!in_range(got->x) || !in_range(got->y)) return beyond(where);
         out = *got;
         return true;
     }
@@ -45,6 +54,10 @@ struct Reader {
     bool rect(const json& v, const std::string& where, Rect& out) {
         const auto got = rect_from_json(v);
         if (!got) return fail(where, "expected [x, y, w, h] of finite numbers");
+        if (!in_range(got->x) || !in_range(got->y) || !in_range(got->right()) ||
+            !in_range(got->bottom())) {
+            return beyond(where);
+        }
         out = *got;
         return true;
     }
@@ -79,7 +92,9 @@ struct Reader {
         for (const char* key : {"x", "feet"}) {
             const auto it = v.find(key);
             if (it == v.end()) return fail(where + "." + key, "missing");
-            if (!number(*it, where + "." + key, key[0] == 'x' ? out.x : out.feet)) return false;
+            double& field = key[0] == 'x' ? out.x : out.feet;
+            if (!number(*it, where + "." + key, field)) return false;
+            if (!in_range(field)) return beyond(where + "." + key);
         }
         const auto verbs = v.find("verbs");
         if (verbs == v.end()) return true;

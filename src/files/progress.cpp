@@ -1,8 +1,10 @@
 #include "files/progress.h"
 
+#include <cctype>
 #include <string>
+#include <utility>
 
-#include "files/user_files.h"
+#include "files/json_read.h"
 
 namespace yw::files {
 
@@ -10,24 +12,60 @@ using nlohmann::json;
 
 std::filesystem::path progress_path() { return data_dir() / std::string(PROGRESS_FILE); }
 
-json parse_progress(std::string_view text) {
-    json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (!doc.is_object()) return json::object();
-    return doc;
+std::optional<json> parse_progress(std::string_view text) {
+    JsonRead r = read_json(text);
+    if (!r.ok() || !r.value.is_object()) return std::nullopt;
+    return std::move(r.value);
+}
+
+json recover_progress(std::string_view text) {
+    json found = json::object();
+    auto skip_space = [&](std::size_t i) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
+                                   text[i] == '\r')) {
+            ++i;
+        }
+        return i;
+    };
+    std::size_t i = 0;
+    while ((i = text.find('"', i)) != std::string_view::npos) {
+        // The string token that starts here, escapes included.
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+        if (end >= text.size()) break;
+        const std::string_view token = text.substr(i, end - i + 1);
+        i = end + 1;
+        std::size_t j = skip_space(i);
+        if (j >= text.size() || text[j] != ':') continue;
+        j = skip_space(j + 1);
+        if (text.substr(j, 4) != "true") continue;
+        if (j + 4 < text.size() && (std::isalnum(static_cast<unsigned char>(text[j + 4])) != 0)) {
+            continue;
+        }
+        // A key that is not a clean string itself (a broken byte, a bad escape) is left out.
+        const JsonRead key = read_json(token);
+        if (key.ok() && key.value.is_string()) found[key.value.get<std::string>()] = true;
+        i = j + 4;
+    }
+    return found;
+}
+
+json read_progress(UserFile& file) {
+    return load_user_file(file, json::object(), parse_progress,
+                          [](std::string_view text, json) { return recover_progress(text); });
 }
 
 json read_progress(const std::filesystem::path& path) {
-    const std::optional<std::string> text = read_file(path);
-    if (!text) return json::object();
-    return parse_progress(*text);
+    UserFile file(path);
+    return read_progress(file);
 }
 
-bool save_progress(json& progress, std::string_view level_id, const std::filesystem::path& path) {
+bool save_progress(json& progress, std::string_view level_id, UserFile& file) {
     if (!progress.is_object()) progress = json::object();
     progress[std::string(level_id)] = true;
     // Replacement characters instead of a throw: a broken key must not cost the player the file.
     const std::string text = progress.dump(-1, ' ', false, json::error_handler_t::replace);
-    return write_file_atomic(path, text);
+    return file.save(text);
 }
 
 bool marked_true(const json& progress, std::string_view level_id) {

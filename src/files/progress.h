@@ -4,9 +4,12 @@
 // switch, a future field) are written back exactly as they came.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "files/user_files.h"
 
 namespace yw::files {
 
@@ -17,16 +20,24 @@ inline constexpr std::string_view UNLOCK_ALL_KEY = "_test_unlock_all";
 // data_dir() / PROGRESS_FILE.
 std::filesystem::path progress_path();
 
-// An object, or an empty object for any text that is not one JSON object.
-nlohmann::json parse_progress(std::string_view text);
+// The strict reader: the object, or nothing for any text that is not exactly one JSON object
+// (within the bounded reader's rules).
+std::optional<nlohmann::json> parse_progress(std::string_view text);
 
-// A missing, unreadable or malformed file reads as empty progress, silently.
+// The lenient reader of a damaged file: every `"id": true` pair that can be picked out of the
+// text, whatever surrounds it (a cut-off end, stray bytes, a broken key elsewhere).
+nlohmann::json recover_progress(std::string_view text);
+
+// Reads the progress under the per-user file rules (user_files.h): a missing or unreadable file
+// gives empty progress; a damaged one gives what recover_progress finds and is kept aside at the
+// first save. Always an object.
+nlohmann::json read_progress(UserFile& file);
+// The same for a file read once, without keeping its state.
 nlohmann::json read_progress(const std::filesystem::path& path);
 
 // Marks `level_id` true in `progress` and replaces the file with the whole map as compact JSON.
-// The mark stays in memory even when the write fails (returns false).
-bool save_progress(nlohmann::json& progress, std::string_view level_id,
-                   const std::filesystem::path& path);
+// The mark stays in memory when the save is refused or fails (returns false).
+bool save_progress(nlohmann::json& progress, std::string_view level_id, UserFile& file);
 
 // The story chapters and pond groups open on the value true and nothing else.
 bool marked_true(const nlohmann::json& progress, std::string_view level_id);

@@ -54,6 +54,35 @@ std::vector<Vec2> rounded_outline(const Rect& r, double radius, int segments) {
     return out;
 }
 
+// Twice the signed area; its sign tells the winding.
+double signed_area2(std::span<const Vec2> pts) {
+    double a = 0.0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const Vec2 p = pts[i], q = pts[(i + 1) % pts.size()];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return a;
+}
+
+// Each point of a closed outline moved by `d` along its outward miter (inward for d < 0),
+// whatever the outline's winding. Sharp corners move at most three times `d`.
+std::vector<Vec2> offset_outline(std::span<const Vec2> pts, double d) {
+    const std::size_t n = pts.size();
+    std::vector<Vec2> out(pts.begin(), pts.end());
+    if (n < 3 || d == 0.0) return out;
+    const double orient = signed_area2(pts) >= 0.0 ? 1.0 : -1.0;
+    auto outward = [&](Vec2 e) { return Vec2{e.y, -e.x} * orient; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 np = outward(normalized(pts[i] - pts[(i + n - 1) % n]));
+        const Vec2 nn = outward(normalized(pts[(i + 1) % n] - pts[i]));
+        Vec2 miter = normalized(np + nn);
+        if (miter.length() < 1e-9) miter = nn;
+        const double cos_half = std::max(miter.x * np.x + miter.y * np.y, 1.0 / 3.0);
+        out[i] = pts[i] + miter * (d / cos_half);
+    }
+    return out;
+}
+
 }  // namespace
 
 Canvas::Canvas(FontSystem& fonts, Vec2 size, double scale) : fonts_(fonts), size_(size), scale_(scale) {
@@ -168,6 +197,38 @@ void Canvas::add_quad(const Texture* texture, const Vec2 corners[4], const Vec2 
     for (int i : ORDER) batch.vertices.push_back(vertex(corners[i], colors[i], uvs[i]));
 }
 
+double Canvas::real_pixel() const { return 1.0 / std::max(raster_scale(), 1e-6); }
+
+void Canvas::fringe(DrawCommand& batch, std::span<const Vec2> inner, std::span<const Vec2> outer,
+                    std::span<const Color> colors) {
+    const std::size_t n = inner.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const Color ci = colors.size() == n ? colors[i] : colors[0];
+        const Color cj = colors.size() == n ? colors[j] : colors[0];
+        add_triangle(batch, inner[i], outer[i], outer[j], ci, ci.with_alpha(0.0), cj.with_alpha(0.0));
+        add_triangle(batch, inner[i], outer[j], inner[j], ci, cj.with_alpha(0.0), cj);
+    }
+}
+
+void Canvas::fill_feathered(std::span<const Vec2> outline, std::span<const Color> colors) {
+    if (outline.size() < 3) return;
+    // The solid part stops half a real pixel inside the edge and a ramp to nothing runs to half
+    // a pixel outside it: the coverage a pixel gets is then what its area inside the shape
+    // would give, so edges stay smooth without multisampling the whole window.
+    const double half = 0.5 * real_pixel();
+    const std::vector<Vec2> inner = offset_outline(outline, -half);
+    const std::vector<Vec2> outer = offset_outline(outline, half);
+    auto color_at = [&](std::size_t i) { return colors.size() == outline.size() ? colors[i] : colors[0]; };
+    const std::vector<int> tris = triangulate_polygon(outline);
+    DrawCommand& batch = batch_for(nullptr);
+    for (int i : tris) {
+        const auto k = static_cast<std::size_t>(i);
+        batch.vertices.push_back(vertex(inner[k], color_at(k)));
+    }
+    fringe(batch, inner, outer, colors);
+}
+
 void Canvas::append_triangles(const Texture* texture, std::span<const DrawVertex> vertices) {
     DrawCommand& batch = batch_for(texture);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
@@ -205,6 +266,13 @@ void Canvas::draw_texture_region(const Texture* texture, const Rect& dest, const
 void Canvas::draw_polygon(std::span<const Vec2> points, std::span<const Color> colors,
                           std::span<const Vec2> uvs, const Texture* texture) {
     if (points.size() < 3) return;
+    if (!texture) {
+        // Pictures bring their own soft edges (and textured pieces often meet edge to edge,
+        // where a ramp would show a seam); flat shapes get a feathered edge.
+        const Color white[1] = {WHITE};
+        fill_feathered(points, colors.empty() ? std::span<const Color>(white) : colors);
+        return;
+    }
     auto color_at = [&](std::size_t i) {
         if (colors.empty()) return WHITE;
         return colors.size() == points.size() ? colors[i] : colors[0];
@@ -266,14 +334,26 @@ void Canvas::stroke(std::span<const Vec2> input, std::span<const Color> colors, 
         cols.pop_back();
     }
     if (pts.size() < 2) return;
-    if (width <= 0.0) width = 1.0 / std::max(raster_scale(), 1e-6);
-    const double half = width * 0.5;
+    const double px = real_pixel();
+    if (width <= 0.0) width = px;
     const std::size_t n = pts.size();
     closed = closed && n > 2;
 
-    // One offset per point: the miter of its two segments, limited so sharp corners do not
-    // shoot out; ends take their segment's normal.
-    std::vector<Vec2> offsets(n);
+    // Across the line: a ramp from nothing up to the colour over one real pixel, the solid
+    // core, and the ramp down again, so that a pixel is covered as much as the line's area in
+    // it. A line thinner than a pixel keeps the ramps alone and fades by its thinness.
+    double core = 0.5 * width - 0.5 * px;
+    double outer = 0.5 * width + 0.5 * px;
+    double fade = 1.0;
+    if (width < px) {
+        core = 0.0;
+        outer = px;
+        fade = width / px;
+    }
+
+    // One miter per point (direction and stretch), limited so sharp corners do not shoot out;
+    // ends take their segment's normal.
+    std::vector<Vec2> miters(n);
     for (std::size_t i = 0; i < n; ++i) {
         bool has_prev = closed || i > 0;
         bool has_next = closed || i + 1 < n;
@@ -286,18 +366,27 @@ void Canvas::stroke(std::span<const Vec2> input, std::span<const Color> colors, 
         Vec2 miter = normalized(np + nn);
         if (miter.length() < 1e-9) miter = np;
         double cos_half = miter.x * np.x + miter.y * np.y;
-        double length = half / std::max(cos_half, 1e-3);
-        offsets[i] = miter * std::min(length, half * 3.0);
+        miters[i] = miter * std::min(1.0 / std::max(cos_half, 1e-3), 3.0);
     }
     DrawCommand& batch = batch_for(nullptr);
+    const double rails[4] = {outer, core, -core, -outer};
     std::size_t segments = closed ? n : n - 1;
     for (std::size_t s = 0; s < segments; ++s) {
         std::size_t a = s;
         std::size_t b = (s + 1) % n;
-        Vec2 a0 = pts[a] + offsets[a], a1 = pts[a] - offsets[a];
-        Vec2 b0 = pts[b] + offsets[b], b1 = pts[b] - offsets[b];
-        add_triangle(batch, a0, b0, b1, cols[a], cols[b], cols[b]);
-        add_triangle(batch, a0, b1, a1, cols[a], cols[b], cols[a]);
+        const Color ca = cols[a].with_alpha(cols[a].a * fade), cb = cols[b].with_alpha(cols[b].a * fade);
+        for (int band = 0; band < 3; ++band) {
+            if (band == 1 && core <= 0.0) continue;
+            const double r0 = rails[band], r1 = rails[band + 1];
+            // The outer rails are clear, the inner ones carry the colour.
+            const double alpha0 = band == 0 ? 0.0 : 1.0, alpha1 = band == 2 ? 0.0 : 1.0;
+            const Vec2 a0 = pts[a] + miters[a] * r0, a1 = pts[a] + miters[a] * r1;
+            const Vec2 b0 = pts[b] + miters[b] * r0, b1 = pts[b] + miters[b] * r1;
+            const Color ca0 = ca.with_alpha(ca.a * alpha0), ca1 = ca.with_alpha(ca.a * alpha1);
+            const Color cb0 = cb.with_alpha(cb.a * alpha0), cb1 = cb.with_alpha(cb.a * alpha1);
+            add_triangle(batch, a0, b0, b1, ca0, cb0, cb1);
+            add_triangle(batch, a0, b1, a1, ca0, cb1, ca1);
+        }
     }
 }
 
@@ -346,20 +435,25 @@ void Canvas::draw_arc(Vec2 center, double radius, double start, double end, Colo
 void Canvas::draw_circle(Vec2 center, double radius, Color color) {
     if (radius <= 0.0) return;
     int n = arc_points(2.0 * std::numbers::pi, radius * raster_scale());
-    DrawCommand& batch = batch_for(nullptr);
-    Vec2 prev = center + Vec2{radius, 0.0};
-    for (int i = 1; i <= n; ++i) {
+    std::vector<Vec2> outline(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
         double a = 2.0 * std::numbers::pi * i / n;
-        Vec2 p = center + Vec2{std::cos(a), std::sin(a)} * radius;
-        add_triangle(batch, center, prev, p, color, color, color);
-        prev = p;
+        outline[static_cast<std::size_t>(i)] = center + Vec2{std::cos(a), std::sin(a)} * radius;
     }
+    const Color one[1] = {color};
+    fill_feathered(outline, one);
 }
 
 void Canvas::draw_rect(const Rect& rect, Color color) {
     if (rect.empty()) return;
     const Vec2 corners[4] = {rect.position(), {rect.right(), rect.y}, {rect.right(), rect.bottom()},
                              {rect.x, rect.bottom()}};
+    if (!device_transform().axis_aligned()) {
+        // Turned, its edges would be stairs.
+        const Color one[1] = {color};
+        fill_feathered(corners, one);
+        return;
+    }
     const Vec2 uvs[4] = {};
     const Color colors[4] = {color, color, color, color};
     add_quad(nullptr, corners, uvs, colors);
@@ -369,6 +463,14 @@ void Canvas::draw_rect_outline(const Rect& r, Color color, double width) {
     if (r.empty()) return;
     if (width <= 0.0) width = 1.0 / std::max(raster_scale(), 1e-6);
     double w = std::min(width, std::min(r.w, r.h) * 0.5);
+    if (!device_transform().axis_aligned()) {
+        const double h = w * 0.5;
+        const Vec2 path[4] = {{r.x + h, r.y + h}, {r.right() - h, r.y + h}, {r.right() - h, r.bottom() - h},
+                              {r.x + h, r.bottom() - h}};
+        const Color one[1] = {color};
+        stroke(path, one, w, true);
+        return;
+    }
     draw_rect({r.x, r.y, r.w, w}, color);
     draw_rect({r.x, r.bottom() - w, r.w, w}, color);
     draw_rect({r.x, r.y + w, w, r.h - 2.0 * w}, color);
@@ -411,15 +513,26 @@ void Canvas::draw_box(const Rect& r, const BoxStyle& style) {
             ring(body, fade, style.shadow, style.shadow.with_alpha(0.0));
         }
     }
-    std::vector<Vec2> outline = rounded_outline(r, radius, segments);
+    // The box itself ends half a real pixel inside its edge, and a ramp to nothing runs half a
+    // pixel past it (the same soft edge as every flat shape).
+    const std::vector<Vec2> edge = rounded_outline(r, radius, segments);
+    const double half = 0.5 * real_pixel();
+    const std::vector<Vec2> outline = offset_outline(edge, -half);
+    const std::vector<Vec2> outside = offset_outline(edge, half);
     double bw = std::clamp(style.border_width, 0.0, std::min(r.w, r.h) * 0.5);
+    Color rim = style.fill;
     if (bw > 0.0 && style.border.a > 0.0) {
         Rect inner_rect{r.x + bw, r.y + bw, r.w - 2.0 * bw, r.h - 2.0 * bw};
         std::vector<Vec2> inner = rounded_outline(inner_rect, std::max(radius - bw, 0.0), segments);
         if (style.fill.a > 0.0 && !inner_rect.empty()) fill_convex(inner, style.fill);
         ring(inner, outline, style.border, style.border);
+        rim = style.border;
     } else if (style.fill.a > 0.0) {
         fill_convex(outline, style.fill);
+    }
+    if (rim.a > 0.0) {
+        const Color one[1] = {rim};
+        fringe(batch, outline, outside, one);
     }
 }
 

@@ -169,6 +169,13 @@ private:
                   const Color colors[4]);
     void stroke(std::span<const Vec2> points, std::span<const Color> colors, double width,
                 bool closed);
+    // One real pixel in canvas pixels at the current transform.
+    double real_pixel() const;
+    // A flat shape whose edge fades out over one real pixel (the antialiasing of flat shapes).
+    void fill_feathered(std::span<const Vec2> outline, std::span<const Color> colors);
+    // The ramp between two closed outlines: the colour at `inner`, nothing at `outer`.
+    void fringe(DrawCommand& batch, std::span<const Vec2> inner, std::span<const Vec2> outer,
+                std::span<const Color> colors);
     ClipRect current_clip() const { return clips_.empty() ? ClipRect{} : clips_.back(); }
     Transform device_transform() const { return device_; }
     void update_device() { device_ = Transform::scaling(scale_) * transforms_.back(); }

@@ -99,6 +99,9 @@ public:
     // Renders the canvas's layers to the window and shows them.
     void present();
     const FrameStats& last_frame_stats() const { return last_stats_; }
+    // Waits until the device has finished every drawing sent so far (benchmarks time whole
+    // frames with it; the game never needs it). Nothing on the null platform.
+    virtual void finish() {}
 
     // Seconds since the platform was created: real time on a window, stepped time on the null
     // platform.

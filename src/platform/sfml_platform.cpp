@@ -161,9 +161,6 @@ private:
     std::map<unsigned, std::unique_ptr<SfmlTexture>> pages_;
 };
 
-// Multisampling smooths the edges of shapes, lines and polygons (text is smoothed by itself).
-constexpr unsigned ANTIALIASING = 4;
-
 sf::BlendMode blend_of(BlendMode mode) {
     switch (mode) {
         case BlendMode::Alpha: return sf::BlendAlpha;
@@ -188,8 +185,10 @@ public:
     SfmlPlatform(const PlatformOptions& options, std::unique_ptr<FontSystem> fonts)
         : Platform(options, std::move(fonts)),
           audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()) {
+        // No multisampling: it would multiply the cost of every pixel drawn (and resolving it
+        // at each swap), and nothing needs it. Pictures come antialiased from the forge, text
+        // from the font, and the canvas feathers the edges of flat shapes and lines itself.
         sf::ContextSettings settings;
-        settings.antialiasingLevel = ANTIALIASING;
         {
             // A display without vsync says so on stderr (also while the window is created);
             // that is no error.
@@ -212,6 +211,11 @@ public:
     double now() const override { return clock_.getElapsedTime().asMicroseconds() / 1e6; }
     AudioDevice& audio() override { return *audio_; }
 
+    void finish() override {
+        window_.setActive(true);
+        glFinish();
+    }
+
     std::string check_shader(std::string_view name) override {
         std::string why;
         shader(std::string(name), &why);
@@ -224,11 +228,8 @@ public:
         Vec2 size = window_size();
         sf::RenderTexture picture;
         ErrorCapture quiet;
-        sf::ContextSettings smooth;
-        smooth.antialiasingLevel = ANTIALIASING;
         unsigned w = static_cast<unsigned>(size.x), h = static_cast<unsigned>(size.y);
-        // The same edge smoothing as the window, where the device can; plain edges otherwise.
-        if (!picture.create(w, h, smooth) && !picture.create(w, h)) return std::nullopt;
+        if (!picture.create(w, h)) return std::nullopt;
         draw_canvas(picture, canvas(), clear_color());
         picture.display();
         return picture.getTexture().copyToImage();

@@ -11,6 +11,7 @@
 // are ours; those choices are marked "ours" below.
 
 #include "core/geometry.h"
+#include "ui/verb_table.h"
 
 namespace yw::art {
 
@@ -110,10 +111,10 @@ inline constexpr Rect SNOW_CAP_REGION{30, 318, 2111, 100};
 inline constexpr Picture MIST_BLOT{YW_NF "weather/mist_blot.png", 64, 64};
 inline constexpr Picture SNOW_FLAKE{YW_NF "weather/snow_flake.png", 24, 24};
 
-// Verb icons: square, each on a disc of its verb's colour.
-inline constexpr Picture ICON_RUN{YW_NF "action_icons_v2/run.png", 128, 128};
-inline constexpr Picture ICON_JUMP{YW_NF "action_icons_v2/jump.png", 128, 128};
-inline constexpr Picture ICON_BITE{YW_NF "action_icons_v2/bite.png", 128, 128};
+// Verb icons: square, each on a disc of its verb's colour (the verb table has both).
+inline constexpr Picture ICON_RUN{look_of(Verb::chase).icon.data(), 128, 128};
+inline constexpr Picture ICON_JUMP{look_of(Verb::hop).icon.data(), 128, 128};
+inline constexpr Picture ICON_BITE{look_of(Verb::bite).icon.data(), 128, 128};
 #undef YW_NF
 
 // Interface pictures. The map is the 1280 × 800 map at 1.5 pixels a map unit; the title fits

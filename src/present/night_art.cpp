@@ -2,6 +2,8 @@
 
 #include "platform/platform.h"
 #include "present/art_lookup.h"
+#include "ui/night_skin.h"
+#include "ui/verb_table.h"
 
 namespace yw::present {
 
@@ -26,9 +28,9 @@ Color fallback_color(const art::Picture& p) {
     if (&p == &SNAIL_CRAWL || &p == &SNAIL) return Color::from_hex("d9a66b");
     if (&p == &FERN || &p == &REEDS) return Color::from_hex("4f7a4a");
     if (&p == &FLOWERS) return Color::from_hex("7fae6a");
-    if (&p == &ICON_RUN) return Color::from_hex("397bbd");
-    if (&p == &ICON_JUMP) return Color::from_hex("b28220");
-    if (&p == &ICON_BITE) return Color::from_hex("c44747");
+    for (const VerbLook& look : VERB_LOOKS) {
+        if (p.path == look.icon) return ui::night::rgb(look.colour);
+    }
     if (&p == &WOOD_SPLIT_MASK) return TRANSPARENT;
     if (&p == &ATMOSPHERE) return Color::from_hex("123645");
     return Color::from_hex("f2edda");

@@ -6,10 +6,7 @@
 namespace yw::present {
 
 int flight_token_index(const World& world, const TongueView& flight) {
-    if (flight.token_serial == 0) return -1;
-    for (std::size_t i = 0; i < world.tokens.size(); ++i)
-        if (world.tokens[i].serial == flight.token_serial) return static_cast<int>(i);
-    return -1;
+    return flight.token_serial == 0 ? -1 : world.find_token(flight.token_serial);
 }
 
 std::optional<Vec2> flight_entry_point(const World& world, const TongueView& flight) {

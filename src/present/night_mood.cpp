@@ -35,11 +35,15 @@ MoodPhase mood_phase_for(std::string_view level_id) {
     return phase_for_stars(campaign_difficulty::stars(level_id));
 }
 
-MoodPhase mood_phase(int stars, std::string_view screen, bool editor_test) {
+MoodPhase mood_phase(int stars, ScreenId screen, bool editor_test) {
     if (editor_test) return MoodPhase::FULL;
-    for (std::string_view calm : {"menu", "editor", "settings", "levels"})
-        if (screen == calm) return MoodPhase::FULL;
-    return phase_for_stars(stars);
+    switch (screen) {
+        case ScreenId::menu:
+        case ScreenId::editor:
+        case ScreenId::settings:
+        case ScreenId::levels: return MoodPhase::FULL;
+        default: return phase_for_stars(stars);
+    }
 }
 
 }  // namespace yw::present

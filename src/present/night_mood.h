@@ -7,6 +7,7 @@
 
 #include "platform/color.h"
 #include "platform/material.h"
+#include "ui/screen_id.h"
 
 namespace yw::present {
 
@@ -39,6 +40,6 @@ MoodPhase mood_phase_for(std::string_view level_id);
 
 // The phase the stage shows: FULL during a workshop test run and on the screens that are no
 // level (the menu, the workshop, settings, the level map); otherwise by the level's rating.
-MoodPhase mood_phase(int stars, std::string_view screen, bool editor_test);
+MoodPhase mood_phase(int stars, ScreenId screen, bool editor_test);
 
 }  // namespace yw::present

@@ -30,8 +30,9 @@ Rect place(const PlaneRest& p, Vec2 focus, Vec2 scale) {
     return {at.x * scale.x, at.y * scale.y, p.size.x * scale.x, p.size.y * scale.y};
 }
 
-bool animates(const std::string& screen) {
-    return screen == "play" || screen == "demo" || screen == "menu";
+// The pond lives on these screens; elsewhere (pause, results, pages) it holds still.
+bool animates(ScreenId screen) {
+    return screen == ScreenId::play || screen == ScreenId::demo || screen == ScreenId::menu;
 }
 
 Color rect_param(const Rect& r) { return {r.x, r.y, r.w, r.h}; }

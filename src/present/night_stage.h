@@ -44,7 +44,7 @@ namespace yw::present {
 
 // What the game node tells the stage every frame.
 struct StageFrame {
-    std::string screen = "play";
+    ScreenId screen = ScreenId::play;
     bool editor_test = false;
     bool night_mode = true;
     bool replay_paused = false;

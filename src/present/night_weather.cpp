@@ -21,10 +21,15 @@ int campaign_position(std::string_view level_id) {
     return at == ids.end() ? -1 : static_cast<int>(at - ids.begin());
 }
 
-bool weather_screen(std::string_view screen) {
-    for (std::string_view s : {"play", "demo", "pause", "won", "dead"})
-        if (screen == s) return true;
-    return false;
+bool weather_screen(ScreenId screen) {
+    switch (screen) {
+        case ScreenId::play:
+        case ScreenId::demo:
+        case ScreenId::pause:
+        case ScreenId::won:
+        case ScreenId::dead: return true;
+        default: return false;
+    }
 }
 
 namespace {

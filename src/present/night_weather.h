@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "ui/screen_id.h"
+
 namespace yw::present {
 
 // Four rainy levels in the middle of the campaign and six snowy ones at its end, by their
@@ -18,13 +20,13 @@ struct WeatherContext {
     bool stage_active = false;
     bool night_mode = false;
     bool editor_test = false;
-    std::string_view screen;
+    ScreenId screen = ScreenId::play;
     int campaign_position = -1;
 };
 
 // The weather shows only on the screens of a level being played or watched ("play", "demo",
 // "pause", "won", "dead"), never in a workshop test run, and only for its own levels.
-bool weather_screen(std::string_view screen);
+bool weather_screen(ScreenId screen);
 bool rain_visible(const WeatherContext& c);
 bool snow_visible(const WeatherContext& c);
 

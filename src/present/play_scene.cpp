@@ -3,13 +3,16 @@
 #include "core/rect_rules.h"
 #include "present/night_foliage_fx.h"
 #include "present/night_stage.h"
+#include "ui/night_skin.h"
+#include "ui/verb_table.h"
 
 namespace yw::present {
 
 namespace {
-const Color CORAL = Color::from_hex("c44747");
+// Bite zones and the failure mark are drawn in the bite colour.
+const Color CORAL = ui::night::rgb(look_of(Verb::bite).colour);
 
-bool shows_world(const std::string& screen) { return screen != "levels" && screen != "help"; }
+bool shows_world(ScreenId screen) { return screen != ScreenId::levels; }
 
 void dashed(Canvas& canvas, Vec2 a, Vec2 b, Color color, double width, double dash) {
     const double length = (b - a).length();
@@ -60,10 +63,11 @@ void PlayScene::update(const World& world, double dt, const SceneInputs& inputs)
     motion.advance(world, art, dt, was_grounded_, was_flying_, tip);
     was_grounded_ = world.player.grounded;
     was_flying_ = inputs.tongue.has_value();
-    const bool lives = inputs.screen == "play" || inputs.screen == "demo" || inputs.screen == "menu";
+    const bool lives = inputs.screen == ScreenId::play || inputs.screen == ScreenId::demo ||
+                       inputs.screen == ScreenId::menu;
     art.foliage_fx.advance(world, dt, lives);
-    if (inputs.screen == "play" || inputs.screen == "demo") wood_fx.advance(dt);
-    feedback.advance(dt, inputs.screen == "play");
+    if (inputs.screen == ScreenId::play || inputs.screen == ScreenId::demo) wood_fx.advance(dt);
+    feedback.advance(dt, inputs.screen == ScreenId::play);
 }
 
 void PlayScene::begin_shot() {
@@ -94,7 +98,7 @@ void PlayScene::note_take(const std::string& source, Verb verb) {
 
 TargetState PlayScene::target_state(const World& world, const SceneInputs& inputs) const {
     AimInputs aim;
-    aim.on_play = inputs.screen == "play";
+    aim.on_play = inputs.screen == ScreenId::play;
     aim.pointer_in_view = inputs.pointer_in_view;
     aim.hover_id = inputs.hover_id;
     aim.hover_token = inputs.hover_token;
@@ -214,9 +218,9 @@ void PlayScene::draw(Canvas& canvas, const World& world, const SceneInputs& inpu
             canvas.draw_rect_outline(grow(rect(*src), 4.0), CORAL.with_alpha(0.9), 2.0);
         }
     if (inputs.tongue) art.draw_tongue(canvas, frog.mouth, inputs.tongue->tip);
-    if (inputs.screen != "menu" && inputs.screen != "settings") {
-        if (inputs.screen != "editor") draw_pulses(canvas);
-        if (inputs.screen == "demo" && inputs.replay_tongue_end)
+    if (inputs.screen != ScreenId::menu && inputs.screen != ScreenId::settings) {
+        if (inputs.screen != ScreenId::editor) draw_pulses(canvas);
+        if (inputs.screen == ScreenId::demo && inputs.replay_tongue_end)
             art.draw_tongue(canvas, frog.mouth, *inputs.replay_tongue_end);
     }
     canvas.set_material(previous);

@@ -7,6 +7,7 @@
 
 #include "core/geometry.h"
 #include "present/tongue_view.h"
+#include "ui/screen_id.h"
 
 namespace yw::present {
 
@@ -22,7 +23,7 @@ struct CameraView {
 };
 
 struct SceneInputs {
-    std::string screen = "play";  // "play", "demo", "menu", "editor", "dead", "won", "pause", …
+    ScreenId screen = ScreenId::play;
     CameraView camera;
     bool night_mode = true;
     std::optional<TongueView> tongue;  // the flight, when one exists

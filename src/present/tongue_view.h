@@ -1,6 +1,7 @@
 #pragma once
-// What the presentation needs to know of the tongue's flight. The game shell owns the flight and
-// fills one of these every frame; nothing here changes the world.
+// What the presentation needs to know of the tongue's flight. The game shell's flight record is
+// built on this one, so the presentation reads the flight itself; nothing here changes the
+// world.
 
 #include <cstdint>
 #include <optional>

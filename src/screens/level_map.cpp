@@ -75,7 +75,7 @@ int LevelMap::catalogue_index(int position) const {
 
 std::string LevelMap::state_of(int position) const {
     if (position < 0 || position >= campaign_size()) return "locked";
-    return game_.campaign_level_state(catalogue_index(position));
+    return game_.flow.campaign_level_state(catalogue_index(position));
 }
 
 const std::string& LevelMap::title_of(int position) const {
@@ -87,11 +87,8 @@ const std::string& LevelMap::title_of(int position) const {
 
 int LevelMap::rating_of(int position) const {
     const int index = position >= 0 && position < campaign_size() ? catalogue_index(position) : -1;
-    if (!game_.catalog.stars || index < 0 ||
-        index >= static_cast<int>(game_.catalog.levels.size())) {
-        return 1;
-    }
-    return game_.catalog.stars(game_.catalog.levels[static_cast<std::size_t>(index)].id);
+    if (index < 0 || index >= static_cast<int>(game_.catalog.levels.size())) return 1;
+    return game_.catalog.rating(game_.catalog.levels[static_cast<std::size_t>(index)].id);
 }
 
 Vec2 LevelMap::map_point(Vec2 p) const {
@@ -107,11 +104,11 @@ void LevelMap::setup(int selected) {
 }
 
 void LevelMap::fit_to_safe_area() {
-    const Rect safe = game_.safe_rect();
+    const Rect safe = game_.camera.safe_rect();
     const double f = std::min(safe.w / MAP_FRAME.x, safe.h / MAP_FRAME.y);
     if (f <= 0.0) return;
     const Vec2 logical = safe.size() / f;
-    set_position(safe.position() - game_.ui_center_offset());
+    set_position(safe.position() - game_.camera.ui_center_offset());
     set_scale({f, f});
     set_size(logical);
     if (built_ && logical == logical_) return;
@@ -143,7 +140,7 @@ void LevelMap::rebuild() {
 
     const ui::night::BuildContext ctx{&page, game_.is_mobile(), true};
     auto& back = ui::night::button(ctx, "返回菜单", {24, 24, 184, 60},
-                                   [this] { leave([this] { game_.show_menu(); }); });
+                                   [this] { leave([this] { game_.flow.show_menu(); }); });
     back.add_font_size_override("font_size", 25);
     back.set_name("MapBack");
 
@@ -198,7 +195,7 @@ void LevelMap::rebuild() {
     }).set_disabled(page_ >= page_count() - 1);
 
     build_footer(page);
-    game_.map_selected = selected_;
+    game_.flow.map_selected = selected_;
 }
 
 void LevelMap::build_footer(ui::Control& page) {
@@ -268,7 +265,7 @@ void LevelMap::turn_page(int delta, bool animate) {
 void LevelMap::enter_selected() {
     if (transitioning_ || selected_ < 0 || selected_ >= campaign_size()) return;
     const int index = catalogue_index(selected_);
-    leave([this, index] { game_.select_campaign_level(index); });
+    leave([this, index] { game_.flow.select_campaign_level(index); });
 }
 
 void LevelMap::set_focused(bool focused) {
@@ -323,12 +320,12 @@ void LevelMap::key_event(const InputEvent& e) {
     } else if (e.key == Key::Right) {
         turn_page(1, true);
     } else if (e.key == Key::Escape) {
-        leave([this] { game_.show_menu(); });
+        leave([this] { game_.flow.show_menu(); });
     }
 }
 
 ui::BaseButton* LevelMap::button_at(Vec2 canvas_point) const {
-    for (ui::Control* c = game_.ui_root.control_at(canvas_point); c; c = c->parent()) {
+    for (ui::Control* c = game_.widgets.root().control_at(canvas_point); c; c = c->parent()) {
         if (c == this) return nullptr;
         if (auto* b = dynamic_cast<ui::BaseButton*>(c)) return b->disabled() ? nullptr : b;
     }
@@ -392,12 +389,12 @@ bool LevelMap::pointer_input(const InputEvent& e) {
 }
 
 void LevelMapScreen::enter(Game& game) {
-    auto& shade = game.ui_node().add<ui::ColorRect>(MAP_SHADE, "MapShade");
-    shade.set_rect({-game.ui_center_offset(), game.canvas_size()});
+    auto& shade = game.widgets.node().add<ui::ColorRect>(MAP_SHADE, "MapShade");
+    shade.set_rect({-game.camera.ui_center_offset(), game.camera.canvas_size()});
     shade.set_mouse_filter(ui::MouseFilter::Ignore);
-    auto& map = game.ui_node().add<LevelMap>(game);
+    auto& map = game.widgets.node().add<LevelMap>(game);
     map_ = &map;
-    map.setup(game.map_selected);
+    map.setup(game.flow.map_selected);
 }
 
 void LevelMapScreen::update(Game& /*game*/, double delta) {
@@ -407,16 +404,20 @@ void LevelMapScreen::update(Game& /*game*/, double delta) {
     map->advance(delta);
 }
 
+bool LevelMapScreen::pointer_first(Game& /*game*/, const InputEvent& e) {
+    LevelMap* map = map_.get();
+    return map && map->pointer_input(e);
+}
+
 bool LevelMapScreen::input(Game& /*game*/, const InputEvent& e) {
     LevelMap* map = map_.get();
     if (!map) return false;
-    if (e.type == InputType::FocusLost || e.type == InputType::FocusGained) {
-        map->set_focused(e.type == InputType::FocusGained);
-        return true;
-    }
-    if (e.is_pointer()) return map->pointer_input(e);
-    map->key_event(e);
+    if (e.type == InputType::KeyPressed || e.type == InputType::KeyReleased) map->key_event(e);
     return true;
+}
+
+void LevelMapScreen::focus_changed(Game& /*game*/, bool focused) {
+    if (LevelMap* map = map_.get()) map->set_focused(focused);
 }
 
 }  // namespace yw::screens

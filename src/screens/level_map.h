@@ -112,9 +112,16 @@ private:
 // The "levels" screen: the shade and the map, fed with the game node's frames and events.
 class LevelMapScreen : public Screen {
 public:
+    LevelMapScreen() : Screen({.shows_world = false}) {}
     void enter(Game& game) override;
     void update(Game& game, double delta) override;
+    // The map has the pointer before anything else (its drags turn pages).
+    bool pointer_first(Game& game, const InputEvent& event) override;
+    // Keys only; a button event that reaches here does nothing.
     bool input(Game& game, const InputEvent& event) override;
+    void focus_changed(Game& game, bool focused) override;
+    // A new window or safe area refits the map at once.
+    void layout(Game& game) override { update(game, 0.0); }
     LevelMap* map() const { return map_.get(); }
 
 private:

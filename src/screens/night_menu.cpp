@@ -8,7 +8,6 @@
 #include "files/progress.h"
 #include "platform/platform.h"
 #include "present/art_regions.h"
-#include "screens/pond_backdrop.h"
 #include "shell/campaign_rules.h"
 #include "shell/game.h"
 #include "ui/button.h"
@@ -32,10 +31,6 @@ bool any_cleared(const nlohmann::json& progress) {
     return false;
 }
 
-bool solid(const Tile& t) {
-    return t.hp != 0 && !t.thin;
-}
-
 // The drawing node of the pond marks: it sits at the canvas origin whatever the centring.
 class PondMarksNode : public ui::Control {
 public:
@@ -48,8 +43,8 @@ public:
 
 private:
     void follow() {
-        set_position(-game_.ui_center_offset());
-        set_size(game_.canvas_size());
+        set_position(-game_.camera.ui_center_offset());
+        set_size(game_.camera.canvas_size());
     }
     NightMenu& menu_;
     Game& game_;
@@ -90,7 +85,7 @@ LevelLayout title_pond_layout() {
     return l;
 }
 
-NightMenu::NightMenu() = default;
+NightMenu::NightMenu() : Screen({.runs_itself = true}) {}
 NightMenu::~NightMenu() = default;
 
 void NightMenu::enter(Game& game) {
@@ -102,46 +97,36 @@ void NightMenu::open(Game& game) {
         art_.load(game.platform);
         art_.pose_states = &poses_;
     }
-    pond_groups_ = pond_marks(game.progress, game.campaign_ids(), game.pond_seen);
+    CampaignFlow& flow = game.flow;
+    pond_groups_ = pond_marks(flow.progress, flow.campaign_ids(), flow.pond_seen);
 
     // The play state starts over as for a level, on the menu's own fresh world.
-    game.editor_test = false;
+    flow.editor_test = false;
     game.presenter->reset_feedback(game);
-    game.mobile_frame = {};
-    game.mobile_frame_id.clear();
+    game.camera.forget_framing();
     game.use_night_art();
     *game.world = World{};
     game.world->load_layout(title_pond_layout());
     game.world->level_index = TITLE_POND_INDEX;
     game.presenter->configure_scene(game);
-    game.growth.clear();
-    game.gait = game.idle_time = game.landing_left = game.launch_left = game.mouth_recovery = 0.0;
-    game.visual_facing = 1.0;
-    game.frog_pose = "motion_1";
-    game.aim_button = 0;
-    game.hover_id.clear();
-    game.hover_token = -1;
-    game.token_choice = 0;
+    game.tongue.reset();
     game.play_elapsed = 0.0;
-    game.toast_left = 0.0;
-
-    game.screen = "menu";
-    game.clear_flight();
-    game.jump_queued = false;
-    game.accumulator = 0.0;
+    game.status.toast_left = 0.0;
+    game.controls.jump_queued = false;
+    game.fixed_step.accumulator = 0.0;
     elapsed_ = 0.0;
     focused_ = true;
 
-    options_ = menu_choices(game.progress);
-    game.update_camera();
+    options_ = menu_choices(flow.progress);
+    game.camera.update();
     game.presenter->reset_motion(game);
     game.presenter->reset_stage(game);
     build_widgets(game);
-    game.layout_mobile_ui();
+    game.widgets.layout();
 }
 
 void NightMenu::build_widgets(Game& game) {
-    ui::Control& ui = game.ui_node();
+    ui::Control& ui = game.widgets.node();
     ui.add<PondMarksNode>(*this, game);
 
     auto& title = ui.add<ui::Picture>(art::TITLE.path, Rect{}, "MenuTitle");
@@ -152,42 +137,42 @@ void NightMenu::build_widgets(Game& game) {
     for (const MenuChoice& choice : options_) {
         std::function<void()> action;
         if (choice.id == "continue") {
-            action = [&game] { game.start_level(game.next_unfinished()); };
+            action = [&game] { game.start_level(game.flow.next_unfinished()); };
         } else if (choice.id == "levels") {
-            action = [&game] { game.show_levels(); };
+            action = [&game] { game.flow.show_levels(); };
         } else if (choice.id == "settings") {
-            action = [&game] { game.show_settings(); };
+            action = [&game] { game.flow.show_settings(); };
         } else {
             action = [&game] { game.request_quit(); };
         }
         // A choice runs inside its click: the interface frees what it clears only once the
         // click has been handled, so the button may end the menu from its own handler.
-        ui::Button& b = game.button(choice.text, choice.rect, std::move(action), choice.primary);
+        ui::Button& b = game.widgets.button(choice.text, choice.rect, std::move(action), choice.primary);
         b.add_font_size_override("font_size", choice.font_size);
         b.set_name("Menu_" + choice.id);
     }
     if (!game.is_mobile()) {
-        ui::Button& b = game.button(
-            "关卡工坊 F2", WORKSHOP_BUTTON, [&game] { game.enter_editor(); }, false, true);
+        ui::Button& b = game.widgets.button(
+            "关卡工坊 F2", WORKSHOP_BUTTON, [&game] { game.flow.enter_editor(); }, false, true);
         b.set_name("Menu_workshop");
     }
     last_safe_ = {};
     last_canvas_ = {};
-    if (game.is_mobile()) layout_mobile(game, game.safe_rect());
+    if (game.is_mobile()) layout_mobile(game, game.camera.safe_rect());
 }
 
 void NightMenu::layout_mobile(Game& game, const Rect& safe) {
     last_safe_ = safe;
-    last_canvas_ = game.canvas_size();
-    const Vec2 origin = game.ui_center_offset();
-    const double bank = game.world_to_screen(POND_SPAWN).y;
+    last_canvas_ = game.camera.canvas_size();
+    const Vec2 origin = game.camera.ui_center_offset();
+    const double bank = game.camera.world_to_screen(POND_SPAWN).y;
     const Vec2 shift{safe.center().x - 640.0, bank - 746.0};
     for (const MenuChoice& choice : options_) {
-        if (ui::Control* b = game.ui_node().find("Menu_" + choice.id)) {
+        if (ui::Control* b = game.widgets.node().find("Menu_" + choice.id)) {
             b->set_position(choice.rect.position() + shift - origin);
         }
     }
-    if (ui::Control* title = game.ui_node().find("MenuTitle")) {
+    if (ui::Control* title = game.widgets.node().find("MenuTitle")) {
         const Vec2 at{safe.center().x - MOBILE_TITLE_SIZE.x / 2.0,
                       std::max(safe.y + 24.0, bank - 480.0)};
         title->set_rect({at - origin, MOBILE_TITLE_SIZE});
@@ -195,9 +180,10 @@ void NightMenu::layout_mobile(Game& game, const Rect& safe) {
 }
 
 void NightMenu::update(Game& game, double delta) {
+    const Camera& camera = game.camera;
     if (game.is_mobile() &&
-        (!(game.safe_rect() == last_safe_) || !(game.canvas_size() == last_canvas_))) {
-        layout_mobile(game, game.safe_rect());
+        (!(camera.safe_rect() == last_safe_) || !(camera.canvas_size() == last_canvas_))) {
+        layout_mobile(game, camera.safe_rect());
     }
     if (!focused_) return;
     const double dt = std::min(delta, FRAME_CAP);
@@ -205,18 +191,12 @@ void NightMenu::update(Game& game, double delta) {
 
     World& world = *game.world;
     const double t0 = world.time;
-    const int direction = game.movement_direction();
-    const bool held = game.key_held(Key::Space);
-    game.accumulator += dt;
-    while (game.accumulator >= STEP_TIME) {
-        world.step(STEP_TIME, direction, game.jump_queued, held);
-        game.jump_queued = false;
-        game.accumulator -= STEP_TIME;
-    }
-    game.update_camera();
-    advance_tongue(game, dt);
+    // The frog walks and jumps on the bank exactly as in play.
+    game.fixed_step.run(world, dt, game.controls);
+    game.camera.update();
+    game.tongue.advance(dt);
     game.consume_events();
-    if (game.screen != "menu") return;
+    if (game.screen() != ScreenId::menu) return;
     // The frog's animation, the foliage and the stage follow the pond's own time.
     game.presenter->advance_effects(game, std::max(0.0, world.time - t0), dt);
 }
@@ -225,96 +205,38 @@ bool NightMenu::input(Game& game, const InputEvent& e) {
     switch (e.type) {
         case InputType::MouseButtonPressed:
             if (e.button != MouseButton::Left && e.button != MouseButton::Right) return false;
-            fire(game, game.screen_to_world(e.position));
+            fire(game, game.camera.screen_to_world(e.position));
             return true;
         case InputType::KeyPressed:
             if (e.key == Key::Space && !e.repeat) {
-                game.jump_queued = true;
+                game.controls.jump_queued = true;
                 return true;
             }
             if (e.key == Key::Escape) {
-                game.clear_flight();
+                game.tongue.clear();
                 return true;
             }
             return false;
-        case InputType::FocusLost:
-            focused_ = false;
-            game.jump_queued = false;
-            game.clear_flight();
-            return true;
-        case InputType::FocusGained:
-            focused_ = true;
-            return true;
         default:
             return false;
     }
 }
 
+void NightMenu::focus_changed(Game& game, bool focused) {
+    focused_ = focused;
+    if (focused) return;
+    game.controls.jump_queued = false;
+    game.tongue.clear();
+}
+
 bool NightMenu::fire(Game& game, Vec2 point) {
-    if (game.transfer_flight || !focused_) return false;
-    if ((point - game.presenter->frog_visual(game).mouth).length() <= 1.0) return false;
-    game.sound->play("tongue_out");
-    const double dx = point.x - center(game.world->player).x;
-    if (dx != 0.0) game.visual_facing = dx > 0.0 ? 1.0 : -1.0;
-    // Turning moves the mouth to the other side of the head: aim from where it is now.
-    const Vec2 mouth = game.presenter->frog_visual(game).mouth;
-    const Vec2 d = point - mouth;
-    const double length = d.length();
-    TransferFlight f;
-    f.kind = FlightKind::free_shot;
-    f.tip = mouth;
-    f.direction = length > 0.0 ? d / length : Vec2{game.visual_facing, 0.0};
-    f.before = game.world->transfers;
-    game.transfer_flight = f;
-    game.presenter->begin_transfer(game);
-    return true;
-}
-
-void NightMenu::advance_tongue(Game& game, double dt) {
-    if (!game.transfer_flight) return;
-    const std::optional<TransferFlight> before = game.transfer_flight;
-    const World& world = *game.world;
-    TransferFlight& f = *game.transfer_flight;
-    f.elapsed += dt;
-    const Vec2 mouth = game.presenter->frog_visual(game).mouth;
-    if (!f.returning) {
-        const double travel = std::min(MENU_TONGUE_REACH - f.distance, MENU_TONGUE_OUT_SPEED * dt);
-        const Vec2 from = f.tip;
-        const Vec2 to = from + f.direction * travel;
-        double nearest = 1.0;
-        bool hit = false;
-        for (const Tile& t : world.terrain) {
-            if (!solid(t)) continue;
-            const double frac = World::line_rect_fraction(from, to, grow(t.rect, TONGUE_RADIUS));
-            if (frac >= 0.0 && frac <= nearest) {
-                nearest = frac;
-                hit = true;
-            }
-        }
-        f.tip = from + (to - from) * nearest;
-        f.distance += travel * nearest;
-        if (hit || f.distance >= MENU_TONGUE_REACH - 0.01) {
-            f.returning = true;
-            f.visual_contact = hit ? "blocked" : "reach";
-        }
-    } else {
-        const Vec2 back = mouth - f.tip;
-        const double gap = back.length();
-        const double step = MENU_TONGUE_BACK_SPEED * dt;
-        f.tip = gap <= step ? mouth : f.tip + back * (step / gap);
-        if ((mouth - f.tip).length() <= 0.01) game.clear_flight();
-    }
-    game.presenter->observe_transfer(game, before, world.transfers, world.held, dt);
-}
-
-void NightMenu::draw(Game& game, Canvas& canvas) {
-    draw_pond_backdrop(canvas,
-                       {game.canvas_size(), game.ui_center_offset(), game.waterline(), elapsed_});
+    // The pond stands still without the focus, the tongue too.
+    return focused_ && game.tongue.fire_at_pond(point);
 }
 
 void NightMenu::draw_marks(Game& game, Canvas& canvas) {
-    const double c = game.canvas_size().x * 0.5;
-    const double w = game.waterline();
+    const double c = game.camera.canvas_size().x * 0.5;
+    const double w = game.camera.waterline();
     const double t = elapsed_;
     const auto shows = [&](int k) {
         return std::find(pond_groups_.begin(), pond_groups_.end(), k) != pond_groups_.end();

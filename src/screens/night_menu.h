@@ -19,9 +19,6 @@
 
 namespace yw::screens {
 
-inline constexpr double MENU_TONGUE_REACH = 340.0;
-inline constexpr double MENU_TONGUE_OUT_SPEED = MENU_TONGUE_REACH / 0.12;
-inline constexpr double MENU_TONGUE_BACK_SPEED = MENU_TONGUE_REACH / 0.16;  // 2125 units/s
 // The menu world claims this catalogue index, so the scenery is that of a quiet early level.
 inline constexpr int TITLE_POND_INDEX = 2;
 
@@ -51,13 +48,18 @@ public:
     NightMenu();
     ~NightMenu() override;
 
+    NightMenu(const NightMenu&) = delete;
+    NightMenu& operator=(const NightMenu&) = delete;
+
     void enter(Game& game) override;
     void update(Game& game, double delta) override;
     bool input(Game& game, const InputEvent& event) override;
-    bool runs_itself() const override { return true; }
+    // Unfocused, the pond stands still and the tongue is dropped.
+    void focus_changed(Game& game, bool focused) override;
 
-    // Shoots the tongue toward a world point; false when the shot is refused (a tongue is
-    // out, the window is unfocused, or the point is at the mouth).
+    // Shoots the tongue toward a world point, for play: it meets only the bank and carries
+    // nothing. False when the shot is refused (a tongue is out, the window is unfocused, or
+    // the point is at the mouth).
     bool fire(Game& game, Vec2 world_point);
     // Touch devices: the buttons and the title follow the bank inside the safe area.
     void layout_mobile(Game& game, const Rect& safe);
@@ -69,13 +71,10 @@ public:
 
     // Pond marks, drawn in canvas pixels by the menu's drawing node.
     void draw_marks(Game& game, Canvas& canvas);
-    // The night behind the pond: sky, moon, far shore and water, under the world pass.
-    void draw(Game& game, Canvas& canvas) override;
 
 private:
     void open(Game& game);
     void build_widgets(Game& game);
-    void advance_tongue(Game& game, double dt);
 
     std::vector<MenuChoice> options_;
     std::vector<int> pond_groups_;

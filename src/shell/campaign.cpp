@@ -1,9 +1,9 @@
-// Between levels: the result card, the pause panel, what comes next after a win (story
-// chapters, then the next level), the level map's rules, and every screen change that goes
-// under the leaf curtain.
+#include "shell/campaign_flow.h"
 
 #include <algorithm>
 
+#include "content/story_chapters.h"
+#include "files/opening_story.h"
 #include "files/progress.h"
 #include "shell/campaign_rules.h"
 #include "shell/game.h"
@@ -14,9 +14,20 @@ namespace {
 
 constexpr std::string_view MSG_NO_REPLAY_IN_TEST = "自制关卡没有官方回放；按 F2 返回编辑。";
 
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 }  // namespace
 
-std::vector<std::string> Game::campaign_ids() const {
+CampaignFlow::CampaignFlow(Game& game, std::filesystem::path progress_file,
+                           std::filesystem::path story_marker)
+    : game_(game), progress_file_(std::move(progress_file)), story_marker_(std::move(story_marker)) {}
+
+CampaignFlow::~CampaignFlow() = default;
+
+std::vector<std::string> CampaignFlow::campaign_ids() const {
+    const LevelCatalog& catalog = game_.catalog;
     std::vector<std::string> ids;
     ids.reserve(catalog.campaign.size());
     for (int index : catalog.campaign) {
@@ -29,76 +40,69 @@ std::vector<std::string> Game::campaign_ids() const {
     return ids;
 }
 
-int Game::campaign_position(int catalogue_index) const {
-    const auto it = std::find(catalog.campaign.begin(), catalog.campaign.end(), catalogue_index);
-    return it == catalog.campaign.end() ? -1 : static_cast<int>(it - catalog.campaign.begin());
+int CampaignFlow::campaign_position(int catalogue_index) const {
+    const std::vector<int>& campaign = game_.catalog.campaign;
+    const auto it = std::find(campaign.begin(), campaign.end(), catalogue_index);
+    return it == campaign.end() ? -1 : static_cast<int>(it - campaign.begin());
 }
 
-int Game::next_campaign_level(int catalogue_index) const {
+int CampaignFlow::next_campaign_level(int catalogue_index) const {
+    const std::vector<int>& campaign = game_.catalog.campaign;
     const int pos = campaign_position(catalogue_index);
-    if (pos < 0 || pos + 1 >= static_cast<int>(catalog.campaign.size())) return -1;
-    return catalog.campaign[static_cast<std::size_t>(pos + 1)];
+    if (pos < 0 || pos + 1 >= static_cast<int>(campaign.size())) return -1;
+    return campaign[static_cast<std::size_t>(pos + 1)];
 }
 
-int Game::next_unfinished() const {
-    if (catalog.campaign.empty()) return 0;
-    return catalog.campaign[static_cast<std::size_t>(next_unfinished_position(progress, campaign_ids()))];
+int CampaignFlow::next_unfinished() const {
+    const std::vector<int>& campaign = game_.catalog.campaign;
+    if (campaign.empty()) return 0;
+    return campaign[static_cast<std::size_t>(next_unfinished_position(progress, campaign_ids()))];
 }
 
-std::string Game::campaign_level_state(int catalogue_index) const {
+std::string CampaignFlow::campaign_level_state(int catalogue_index) const {
     return std::string(
         yw::campaign_level_state(progress, campaign_ids(), campaign_position(catalogue_index)));
 }
 
-void Game::select_campaign_level(int catalogue_index) {
+void CampaignFlow::read_progress() { progress = files::read_progress(progress_file_); }
+
+void CampaignFlow::save_progress() {
+    if (game_.command_line.qa || editor_test) return;
+    files::save_progress(progress, game_.world->level.id, progress_file_);
+}
+
+void CampaignFlow::select_campaign_level(int catalogue_index) {
     if (campaign_level_state(catalogue_index) == "locked") return;
     editor_test = false;
-    start_level(catalogue_index);
+    game_.start_level(catalogue_index);
 }
 
-void Game::finish_level() {
-    aim_button = 0;
-    clear_flight();
-    const bool won = world->state == PlayState::won;
-    screen = won ? "won" : "dead";
-    sound->screen_changed(screen);
-    if (editor_test) {
-        show_overlay({{"重新试跑 R", [this] { start_level(world->level_index); }, true},
-                      {"返回编辑 F2", [this] { enter_editor(); }, false}});
-        return;
+void CampaignFlow::finish_level() {
+    game_.tongue.clear();
+    const World& world = *game_.world;
+    const bool won = world.state == PlayState::won;
+    if (won && !editor_test) {
+        const std::vector<std::string> ids = campaign_ids();
+        const std::string id = world.level.id;
+        const int group = new_pond_group(progress, ids, id);
+        story_queue.clear();
+        for (int c : newly_unlocked_chapters(progress, ids, id)) {
+            const std::string chapter_id(story::CHAPTERS[c].id);
+            if (contains(story_seen, chapter_id)) continue;
+            story_queue.push_back(c);
+            story_seen.push_back(chapter_id);
+        }
+        save_progress();
+        if (group >= 0 && std::find(pond_seen.begin(), pond_seen.end(), group) == pond_seen.end()) {
+            pond_seen.push_back(group);
+        }
     }
-    if (!won) {
-        show_overlay({{"重来 R", [this] { start_level(world->level_index); }, true},
-                      {"选择关卡", [this] { show_levels(); }, false}});
-        return;
-    }
-    const std::vector<std::string> ids = campaign_ids();
-    const std::string id = world->level.id;
-    const int group = new_pond_group(progress, ids, id);
-    story_queue.clear();
-    for (int c : newly_unlocked_chapters(progress, ids, id)) {
-        const std::string chapter_id(story_chapters()[static_cast<std::size_t>(c)].id);
-        if (std::find(story_seen.begin(), story_seen.end(), chapter_id) != story_seen.end()) continue;
-        story_queue.push_back(c);
-        story_seen.push_back(chapter_id);
-    }
-    save_progress();
-    if (group >= 0 && std::find(pond_seen.begin(), pond_seen.end(), group) == pond_seen.end()) {
-        pond_seen.push_back(group);
-    }
-    show_win_result();
+    game_.switch_screen(won ? ScreenId::won : ScreenId::dead);
 }
 
-void Game::show_win_result() {
-    const bool has_next = next_campaign_level(world->level_index) >= 0;
-    show_overlay({{has_next ? "下一关" : "回到首页", [this] { continue_after_win(); }, true},
-                  {"再玩一次", [this] { start_level(world->level_index); }, false},
-                  {"选择关卡", [this] { show_levels(); }, false}});
-}
-
-void Game::continue_after_win() {
-    if (screen != "won" || editor_test || transition_active()) return;
-    story_next_level = next_campaign_level(world->level_index);
+void CampaignFlow::continue_after_win() {
+    if (game_.screen() != ScreenId::won || editor_test || transition_active()) return;
+    story_next_level = next_campaign_level(game_.world->level_index);
     if (!story_queue.empty()) {
         change_with_leaves([this] {
             const int chapter = story_queue.front();
@@ -107,29 +111,30 @@ void Game::continue_after_win() {
         });
     } else if (story_next_level >= 0) {
         const int next = story_next_level;
-        change_with_leaves([this, next] { start_level(next); });
+        change_with_leaves([this, next] { game_.start_level(next); });
     } else {
         change_with_leaves([this] { show_menu(); });
     }
 }
 
-void Game::play_story_chapter(int index, bool from_library) {
-    const auto& chapters = story_chapters();
-    if (index < 0 || index >= static_cast<int>(chapters.size())) return;
-    if (from_library) {
-        const std::vector<int> open = unlocked_chapters(progress, campaign_ids());
-        const std::string id(chapters[static_cast<std::size_t>(index)].id);
-        const bool seen = std::find(story_seen.begin(), story_seen.end(), id) != story_seen.end();
-        if (!seen && std::find(open.begin(), open.end(), index) == open.end()) return;
-    }
+bool CampaignFlow::chapter_available(int index) const {
+    if (index < 0 || index >= story::CHAPTER_COUNT) return false;
+    const std::vector<int> open = unlocked_chapters(progress, campaign_ids());
+    return contains(story_seen, std::string(story::CHAPTERS[index].id)) ||
+           std::find(open.begin(), open.end(), index) != open.end();
+}
+
+void CampaignFlow::play_story_chapter(int index, bool from_library) {
+    if (index < 0 || index >= story::CHAPTER_COUNT) return;
+    if (from_library && !chapter_available(index)) return;
     chapter_index = index;
     chapter_from_library = from_library;
-    if (find_screen("chapter")) {
-        switch_screen("chapter");
+    if (game_.find_screen(ScreenId::chapter)) {
+        game_.switch_screen(ScreenId::chapter);
         return;
     }
-    // No story player yet: the chapter is passed over and the campaign goes on.
-    screen = "chapter";
+    // A build without the story player (the shell's own tests): the chapter is passed over and
+    // the campaign goes on.
     if (from_library) {
         show_story_library();
     } else {
@@ -137,123 +142,117 @@ void Game::play_story_chapter(int index, bool from_library) {
     }
 }
 
-void Game::after_chapter() {
+void CampaignFlow::after_chapter() {
     if (!story_queue.empty()) {
         const int chapter = story_queue.front();
         story_queue.erase(story_queue.begin());
         play_story_chapter(chapter, false);
     } else if (story_next_level >= 0) {
-        start_level(story_next_level);
+        game_.start_level(story_next_level);
     } else {
-        screen = "won";
-        show_win_result();
+        // After the last level's chapters the win card returns; its "回到首页" goes home.
+        game_.switch_screen(ScreenId::won);
     }
 }
 
-void Game::finish_story_chapter() {
-    if (screen != "chapter" || transition_active()) return;
+void CampaignFlow::finish_story_chapter() {
+    if (game_.screen() != ScreenId::chapter || transition_active()) return;
     change_with_leaves([this] { after_chapter(); });
 }
 
-void Game::show_levels() {
-    const bool from_level =
-        screen == "play" || screen == "pause" || screen == "won" || screen == "dead";
-    if (from_level && !editor_test) map_selected = campaign_position(world->level_index);
+void CampaignFlow::show_levels() {
+    const ScreenId from = game_.screen();
+    const bool from_level = from == ScreenId::play || from == ScreenId::pause ||
+                            from == ScreenId::won || from == ScreenId::dead;
+    if (from_level && !editor_test) map_selected = campaign_position(game_.world->level_index);
     if (map_selected < 0) map_selected = campaign_position(next_unfinished());
-    map_selected = std::clamp(map_selected, 0, std::max(0, static_cast<int>(catalog.campaign.size()) - 1));
+    const int last = std::max(0, static_cast<int>(game_.catalog.campaign.size()) - 1);
+    map_selected = std::clamp(map_selected, 0, last);
     editor_test = false;
-    use_night_art();
-    sync_trial_layers();
-    switch_screen("levels");
-    if (!find_screen("levels")) build_fallback_levels();
+    game_.use_night_art();
+    game_.sync_trial_layers();
+    game_.switch_screen(ScreenId::levels);
 }
 
-void Game::show_menu() {
+void CampaignFlow::show_menu() {
     cancel_external_transition();
     story_next_level = -1;
     story_queue.clear();
     editor_test = false;
-    if (!stage_ready_) {
-        screen = "menu";
-        clear_ui();
+    if (!game_.stage_ready_) {
+        // During start-up, before the stage exists, the menu is only named; it opens once the
+        // stage is there.
+        game_.name_screen(ScreenId::menu);
         return;
     }
-    use_night_art();
-    if (find_screen("menu")) {
-        switch_screen("menu");
+    game_.use_night_art();
+    if (game_.find_screen(ScreenId::menu)) {
+        game_.switch_screen(ScreenId::menu);
         return;
     }
     // No pond menu yet: the menu's "continue" is the only way on.
-    start_level(next_unfinished());
+    game_.start_level(next_unfinished());
 }
 
-void Game::show_settings() {
-    if (find_screen("settings")) switch_screen("settings");
+void CampaignFlow::show_settings() {
+    if (game_.find_screen(ScreenId::settings)) game_.switch_screen(ScreenId::settings);
 }
 
-void Game::show_story_library() {
+void CampaignFlow::show_story_library() {
     cancel_external_transition();
     story_next_level = -1;
-    if (find_screen("stories")) {
-        switch_screen("stories");
-        return;
-    }
-    if (find_screen("settings")) {
-        switch_screen("settings");
+    if (game_.find_screen(ScreenId::stories)) {
+        game_.switch_screen(ScreenId::stories);
+    } else if (game_.find_screen(ScreenId::settings)) {
+        game_.switch_screen(ScreenId::settings);
     } else {
         show_menu();
     }
 }
 
-void Game::enter_editor() {
-    if (!find_screen("editor")) return;
-    use_night_art();
-    switch_screen("editor");
+bool CampaignFlow::should_show_intro() {
+    if (game_.command_line.intro_preview) return true;
+    if (game_.command_line.qa) return false;
+    return !files::read_opening_story_seen(story_marker_);
 }
 
-void Game::show_hint() {
+void CampaignFlow::show_intro(bool replay, std::function<void()> on_finished) {
+    // A build without the story player (the shell's own tests) has no opening to show.
+    if (!game_.find_screen(ScreenId::intro)) return;
+    intro_replay = replay;
+    intro_finished = std::move(on_finished);
+    game_.switch_screen(ScreenId::intro);
+}
+
+void CampaignFlow::enter_editor() {
+    if (!game_.find_screen(ScreenId::editor)) return;
+    game_.use_night_art();
+    game_.switch_screen(ScreenId::editor);
+}
+
+void CampaignFlow::show_hint() {
     if (editor_test) {
-        notify(MSG_NO_REPLAY_IN_TEST);
+        game_.status.notify(MSG_NO_REPLAY_IN_TEST);
         return;
     }
-    presenter->reset_feedback(*this);
-    presenter->reset_effects(*this);
-    clear_flight();
-    official_hint.open();
+    game_.presenter->reset_feedback(game_);
+    game_.presenter->reset_effects(game_);
+    game_.tongue.clear();
+    game_.official_hint.open();
 }
 
-void Game::pause_game() {
-    if (transition_active() || screen != "play") return;
-    screen = "pause";
-    aim_button = 0;
-    clear_flight();
-    if (editor_test) {
-        jump_queued = false;
-        show_overlay({{"继续游戏", [this] { resume_game(); }, true},
-                      {"重新试跑 R", [this] { start_level(world->level_index); }, false},
-                      {"返回编辑 F2", [this] { enter_editor(); }, false}});
-        return;
-    }
-    show_overlay({{"继续游戏", [this] { resume_game(); }, true},
-                  {"重新开始", [this] { start_level(world->level_index); }, false},
-                  {"选择关卡", [this] { show_levels(); }, false}});
+bool CampaignFlow::change_with_leaves(std::function<void()> action) {
+    if (!curtain || curtain->active()) return false;
+    game_.controls.jump_queued = false;
+    game_.tongue.clear();
+    game_.fixed_step.accumulator = 0.0;
+    return curtain->begin(std::move(action));
 }
 
-bool Game::change_with_leaves(std::function<void()> action) {
-    if (!leaf_transition || leaf_transition->active()) return false;
-    aim_button = 0;
-    jump_queued = false;
-    clear_flight();
-    accumulator = 0.0;
-    return leaf_transition->begin(std::move(action));
-}
+bool CampaignFlow::transition_active() const { return curtain && curtain->active(); }
 
-bool Game::transition_active() const { return leaf_transition && leaf_transition->active(); }
-
-void Game::cancel_external_transition() {
-    if (leaf_transition && leaf_transition->active() && !leaf_transition->committing()) {
-        leaf_transition->cancel();
-    }
+void CampaignFlow::cancel_external_transition() {
+    if (curtain && curtain->active() && !curtain->committing()) curtain->cancel();
 }
 
 }  // namespace yw

@@ -2,31 +2,14 @@
 
 #include <algorithm>
 
+#include "content/story_chapters.h"
 #include "files/progress.h"
 
 namespace yw {
 
 using nlohmann::json;
 
-const std::vector<StoryChapterInfo>& story_chapters() {
-    static const std::vector<StoryChapterInfo> chapters = {
-        {"door_moon", 3, "它不是在逃跑"},      {"a_little_longer", 7, "借你一小会儿"},
-        {"box_treasures", 10, "箱子里有什么"}, {"door_reflection", 14, "倒影里的门"},
-        {"wait_for_snail", 18, "还有一个没跟上"}, {"beyond_the_pond", 21, "池塘另一边"},
-        {"first_snow", 22, "第一片雪"},
-    };
-    return chapters;
-}
-
 namespace {
-
-bool first_n_true(const json& progress, const std::vector<std::string>& ids, int n) {
-    if (n > static_cast<int>(ids.size())) return false;
-    for (int i = 0; i < n; ++i) {
-        if (!files::marked_true(progress, ids[static_cast<std::size_t>(i)])) return false;
-    }
-    return true;
-}
 
 bool group_complete(const json& progress, const std::vector<std::string>& ids, int group) {
     for (int i = group * POND_GROUP_SIZE; i < (group + 1) * POND_GROUP_SIZE; ++i) {
@@ -44,22 +27,13 @@ json with_cleared(const json& progress, std::string_view level_id) {
 }  // namespace
 
 std::vector<int> unlocked_chapters(const json& progress, const std::vector<std::string>& ids) {
-    std::vector<int> out;
-    const auto& chapters = story_chapters();
-    for (std::size_t c = 0; c < chapters.size(); ++c) {
-        if (first_n_true(progress, ids, chapters[c].level)) out.push_back(static_cast<int>(c));
-    }
-    return out;
+    return story::unlocked([&](std::string_view id) { return files::marked_true(progress, id); }, ids);
 }
 
 std::vector<int> newly_unlocked_chapters(const json& progress, const std::vector<std::string>& ids,
                                          std::string_view level_id) {
-    const std::vector<int> before = unlocked_chapters(progress, ids);
-    std::vector<int> out;
-    for (int c : unlocked_chapters(with_cleared(progress, level_id), ids)) {
-        if (std::find(before.begin(), before.end(), c) == before.end()) out.push_back(c);
-    }
-    return out;
+    return story::newly_unlocked([&](std::string_view id) { return files::marked_true(progress, id); },
+                                 ids, level_id);
 }
 
 std::vector<int> completed_pond_groups(const json& progress, const std::vector<std::string>& ids) {

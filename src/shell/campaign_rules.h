@@ -11,17 +11,8 @@
 
 namespace yw {
 
-// A story chapter as the campaign sees it; its pages belong to the story player.
-struct StoryChapterInfo {
-    std::string_view id;
-    int level = 0;  // how many campaign levels from the start must be cleared
-    std::string_view title;
-};
-
-const std::vector<StoryChapterInfo>& story_chapters();
-
-// `campaign_ids`: the level ids in campaign order.
-// Chapters open when every one of the first `level` campaign levels is marked true.
+// The story chapters' unlock rule (content/story_chapters) on the progress map, which opens them
+// on the value true and nothing else. `campaign_ids`: the level ids in campaign order.
 std::vector<int> unlocked_chapters(const nlohmann::json& progress,
                                    const std::vector<std::string>& campaign_ids);
 // What marking `level_id` cleared would open that the progress alone does not.

@@ -34,6 +34,8 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
         else if (a == "--intro-preview") line.intro_preview = true;
         else if (a == "--level" && has_next) line.level = read_whole_number(args[i + 1]);
         else if (a == "--capture" && has_next) line.capture_path = std::string(args[i + 1]);
+        else if (a == "--monkey" && has_next) line.monkey_frames = std::max(read_whole_number(args[i + 1]), 0);
+        else if (a == "--seed" && has_next) line.seed = read_whole_number(args[i + 1]);
     }
     return line;
 }

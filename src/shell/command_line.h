@@ -19,6 +19,8 @@ struct CommandLine {
     bool edit = false;            // "--edit"
     bool mobile_preview = false;  // "--mobile-preview"
     bool intro_preview = false;   // "--intro-preview"
+    int monkey_frames = 0;        // "--monkey" FRAMES: random input for that many frames (0: off)
+    int seed = 0;                 // "--seed" N: the monkey's random seed
 };
 
 CommandLine parse_command_line(std::span<const std::string_view> args);

@@ -1,35 +1,61 @@
 #include "shell/game.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
+#include "files/opening_story.h"
 #include "files/progress.h"
 #include "platform/platform.h"
+#include "shell/hud.h"
 #include "ui/night_skin.h"
 
 namespace yw {
+
+namespace {
+
+bool mobile_run(const GameOptions& o) {
+    return o.android || std::find(o.args.begin(), o.args.end(), "--mobile-preview") != o.args.end();
+}
+
+std::filesystem::path progress_file(const GameOptions& o) {
+    return o.progress_file.empty() ? files::progress_path() : o.progress_file;
+}
+
+std::filesystem::path story_marker_file(const GameOptions& o) {
+    return o.story_marker_file.empty() ? files::opening_story_path() : o.story_marker_file;
+}
+
+}  // namespace
 
 Rect ScenePresenter::body_rect(const Game& /*game*/, const Actor& actor) const { return rect(actor); }
 
 FrogVisual ScenePresenter::frog_visual(const Game& game) const {
     // Without the frog rig the mouth sits at the front of the body, a little above centre.
     const Actor& frog = game.world->player;
-    return {center(frog) + Vec2{game.visual_facing * frog.size.x * 0.3, -frog.size.y * 0.1}};
+    return {center(frog) + Vec2{facing_ * frog.size.x * 0.3, -frog.size.y * 0.1}};
 }
 
 Game::Game(Platform& platform_, GameOptions options)
-    : platform(platform_), catalog(std::move(options.catalog)), official_hint(*this),
-      options_(std::move(options)) {
+    : platform(platform_),
+      catalog(std::move(options.catalog)),
+      camera(platform_, world, mobile_run(options)),
+      tongue(*this),
+      flow(*this, progress_file(options), story_marker_file(options)),
+      widgets(*this),
+      official_hint(*this),
+      options_(std::move(options)),
+      mobile_runtime_(mobile_run(options_)) {
     sound = options_.sound ? std::move(options_.sound) : std::make_unique<SoundDirector>();
     presenter = options_.presenter ? std::move(options_.presenter) : std::make_unique<ScenePresenter>();
     own_world_ = std::make_unique<World>();
     world = own_world_.get();
-    const auto& args = options_.args;
-    mobile_runtime = options_.android ||
-                     std::find(args.begin(), args.end(), "--mobile-preview") != args.end();
-    ui_root.attach(platform);
-    progress_file_ = options_.progress_file.empty() ? files::progress_path() : options_.progress_file;
+    // The screens of the shell itself; screens::register_all adds the others.
+    register_screen(ScreenId::play, std::make_unique<PlayScreen>());
+    register_screen(ScreenId::pause, std::make_unique<PauseScreen>());
+    register_screen(ScreenId::won, std::make_unique<ResultScreen>(true));
+    register_screen(ScreenId::dead, std::make_unique<ResultScreen>(false));
+    // Until the level map replaces it: the campaign as a plain list.
+    register_screen(ScreenId::levels, std::make_unique<LevelListScreen>());
+    screens_[static_cast<std::size_t>(ScreenId::demo)] = &official_hint;
 }
 
 Game::~Game() = default;
@@ -37,39 +63,39 @@ Game::~Game() = default;
 void Game::read_command_line() {
     std::vector<std::string_view> views(options_.args.begin(), options_.args.end());
     command_line = parse_command_line(views);
-    qa = command_line.qa;
-    render_all = command_line.render_all;
-    capture_path = command_line.capture_path;
 }
 
 void Game::enter() {
     read_command_line();
-    if (!qa) read_progress();
+    if (!command_line.qa) flow.read_progress();
     FirstScreen first = first_screen(command_line);
     // A build without the workshop opens on the menu instead of an empty screen.
-    if (first == FirstScreen::Workshop && !find_screen("editor")) first = FirstScreen::Menu;
+    if (first == FirstScreen::Workshop && !find_screen(ScreenId::editor)) first = FirstScreen::Menu;
     if (first == FirstScreen::Workshop) {
-        screen = "editor";
-        enter_editor();
+        flow.enter_editor();
     } else if (first == FirstScreen::Level) {
         start_level(first_level(command_line));
     } else {
         world->load_level(0, catalog.levels);
-        screen = "menu";
-        clear_ui();
+        // Without a stage the menu cannot open yet: it is only named, and opened below.
+        name_screen(ScreenId::menu);
     }
-    leaf_transition = std::make_unique<LeafCurtain>();
+    flow.curtain = std::make_unique<LeafCurtain>();
     stage_ready_ = true;
     sync_trial_layers();
-    if (screen == "menu") {
-        show_menu();
-    } else if (screen == "editor") {
-        enter_editor();
+    if (screen_ == ScreenId::menu) {
+        flow.show_menu();
+        // The opening story over the fresh menu, on a first start.
+        if (flow.should_show_intro()) flow.show_intro(false);
+    } else if (screen_ == ScreenId::editor) {
+        flow.enter_editor();
     }
 }
 
 void Game::request_quit() {
-    if (Screen* editor = find_screen("editor"); editor && !editor->confirm_quit(*this)) return;
+    if (Screen* editor = find_screen(ScreenId::editor); editor && !editor->confirm_quit(*this)) {
+        return;
+    }
     quit(0);
 }
 
@@ -79,139 +105,102 @@ void Game::quit(int code) {
 }
 
 void Game::start_level(int index) {
-    cancel_external_transition();
-    story_next_level = -1;
+    flow.cancel_external_transition();
+    flow.story_next_level = -1;
     presenter->reset_feedback(*this);
-    story_queue.clear();
-    mobile_frame = {};
-    mobile_frame_id.clear();
+    flow.story_queue.clear();
+    camera.forget_framing();
     use_night_art();
-    if (active_screen_) {
-        active_screen_->exit(*this);
-        active_screen_ = nullptr;
-    }
-    if (editor_test && editor_draft) {
-        world->load_layout(*editor_draft);
+    // The screen before goes first: the replay must give the player's world back before the
+    // level is loaded into it.
+    leave_screen();
+    if (flow.editor_test && flow.editor_draft) {
+        world->load_layout(*flow.editor_draft);
         world->level_index = -1;
     } else {
         world->load_level(index, catalog.levels);
     }
     presenter->configure_scene(*this);
-    growth.clear();
-    gait = idle_time = landing_left = launch_left = mouth_recovery = 0.0;
-    visual_facing = 1.0;
-    frog_pose = "motion_1";
-    screen = "play";
-    aim_button = 0;
-    clear_flight();
-    hover_id.clear();
-    hover_token = -1;
-    token_choice = 0;
-    jump_queued = false;
-    accumulator = 0.0;
+    tongue.reset();
+    fixed_step.accumulator = 0.0;
     play_elapsed = 0.0;
-    toast_left = 0.0;
-    overlay_choices.clear();
-    update_camera();
-    build_hud();
+    status.toast_left = 0.0;
+    // The camera frames the new level before the HUD is laid over it.
+    screen_ = ScreenId::play;
+    camera.update();
+    switch_screen(ScreenId::play);
     presenter->reset_motion(*this);
     if (stage_ready_) presenter->reset_stage(*this);
     sync_trial_layers();
-    sound->screen_changed(screen);
 }
 
 void Game::resume_game() {
-    screen = "play";
-    accumulator = 0.0;
-    jump_queued = false;
-    overlay_choices.clear();
-    build_hud();
+    fixed_step.accumulator = 0.0;
+    switch_screen(ScreenId::play);
+}
+
+void Game::pause_game() {
+    if (flow.transition_active() || screen_ != ScreenId::play) return;
+    switch_screen(ScreenId::pause);
 }
 
 void Game::use_night_art() {
     night_mode = true;
-    ui_root.set_theme(ui::night::make_theme());
+    widgets.root().set_theme(ui::night::make_theme());
 }
 
-bool Game::key_held(Key key) const { return held_keys_.count(key) > 0; }
-
-int Game::movement_direction() const {
-    const int right = (key_held(Key::D) || key_held(Key::Right)) ? 1 : 0;
-    const int left = (key_held(Key::A) || key_held(Key::Left)) ? 1 : 0;
-    return right - left;
+void Game::sync_trial_layers() {
+    if (stage_ready_) presenter->set_stage_active(*this, night_mode);
 }
 
-void Game::consume_events() {
-    for (WorldEvent& e : world->events) {
-        if (!e.sound_played) sound->play_event(e, *world);
-    }
-    world->events.clear();
-}
+void Game::consume_events() { event_sounds_.drain(*sound, *world); }
 
-void Game::play_transfer_audio_now() {
-    for (WorldEvent& e : world->events) {
-        if ((e.type == "take" || e.type == "give") && !e.sound_played) {
-            sound->play_event(e, *world);
-            e.sound_played = true;
-        }
-    }
-}
+void Game::play_transfer_audio_now() { event_sounds_.play_transfers(*sound, *world); }
 
 void Game::update(double delta) {
-    layout_mobile_ui();
+    widgets.layout();
     // Widgets keep their own time (tweens, press effects, tooltips), also under panels.
-    ui_root.update(delta);
-    if (leaf_transition && leaf_transition->active()) {
-        leaf_transition->advance(std::min(delta, CURTAIN_FRAME_CAP));
+    widgets.root().update(delta);
+    if (flow.transition_active()) {
+        flow.curtain->advance(std::min(delta, CURTAIN_FRAME_CAP));
         return;
     }
-    if (active_screen_ && active_screen_->runs_itself()) {
-        active_screen_->update(*this, delta);
-        return;
-    }
-    if (screen == "pond_moment" || screen == "intro" || screen == "chapter" || screen == "stories") {
+    // The menu's pond, the story player: they run their own frame.
+    if (active_ && active_->traits().runs_itself) {
+        active_->update(*this, delta);
         return;
     }
 
     const double t0 = world->time;
     const bool g0 = world->player.grounded;
-    const bool p0 = screen == "play";
-    const bool f0 = transfer_flight.has_value();
+    const bool p0 = screen_ == ScreenId::play;
+    const bool f0 = tongue.flight().has_value();
 
     clock += delta;
-    toast_left = std::max(0.0, toast_left - delta);
+    status.count_down(delta);
 
-    if (screen == "demo") {
-        official_hint.process(delta);
-    } else if (screen == "play") {
-        play_elapsed += delta;
-        const int direction = movement_direction();
-        accumulator += std::min(delta, FRAME_CAP);
-        while (accumulator >= STEP_TIME) {
-            world->step(STEP_TIME, direction, jump_queued, key_held(Key::Space));
-            jump_queued = false;
-            accumulator -= STEP_TIME;
-            if (world->state != PlayState::playing) break;
-        }
-        update_camera();
-        update_hover();
-        advance_transfer(std::min(delta, FRAME_CAP));
-        consume_events();
-        if (world->state != PlayState::playing) finish_level();
-    } else if (active_screen_) {
-        active_screen_->update(*this, delta);
-    }
+    // A level's fixed steps, the replay's film, or whatever the screen runs.
+    if (active_) active_->update(*this, delta);
 
+    // Animation follows simulated time, so it freezes under the panels.
     const double dt = std::max(0.0, world->time - t0);
-    if (screen == "play" && p0) {
-        presenter->advance_motion(*this, dt, g0, f0);
-        for (auto& [id, g] : growth) {
-            g.gain_left = std::max(0.0, g.gain_left - dt);
-            g.remove_left = std::max(0.0, g.remove_left - dt);
-        }
+    const bool on_play = screen_ == ScreenId::play;
+    const bool on_demo = screen_ == ScreenId::demo;
+    if (on_play && p0) presenter->advance_motion(*this, dt, g0, f0);
+    presenter->advance_effects(*this, (on_play && p0) || on_demo ? dt : 0.0, delta);
+    if (on_demo) presenter->advance_motion(*this, dt, g0, false);
+}
+
+void Game::draw(Canvas& canvas) {
+    if (world && (!active_ || active_->traits().shows_world)) presenter->draw_scene(*this, canvas);
+    if (active_) active_->draw(*this, canvas);
+    widgets.root().draw(canvas, UI_LAYER);
+    if (flow.transition_active()) {
+        const LayerScope layer(canvas, LEAF_CURTAIN_LAYER);
+        flow.curtain->draw(canvas, camera.canvas_size(),
+                           platform.load_texture(std::string(LEAF_PICTURE)));
     }
-    presenter->advance_effects(*this, (screen == "play" && p0) || screen == "demo" ? dt : 0.0, delta);
-    if (screen == "demo") presenter->advance_motion(*this, dt, g0, false);
+    if (active_) active_->draw_over(*this, canvas);
 }
 
 void Game::run_frame(double delta) {
@@ -223,36 +212,39 @@ void Game::run_frame(double delta) {
     platform.present();
 }
 
-void Game::read_progress() { progress = files::read_progress(progress_file_); }
-
-void Game::save_progress() {
-    if (qa || editor_test) return;
-    files::save_progress(progress, world->level.id, progress_file_);
+void Game::register_screen(ScreenId id, std::unique_ptr<Screen> s) {
+    Screen*& slot = screens_[static_cast<std::size_t>(id)];
+    if (slot == active_) active_ = nullptr;
+    std::erase_if(owned_screens_, [&](const std::unique_ptr<Screen>& p) { return p.get() == slot; });
+    slot = s.get();
+    if (s) owned_screens_.push_back(std::move(s));
 }
 
-void Game::register_screen(std::string name, std::unique_ptr<Screen> s) {
-    screens_[std::move(name)] = std::move(s);
+Screen* Game::find_screen(ScreenId id) const { return screens_[static_cast<std::size_t>(id)]; }
+
+void Game::leave_screen() {
+    Screen* old = active_;
+    active_ = nullptr;
+    camera.canvas_layout = false;
+    if (old) old->exit(*this);
 }
 
-Screen* Game::find_screen(std::string_view name) const {
-    const auto it = screens_.find(name);
-    return it == screens_.end() ? nullptr : it->second.get();
+void Game::name_screen(ScreenId id) {
+    leave_screen();
+    screen_ = id;
+    widgets.clear();
 }
 
-void Game::switch_screen(std::string name) {
-    if (active_screen_) active_screen_->exit(*this);
-    active_screen_ = nullptr;
-    screen = std::move(name);
-    aim_button = 0;
-    clear_flight();
-    jump_queued = false;
-    overlay_choices.clear();
-    clear_ui();
-    if (Screen* s = find_screen(screen)) {
-        active_screen_ = s;
-        s->enter(*this);
-    }
-    sound->screen_changed(screen);
+void Game::switch_screen(ScreenId id) {
+    leave_screen();
+    screen_ = id;
+    tongue.clear();
+    controls.jump_queued = false;
+    active_ = find_screen(id);
+    camera.canvas_layout = active_ && active_->traits().canvas_layout;
+    widgets.clear();
+    if (active_) active_->enter(*this);
+    sound->screen_changed(screen_);
 }
 
 }  // namespace yw

@@ -7,6 +7,7 @@
 #include "platform/material.h"
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "shell/hud.h"
 
 namespace yw {
 
@@ -14,38 +15,38 @@ HintScreen::~HintScreen() = default;
 
 void HintScreen::open() {
     Game& g = game_;
-    if (g.screen != "play") return;
+    if (g.screen() != ScreenId::play) return;
     if (!g.options_replay()) return;
     std::unique_ptr<ReplayRunner> runner = g.options_replay()();
     if (!runner) return;
     runner->prepare(g.world->level_index);
     if (!runner->error().empty()) {
-        g.notify("演示暂不可用：" + runner->error());
+        g.status.notify("演示暂不可用：" + runner->error());
         return;
     }
     demo_ = std::move(runner);
     saved_world_ = g.world;
-    saved_toast_ = g.toast;
-    saved_toast_left_ = g.toast_left;
+    saved_status_ = g.status;
 
     g.world = &demo_->world();
-    g.toast_left = 0.0;
-    g.hover_id.clear();
-    g.hover_token = -1;
-    g.aim_button = 0;
-    g.jump_queued = false;
+    g.status.toast_left = 0.0;
+    g.tongue.clear_target();
+    g.switch_screen(ScreenId::demo);
+}
 
-    g.screen = "demo";
+void HintScreen::enter(Game& g) {
     paused = false;
     film_time = 0.0;
     finish_time = 0.0;
-    g.update_camera();
-    g.build_hud();
+    g.camera.update();
+    build_play_hud(g, false);
+    if (g.is_mobile()) {
+        g.widgets.button("返回游戏", {1020, 32, 220, 64}, [this] { close(); }, true, false);
+    }
     film_material_ = make_material(std::string(REPLAY_SHADER));
     film_material_->set("replay_time", 0.0);
     film_material_->set("amount", 0.0);
     film_shown_ = true;
-    g.sound->screen_changed(g.screen);
 }
 
 double HintScreen::film_amount() const {
@@ -67,39 +68,37 @@ void HintScreen::process(double delta) {
     if (!demo_->error().empty()) {
         const std::string error = demo_->error();
         close();
-        game_.notify("演示已停止：" + error);
+        game_.status.notify("演示已停止：" + error);
     } else if (finish_time >= REPLAY_LINGER) {
         close();
     }
 }
 
-void HintScreen::close() {
-    Game& g = game_;
+void HintScreen::close() { game_.resume_game(); }
+
+void HintScreen::exit(Game& g) {
     film_shown_ = false;
     film_material_.reset();
     if (saved_world_) {
         g.world = saved_world_;
-        g.toast = saved_toast_;
-        g.toast_left = saved_toast_left_;
+        g.status = saved_status_;
         saved_world_ = nullptr;
-        saved_toast_.clear();
-        saved_toast_left_ = 0.0;
+        saved_status_ = {};
     }
     demo_.reset();
-    g.hover_id.clear();
-    g.hover_token = -1;
-    g.update_camera();
-    g.resume_game();
-    g.sound->screen_changed(g.screen);
+    g.tongue.clear_target();
+    g.camera.update();
 }
 
-bool HintScreen::key_event(const InputEvent& event) {
+bool HintScreen::input(Game& /*game*/, const InputEvent& event) {
     if (event.type == InputType::KeyPressed && !event.repeat && event.key == Key::Escape) {
         close();
         return true;
     }
     return false;
 }
+
+void HintScreen::back(Game& /*game*/) { close(); }
 
 std::string HintScreen::stage_line() const {
     if (!demo_) return "";
@@ -117,13 +116,12 @@ double HintScreen::tongue_reach() const {
     if (!demo_) return 0.0;
     const auto effect = demo_->transfer_effect();
     if (!effect) return 0.0;
+    // The replay's transfer lasts its own time; the tongue keeps the shape of a real one.
     const double p = std::clamp(1.0 - demo_->remaining() / std::max(effect->duration, 0.001), 0.0, 1.0);
-    constexpr double split = TONGUE_OUT_TIME / TONGUE_TIME;
-    const double a = std::clamp(p < split ? p / split : 1.0 - (p - split) / (1.0 - split), 0.0, 1.0);
-    return a * a * (3.0 - 2.0 * a);
+    return tongue_extension(p * TONGUE_TIME);
 }
 
-void HintScreen::draw_film(Canvas& canvas) {
+void HintScreen::draw_over(Game& /*game*/, Canvas& canvas) {
     if (!film_shown_ || !film_material_) return;
     const LayerScope layer(canvas, REPLAY_FILM_LAYER);
     // The film grades the picture under it, so it is drawn from a copy of what lies below

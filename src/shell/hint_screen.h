@@ -1,14 +1,16 @@
 #pragma once
-// The hint screen: the level's official solution as a film. A private replay world is swapped in
-// for the player's own while it plays and swapped back when it ends, so the player returns to
-// exactly the moment they asked for help.
+// The hint screen ("demo"): the level's official solution as a film. A private replay world is
+// swapped in for the player's own while it plays and swapped back when it ends, so the player
+// returns to exactly the moment they asked for help.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/world.h"
+#include "shell/screen.h"
 #include "shell/services.h"
+#include "shell/status_line.h"
 
 namespace yw {
 
@@ -25,20 +27,29 @@ inline constexpr int REPLAY_FILM_LAYER = 90;
 inline constexpr std::string_view REPLAY_FILM_NAME = "OfficialReplayFilm";
 inline constexpr std::string_view REPLAY_SHADER = "night_replay";
 
-class HintScreen {
+class HintScreen : public Screen {
 public:
-    explicit HintScreen(Game& game) : game_(game) {}
-    ~HintScreen();
+    explicit HintScreen(Game& game)
+        : Screen({.workshop_key = false, .buttons_take_focus = false}), game_(game) {}
+    ~HintScreen() override;
 
     // Enters "demo" when the solution compiles; otherwise records why not and stays on play.
     void open();
     void process(double delta);
+    // Back to play on the player's own world.
     void close();
-    // True when the event was used (only Escape acts).
-    bool key_event(const InputEvent& event);
 
-    // Drawing of the film overlay over everything else.
-    void draw_film(Canvas& canvas);
+    void enter(Game& game) override;
+    // Gives the player's world and status line back, if the replay still holds them.
+    void exit(Game& game) override;
+    void update(Game& /*game*/, double delta) override { process(delta); }
+    // Only Escape acts: it closes the replay.
+    bool input(Game& game, const InputEvent& event) override;
+    // The film stands still while the window is in the background.
+    void focus_changed(Game& /*game*/, bool focused) override { paused = !focused; }
+    void back(Game& game) override;
+    // The film grades everything drawn before it.
+    void draw_over(Game& game, Canvas& canvas) override;
 
     bool is_open() const { return demo_ != nullptr; }
     ReplayRunner* demo() const { return demo_.get(); }
@@ -59,8 +70,7 @@ private:
     Game& game_;
     std::unique_ptr<ReplayRunner> demo_;
     World* saved_world_ = nullptr;
-    std::string saved_toast_;
-    double saved_toast_left_ = 0.0;
+    StatusLine saved_status_;
     bool film_shown_ = false;
     std::shared_ptr<Material> film_material_;
     ScreenCopy* screen_copy_ = nullptr;  // owned by the platform, made on the first film frame

@@ -19,6 +19,8 @@ inline constexpr double CLOSE_TIME = 0.46;
 inline constexpr double HOLD_TIME = 0.08;
 inline constexpr double OPEN_TIME = 0.48;
 inline constexpr int LEAF_CURTAIN_LAYER = 30;
+// The curtain advances by the frame time capped at this.
+inline constexpr double CURTAIN_FRAME_CAP = 0.05;
 inline constexpr std::string_view LEAF_PICTURE = "assets/transitions/lily_leaf.png";
 
 enum class CurtainPhase { idle, closing, covered, holding, opening };

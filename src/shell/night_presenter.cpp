@@ -9,29 +9,12 @@
 
 namespace yw {
 
-present::TongueView tongue_view(const TransferFlight& f) {
-    present::TongueView v;
-    v.giving = f.command == TransferCommand::give;
-    v.id = f.id;
-    v.token_serial = f.token ? f.token->serial : 0;
-    v.verb = f.verb;
-    v.elapsed = f.elapsed;
-    v.error = f.error;
-    v.tip = f.tip;
-    v.campaign_locked = f.campaign_locked;
-    if (f.kind == FlightKind::aimed) v.contact_point = f.contact_point;
-    v.direction = f.direction;
-    v.returning = f.returning;
-    v.visual_contact = f.visual_contact;
-    v.feedback_only = f.feedback_only;
-    return v;
-}
-
 namespace {
 
+// The flight is its own view: the presentation reads its TongueView part.
 std::optional<present::TongueView> view_of(const std::optional<TransferFlight>& f) {
     if (!f) return std::nullopt;
-    return tongue_view(*f);
+    return static_cast<const present::TongueView&>(*f);
 }
 
 }  // namespace
@@ -52,7 +35,7 @@ public:
         set_mouse_filter(ui::MouseFilter::Ignore);
     }
     void process(double) override {
-        set_position(-game_.ui_center_offset());
+        set_position(-game_.camera.ui_center_offset());
         outline_.update(scene_, *game_.world, presenter_.inputs(game_));
     }
     void draw(Canvas& canvas) override {
@@ -74,14 +57,14 @@ std::unique_ptr<ui::Control> NightPresenter::make_target_outline(Game& g) {
 
 present::SceneInputs NightPresenter::inputs(const Game& g) const {
     present::SceneInputs in;
-    in.screen = g.screen;
-    in.camera = {g.camera_zoom, g.camera_offset, g.canvas_size()};
+    in.screen = g.screen();
+    in.camera = {g.camera.zoom, g.camera.offset, g.camera.canvas_size()};
     in.night_mode = g.night_mode;
-    in.tongue = view_of(g.transfer_flight);
-    in.hover_id = g.hover_id;
-    in.hover_token = g.hover_token;
-    in.pointer_in_view = point_inside(g.play_view_rect(), g.pointer_screen);
-    if (g.screen == "demo" && g.official_hint.is_open()) {
+    in.tongue = view_of(g.tongue.flight());
+    in.hover_id = g.tongue.hover_id();
+    in.hover_token = g.tongue.hover_token();
+    in.pointer_in_view = g.camera.pointer_in_view();
+    if (g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
             const Vec2 mouth = scene_.frog_visual(*g.world, in).mouth;
             in.replay_tongue_end = mouth + (effect->b - mouth) * g.official_hint.tongue_reach();
@@ -90,61 +73,62 @@ present::SceneInputs NightPresenter::inputs(const Game& g) const {
     return in;
 }
 
-void NightPresenter::configure_scene(Game& g) {
-    scene_.reset(*g.world, g.world->level_index);
-    scene_.face(g.visual_facing);
-}
+void NightPresenter::configure_scene(Game& g) { scene_.reset(*g.world, g.world->level_index); }
 
 present::StageFrame NightPresenter::stage_frame(const Game& g) const {
     present::StageFrame f;
-    f.screen = g.screen;
-    f.editor_test = g.editor_test;
+    f.screen = g.screen();
+    f.editor_test = g.flow.editor_test;
     f.night_mode = g.night_mode;
-    f.replay_paused = g.screen == "demo" && g.official_hint.paused;
+    f.replay_paused = g.screen() == ScreenId::demo && g.official_hint.paused;
     f.mobile = g.is_mobile();
-    f.camera = {g.camera_zoom, g.camera_offset, g.canvas_size()};
-    f.waterline = g.waterline();
-    f.ui_offset = g.ui_center_offset();
+    f.camera = {g.camera.zoom, g.camera.offset, g.camera.canvas_size()};
+    f.waterline = g.camera.waterline();
+    f.ui_offset = g.camera.ui_center_offset();
     f.window_scale = platform_.canvas_scale();
-    f.tongue_out = g.transfer_flight.has_value();
+    f.tongue_out = g.tongue.flight().has_value();
     return f;
 }
 
-present::NightStage& NightPresenter::ensure_stage(Game& g) {
+void NightPresenter::set_stage_active(Game& g, bool active) {
     if (!stage_) {
         stage_ = std::make_unique<present::NightStage>();
         stage_->setup(&platform_, art_, scene_.motion, scene_.ground_cache);
         scene_.stage = stage_.get();
     }
-    if (stage_->active() != g.night_mode) stage_->set_active(g.night_mode, *g.world, stage_frame(g));
-    return *stage_;
+    stage_->set_active(active, *g.world, stage_frame(g));
 }
 
-void NightPresenter::reset_stage(Game& g) { ensure_stage(g).reset(*g.world, stage_frame(g)); }
+void NightPresenter::reset_stage(Game& g) {
+    if (stage_) stage_->reset(*g.world, stage_frame(g));
+}
 
 Rect NightPresenter::body_rect(const Game& /*g*/, const Actor& actor) const {
     return art_.body_rect(actor);
 }
 
 FrogVisual NightPresenter::frog_visual(const Game& g) const {
-    scene_.face(g.visual_facing);
     return {scene_.frog_visual(*g.world, inputs(g)).mouth};
 }
+
+void NightPresenter::face(Game& /*g*/, double direction) { scene_.face(direction); }
+
+double NightPresenter::facing(const Game& /*g*/) const { return scene_.motion.visual_facing; }
 
 void NightPresenter::reset_feedback(Game& /*g*/) { scene_.feedback.reset(); }
 
 void NightPresenter::begin_transfer(Game& /*g*/) { scene_.begin_shot(); }
 
 void NightPresenter::transfer_failed(Game& g) {
-    scene_.fail(g.transfer_flight ? g.transfer_flight->error : g.toast);
+    scene_.fail(g.tongue.flight() ? g.tongue.flight()->error : g.status.toast);
 }
 
 void NightPresenter::observe_transfer(Game& g, const std::optional<TransferFlight>& before,
                                       int transfers_before, Verb held_before, double dt) {
     // A landed transfer clears the status line: the body's change says it better.
-    if (scene_.observe_tongue(*g.world, view_of(before), view_of(g.transfer_flight),
+    if (scene_.observe_tongue(*g.world, view_of(before), view_of(g.tongue.flight()),
                               transfers_before, held_before, dt)) {
-        g.toast_left = 0.0;
+        g.status.toast_left = 0.0;
     }
 }
 
@@ -157,17 +141,18 @@ void NightPresenter::transfer_landed(Game& /*g*/, const std::string& id, bool gi
 }
 
 void NightPresenter::advance_effects(Game& g, double sim_dt, double delta) {
-    scene_.face(g.visual_facing);
-    if (g.screen == "demo" && g.official_hint.is_open()) {
+    // While the replay shows a transfer the frog faces the end of the replay's tongue.
+    if (g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
-            const double dx = effect->b.x - center(g.world->player).x;
-            if (dx != 0.0) g.visual_facing = dx > 0.0 ? 1.0 : -1.0;
-            scene_.face(g.visual_facing);
+            scene_.face(effect->b.x - center(g.world->player).x);
         }
     }
     scene_.update(*g.world, sim_dt, inputs(g));
-    g.visual_facing = scene_.motion.visual_facing;
-    ensure_stage(g).advance(delta, *g.world, stage_frame(g));
+    if (!stage_) return;
+    // The stage is on exactly while the night art is: the menu switches the art on after
+    // start-up has made the stage, so the stage follows it here too.
+    if (stage_->active() != g.night_mode) stage_->set_active(g.night_mode, *g.world, stage_frame(g));
+    stage_->advance(delta, *g.world, stage_frame(g));
 }
 
 void NightPresenter::reset_effects(Game& g) {

@@ -19,8 +19,11 @@ public:
 
     void configure_scene(Game& game) override;
     void reset_stage(Game& game) override;
+    void set_stage_active(Game& game, bool active) override;
     Rect body_rect(const Game& game, const Actor& actor) const override;
     FrogVisual frog_visual(const Game& game) const override;
+    void face(Game& game, double direction) override;
+    double facing(const Game& game) const override;
     void reset_feedback(Game& game) override;
     void begin_transfer(Game& game) override;
     void transfer_failed(Game& game) override;
@@ -34,20 +37,19 @@ public:
     std::unique_ptr<ui::Control> make_target_outline(Game& game) override;
 
     present::SceneInputs inputs(const Game& game) const;
+    // The growth of the verbs' body parts after a transfer landed, counted down by sim time.
+    const present::GrowthMap& growth() const { return scene_.growth; }
     present::StageFrame stage_frame(const Game& game) const;
     // The stage once start-up has made it (null before).
-    present::NightStage* stage() { return stage_.get(); }
+    const present::NightStage* stage() const { return stage_.get(); }
 
 private:
     Platform& platform_;
     present::NightArt art_;
     mutable present::PlayScene scene_;
+    // Made at start-up once the first screen is chosen (the first time the game node says
+    // whether it shows), and kept for the whole run.
     std::unique_ptr<present::NightStage> stage_;
-    // Made once start-up is past choosing the first screen; follows the night mode.
-    present::NightStage& ensure_stage(Game& game);
 };
-
-// What the presentation sees of a flight.
-present::TongueView tongue_view(const TransferFlight& flight);
 
 }  // namespace yw

@@ -11,31 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "audio/sound_director.h"
 #include "core/records.h"
-#include "ui/control.h"
 #include "core/world.h"
+#include "ui/control.h"
 
 namespace yw {
 
 class Canvas;
 class Game;
 struct TransferFlight;
-
-// The one home of the event-to-sound table.
-class SoundDirector {
-public:
-    virtual ~SoundDirector() = default;
-    virtual void play_event(const WorldEvent& /*event*/, const World& /*world*/) {}
-    // Interface cues: "tongue_out", "ui_back", "story_page" …
-    virtual void play(std::string_view /*cue*/) {}
-    virtual void set_muted(bool muted) { muted_ = muted; }
-    virtual bool muted() const { return muted_; }
-    // The screen changed (music and ambience follow it).
-    virtual void screen_changed(std::string_view /*screen*/) {}
-
-private:
-    bool muted_ = false;
-};
 
 // The frog's drawn state the tongue needs.
 struct FrogVisual {
@@ -50,12 +35,20 @@ public:
 
     // After every world load: scenery, motion and stage resets, in that order.
     virtual void configure_scene(Game& /*game*/) {}
-    virtual void reset_motion(Game& /*game*/) {}
+    virtual void reset_motion(Game& /*game*/) { facing_ = 1.0; }
     virtual void reset_stage(Game& /*game*/) {}
+    // The stage (layers and weather) is drawn and advanced only while `active`.
+    virtual void set_stage_active(Game& /*game*/, bool /*active*/) {}
     // The visual body rectangle (what the eye sees); badges and the second click tier use it.
     virtual Rect body_rect(const Game& game, const Actor& actor) const;
     // The mouth point in world coordinates; the tongue starts and ends there.
     virtual FrogVisual frog_visual(const Game& game) const;
+    // The frog turns to the sign of `direction` (0 leaves it as it is); the presentation owns
+    // which way it faces, since walking turns it too.
+    virtual void face(Game& /*game*/, double direction) {
+        if (direction != 0.0) facing_ = direction > 0.0 ? 1.0 : -1.0;
+    }
+    virtual double facing(const Game& /*game*/) const { return facing_; }
 
     // Transfer feedback and foliage cues.
     virtual void reset_feedback(Game& /*game*/) {}
@@ -81,6 +74,9 @@ public:
     virtual std::unique_ptr<ui::Control> make_target_outline(Game& /*game*/) { return nullptr; }
     // Verb icons, held verb and tokens; drawn on the HUD canvas in canvas pixels.
     virtual void draw_hud(Game& /*game*/, Canvas& /*canvas*/) {}
+
+private:
+    double facing_ = 1.0;
 };
 
 // The tongue the replay shows: where it meets the target and how long the transfer lasts.

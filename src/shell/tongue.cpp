@@ -1,6 +1,4 @@
-// The tongue: which object or token a click means, and the three flights a click can start.
-// The world's rules decide what is allowed; this file decides when they are asked and what the
-// tongue does in the meantime. The world keeps running while the tongue flies.
+#include "shell/tongue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +23,6 @@ double smooth(double a) {
     return 3.0 * a * a - 2.0 * a * a * a;
 }
 
-double extension(double t) {
-    const double a = t < TONGUE_OUT_TIME ? t / TONGUE_OUT_TIME
-                                         : 1.0 - (t - TONGUE_OUT_TIME) / TONGUE_BACK_TIME;
-    return smooth(a);
-}
-
 double distance_sq(Vec2 a, Vec2 b) {
     const Vec2 d = a - b;
     return d.x * d.x + d.y * d.y;
@@ -52,13 +44,6 @@ Rect box_around(Vec2 c, double side) { return {c.x - side / 2.0, c.y - side / 2.
 
 bool solid(const Tile& t) { return t.hp != 0 && !t.thin; }
 
-int token_index(const World& w, const Token& token) {
-    for (std::size_t i = 0; i < w.tokens.size(); ++i) {
-        if (w.tokens[i].serial == token.serial) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 std::string fill(std::string_view pattern, std::string_view value) {
     std::string out(pattern);
     if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, value);
@@ -67,31 +52,59 @@ std::string fill(std::string_view pattern, std::string_view value) {
 
 }  // namespace
 
-Vec2 Game::mouth() const { return presenter->frog_visual(*this).mouth; }
-
-bool Game::usable(const Actor& actor) const {
-    return world->held == Verb::none ? world->take_error(actor.id).empty()
-                                     : world->give_error(actor.id).empty();
+double tongue_extension(double t) {
+    const double a = t < TONGUE_OUT_TIME ? t / TONGUE_OUT_TIME
+                                         : 1.0 - (t - TONGUE_OUT_TIME) / TONGUE_BACK_TIME;
+    return smooth(a);
 }
 
-Rect Game::action_badge(const Actor& actor, int index) const {
-    const Rect b = presenter->body_rect(*this, actor);
-    const double z = camera_zoom;
+World& Tongue::world() const { return *game_.world; }
+
+Vec2 Tongue::mouth() const { return game_.presenter->frog_visual(game_).mouth; }
+
+void Tongue::face_toward(double dx) { game_.presenter->face(game_, dx); }
+
+bool Tongue::usable(const Actor& actor) const {
+    const World& w = world();
+    return w.held == Verb::none ? w.take_error(actor.id).empty() : w.give_error(actor.id).empty();
+}
+
+void Tongue::reset() {
+    flight_.reset();
+    clear_target();
+    token_choice_ = 0;
+}
+
+void Tongue::clear_target() {
+    hover_id_.clear();
+    hover_token_ = -1;
+}
+
+void Tongue::pointer_moved() {
+    token_choice_ = 0;
+    update_hover();
+}
+
+Rect Tongue::action_badge(const Actor& actor, int index) const {
+    const Rect b = game_.presenter->body_rect(game_, actor);
+    const double z = game_.camera.zoom;
     const double n = static_cast<double>(actor.verbs.size());
     const double left = b.center().x - n * 18.0 / z + (index * 36.0 + 2.0) / z;
     return {left, b.y - 38.0 / z, 32.0 / z, 32.0 / z};
 }
 
-void Game::update_hover() {
-    hover_id.clear();
-    hover_token = -1;
-    if (!point_inside(play_view_rect(), pointer_screen)) return;
-    const double z = camera_zoom;
+void Tongue::update_hover() {
+    clear_target();
+    const Camera& camera = game_.camera;
+    if (!camera.pointer_in_view()) return;
+    const World& w = world();
+    const Vec2 pointer = camera.pointer;
+    const double z = camera.zoom;
 
-    if (world->held == Verb::none) {
+    if (w.held == Verb::none) {
         std::vector<std::pair<double, int>> near;
-        for (std::size_t i = 0; i < world->tokens.size(); ++i) {
-            const double d = (world->tokens[i].pos - pointer).length();
+        for (std::size_t i = 0; i < w.tokens.size(); ++i) {
+            const double d = (w.tokens[i].pos - pointer).length();
             if (d < TOKEN_HOVER_PX / z) near.emplace_back(d, static_cast<int>(i));
         }
         if (!near.empty()) {
@@ -99,12 +112,12 @@ void Game::update_hover() {
                              [](const auto& a, const auto& b) { return a.first < b.first; });
             std::vector<int> candidates;
             for (const auto& [d, i] : near) {
-                if (world->token_error(i).empty()) candidates.push_back(i);
+                if (w.token_error(i).empty()) candidates.push_back(i);
             }
             if (candidates.empty()) {
                 for (const auto& [d, i] : near) candidates.push_back(i);
             }
-            hover_token = candidates[static_cast<std::size_t>(token_choice) % candidates.size()];
+            hover_token_ = candidates[static_cast<std::size_t>(token_choice_) % candidates.size()];
             return;
         }
     }
@@ -113,7 +126,7 @@ void Game::update_hover() {
     const Actor* fallback = nullptr;
     const Actor* best = nullptr;
     double best_d = std::numeric_limits<double>::infinity();
-    for (auto it = world->actors.rbegin(); it != world->actors.rend(); ++it) {
+    for (auto it = w.actors.rbegin(); it != w.actors.rend(); ++it) {
         const Actor& a = *it;
         if (!a.alive) continue;
         for (int i = 0; i < static_cast<int>(a.verbs.size()); ++i) {
@@ -129,46 +142,46 @@ void Game::update_hover() {
         }
     }
     if (best || fallback) {
-        hover_id = (best ? best : fallback)->id;
+        hover_id_ = (best ? best : fallback)->id;
         return;
     }
 
     // Bodies: the physical rectangle, then the drawn body, then a forgiving margin.
     for (int tier = 0; tier < 2; ++tier) {
-        for (auto it = world->actors.rbegin(); it != world->actors.rend(); ++it) {
+        for (auto it = w.actors.rbegin(); it != w.actors.rend(); ++it) {
             const Actor& a = *it;
             if (!a.alive) continue;
-            const Rect area = tier == 0 ? rect(a) : presenter->body_rect(*this, a);
+            const Rect area = tier == 0 ? rect(a) : game_.presenter->body_rect(game_, a);
             if (!point_inside(area, pointer)) continue;
-            if (hover_id.empty()) hover_id = a.id;
+            if (hover_id_.empty()) hover_id_ = a.id;
             if (usable(a)) {
-                hover_id = a.id;
+                hover_id_ = a.id;
                 return;
             }
         }
-        if (!hover_id.empty()) return;
+        if (!hover_id_.empty()) return;
     }
-    const double margin = (is_mobile() ? 12.0 : 6.0) / z;
+    const double margin = (game_.is_mobile() ? 12.0 : 6.0) / z;
     double best_score = std::numeric_limits<double>::infinity();
-    for (auto it = world->actors.rbegin(); it != world->actors.rend(); ++it) {
+    for (auto it = w.actors.rbegin(); it != w.actors.rend(); ++it) {
         const Actor& a = *it;
         if (!a.alive) continue;
-        const Rect u = united(rect(a), presenter->body_rect(*this, a));
+        const Rect u = united(rect(a), game_.presenter->body_rect(game_, a));
         if (!point_inside(grow(u, margin), pointer)) continue;
         const double score = distance_sq_to_rect(pointer, u) + (usable(a) ? 0.0 : 1'000'000.0);
         if (score < best_score) {
             best_score = score;
-            hover_id = a.id;
+            hover_id_ = a.id;
         }
     }
 }
 
-void Game::cycle_selection() {
-    if (hover_token >= 0) token_choice += 1;
+void Tongue::cycle_selection() {
+    if (hover_token_ >= 0) token_choice_ += 1;
     update_hover();
 }
 
-Vec2 Game::rejected_transfer_point(Vec2 end, const Actor* target) const {
+Vec2 Tongue::rejected_transfer_point(Vec2 end, const Actor* target) const {
     const Vec2 origin = mouth();
     Vec2 seg = end - origin;
     double length = seg.length();
@@ -178,7 +191,7 @@ Vec2 Game::rejected_transfer_point(Vec2 end, const Actor* target) const {
     }
     const Vec2 far = origin + seg;
     double fraction = 1.0;
-    for (const Tile& t : world->terrain) {
+    for (const Tile& t : world().terrain) {
         if (!solid(t)) continue;
         const double f = World::line_rect_fraction(origin, far, grow(t.rect, TONGUE_RADIUS));
         if (f >= 0.0 && f < fraction) fraction = f;
@@ -192,159 +205,161 @@ Vec2 Game::rejected_transfer_point(Vec2 end, const Actor* target) const {
     return origin + seg * fraction;
 }
 
-void Game::start_shot(TransferCommand command, Verb verb, std::string_view error,
-                      bool feedback_only, const Actor* target) {
-    const Vec2 from = center(world->player);
+void Tongue::start_shot(FlightKind kind, bool giving, Verb verb,
+                        std::string_view error, const Actor* target, Vec2 pointer) {
+    const World& w = world();
+    const Vec2 from = center(w.player);
     Vec2 direction = pointer - from;
     const double length = direction.length();
-    direction = length > 0.0 ? direction / length : Vec2{visual_facing, 0.0};
-    if (direction.x != 0.0) visual_facing = direction.x > 0.0 ? 1.0 : -1.0;
+    direction = length > 0.0 ? direction / length : Vec2{game_.presenter->facing(game_), 0.0};
+    face_toward(direction.x);
 
     TransferFlight f;
-    f.kind = feedback_only ? FlightKind::rejected : FlightKind::free_shot;
-    f.command = command;
+    f.kind = kind;
+    f.giving = giving;
     f.verb = verb;
     f.error = std::string(error);
-    f.before = world->transfers;
-    f.feedback_only = feedback_only;
+    f.before = w.transfers;
+    f.feedback_only = kind == FlightKind::rejected;
+    // Turning moves the mouth to the other side of the head: aim from where it is now.
     f.tip = mouth();
     if (const Vec2 d = pointer - f.tip; d.length() > 0.01) direction = d / d.length();
     f.direction = direction;
-    if (feedback_only) f.endpoint = rejected_transfer_point(pointer, target);
-    transfer_flight = f;
-    toast_left = 0.0;
+    if (f.feedback_only) f.endpoint = rejected_transfer_point(pointer, target);
+    flight_ = f;
+    game_.status.toast_left = 0.0;
 }
 
-void Game::execute_transfer(TransferCommand /*ignored*/) {
-    if (screen != "play") return;
-    if (transfer_flight) {
-        if (transfer_flight->error.empty() || transfer_flight->elapsed < TONGUE_OUT_TIME) return;
-        transfer_flight.reset();
+void Tongue::fire() {
+    if (game_.screen() != ScreenId::play) return;
+    if (flight_) {
+        if (flight_->error.empty() || flight_->elapsed < TONGUE_OUT_TIME) return;
+        flight_.reset();
     }
-    sound->play("tongue_out");
-    const TransferCommand command =
-        world->held != Verb::none ? TransferCommand::give : TransferCommand::take;
+    World& w = world();
+    game_.sound->play("tongue_out");
+    // The holding slot decides, not the button: a verb held is given, else one is taken.
+    const bool giving = w.held != Verb::none;
     update_hover();
-    presenter->begin_transfer(*this);
+    game_.presenter->begin_transfer(game_);
 
     const Token* token =
-        hover_token >= 0 ? &world->tokens[static_cast<std::size_t>(hover_token)] : nullptr;
-    const Actor* actor = token || hover_id.empty() ? nullptr : world->entity(hover_id);
+        hover_token_ >= 0 ? &w.tokens[static_cast<std::size_t>(hover_token_)] : nullptr;
+    const Actor* actor = token || hover_id_.empty() ? nullptr : w.entity(hover_id_);
 
     std::string refusal;
     if (token) {
-        refusal = world->token_error(hover_token);
+        refusal = w.token_error(hover_token_);
     } else if (actor) {
-        refusal = command == TransferCommand::take ? world->take_error(actor->id)
-                                                   : world->give_error(actor->id);
+        refusal = giving ? w.give_error(actor->id) : w.take_error(actor->id);
     }
     if (!refusal.empty()) {
-        start_shot(command, world->held, refusal, true, actor);
-        presenter->transfer_failed(*this);
+        start_shot(FlightKind::rejected, giving, w.held, refusal, actor, game_.camera.pointer);
+        game_.presenter->transfer_failed(game_);
         return;
     }
     if (!token && !actor) {
-        start_shot(command, world->held, "", false, nullptr);
+        start_shot(FlightKind::free_shot, giving, w.held, "", nullptr, game_.camera.pointer);
         return;
     }
 
-    const double dx = pointer.x - center(world->player).x;
-    if (dx != 0.0) visual_facing = dx > 0.0 ? 1.0 : -1.0;
+    face_toward(game_.camera.pointer.x - center(w.player).x);
     TransferFlight f;
     f.kind = FlightKind::aimed;
     f.campaign_locked = true;
-    f.command = command;
+    f.giving = giving;
     f.id = actor ? actor->id : "";
-    if (token) f.token = *token;
-    f.verb = token ? token->verb
-                   : (command == TransferCommand::give ? world->held : actor->verbs.front());
-    f.before = world->transfers;
+    if (token) f.token_serial = token->serial;
+    f.verb = token ? token->verb : (giving ? w.held : actor->verbs.front());
+    f.before = w.transfers;
     f.tip = mouth();
     f.contact_point = f.tip;
-    transfer_flight = f;
-    toast_left = 0.0;
+    flight_ = f;
+    game_.status.toast_left = 0.0;
 }
 
-void Game::set_growth(const TransferFlight& f) {
+bool Tongue::fire_at_pond(Vec2 point) {
+    if (flight_) return false;
+    if ((point - mouth()).length() <= 1.0) return false;
+    game_.sound->play("tongue_out");
+    start_shot(FlightKind::pond, false, Verb::none, "", nullptr, point);
+    game_.presenter->begin_transfer(game_);
+    return true;
+}
+
+void Tongue::note_landing(const TransferFlight& f) {
     if (f.id.empty()) return;
-    ActorGrowth& g = growth[f.id];
-    if (f.command == TransferCommand::give) {
-        g.gain_verb = f.verb;
-        g.gain_left = GAIN_TIME;
-    } else {
-        g.removed_verb = f.verb;
-        g.remove_left = REMOVE_TIME;
-    }
-    presenter->transfer_landed(*this, f.id, f.command == TransferCommand::give, f.verb);
+    game_.presenter->transfer_landed(game_, f.id, f.giving, f.verb);
 }
 
-void Game::finish_token_pickup(const Token& token, std::string_view refusal) {
+void Tongue::finish_token_pickup(std::uint64_t serial, std::string_view refusal) {
+    StatusLine& status = game_.status;
     if (!refusal.empty()) {
-        notify(refusal);
+        status.notify(refusal);
         return;
     }
-    if (world->held != Verb::none) {
-        notify(MSG_SLOT_FULL);
+    World& w = world();
+    if (w.held != Verb::none) {
+        status.notify(MSG_SLOT_FULL);
         return;
     }
-    const int index = token_index(*world, token);
+    const int index = w.find_token(serial);
     if (index < 0) {
-        notify(MSG_TOKEN_GONE);
+        status.notify(MSG_TOKEN_GONE);
         return;
     }
-    const Token found = world->tokens[static_cast<std::size_t>(index)];
-    world->held = found.verb;
-    world->tokens.erase(world->tokens.begin() + index);
-    world->emit("take", found.pos, found.verb);
-    play_transfer_audio_now();
-    notify(fill("已取回「%s」", verb_display_name(found.verb)), CONFIRM_TOAST_TIME);
+    w.collect_token(index);
+    game_.play_transfer_audio_now();
+    status.notify(fill("已取回「%s」", verb_display_name(w.held)), CONFIRM_TOAST_TIME);
 }
 
-void Game::land_aimed(const TransferFlight& f) {
+void Tongue::land_aimed(const TransferFlight& f) {
     if (!f.error.empty()) {
-        notify(f.error);
-        presenter->transfer_failed(*this);
+        game_.status.notify(f.error);
+        game_.presenter->transfer_failed(game_);
         return;
     }
-    if (f.token) {
-        finish_token_pickup(*f.token, "");
+    if (f.token_serial != 0) {
+        finish_token_pickup(f.token_serial, "");
         return;
     }
-    const int before = world->transfers;
-    const std::string refusal =
-        world->contact_action(f.id, f.command == TransferCommand::give, f.verb);
+    World& w = world();
+    const int before = w.transfers;
+    const std::string refusal = w.contact_action(f.id, f.giving, f.verb);
     if (!refusal.empty()) {
-        notify(refusal);
-        presenter->transfer_failed(*this);
+        game_.status.notify(refusal);
+        game_.presenter->transfer_failed(game_);
         return;
     }
-    play_transfer_audio_now();
-    if (world->transfers > before) set_growth(f);
+    game_.play_transfer_audio_now();
+    if (w.transfers > before) note_landing(f);
 }
 
-void Game::land_free(const TransferFlight& f) {
-    if (f.token) {
-        finish_token_pickup(*f.token, f.error);
+void Tongue::land_free(const TransferFlight& f) {
+    if (f.token_serial != 0) {
+        finish_token_pickup(f.token_serial, f.error);
         return;
     }
     if (f.id.empty()) return;
+    World& w = world();
     std::string refusal = f.error;
-    const int before = world->transfers;
+    const int before = w.transfers;
     if (refusal.empty()) {
-        refusal = world->contact_action(f.id, f.command == TransferCommand::give, f.verb);
+        refusal = w.contact_action(f.id, f.giving, f.verb);
     }
     if (!refusal.empty()) {
-        notify(refusal);
+        game_.status.notify(refusal);
         return;
     }
-    play_transfer_audio_now();
-    if (world->transfers > before) set_growth(f);
-    notify(fill(f.command == TransferCommand::give ? "已赋予「%s」" : "已吸取「%s」",
-                verb_display_name(f.verb)),
-           CONFIRM_TOAST_TIME);
+    game_.play_transfer_audio_now();
+    if (w.transfers > before) note_landing(f);
+    game_.status.notify(fill(f.giving ? "已赋予「%s」" : "已吸取「%s」",
+                             verb_display_name(f.verb)),
+                        CONFIRM_TOAST_TIME);
 }
 
-void Game::advance_free(TransferFlight& f, double dt) {
+void Tongue::advance_free(TransferFlight& f, double dt) {
+    const World& w = world();
     const Vec2 m = mouth();
     if (f.returning) {
         const Vec2 to_mouth = m - f.tip;
@@ -353,11 +368,13 @@ void Game::advance_free(TransferFlight& f, double dt) {
         f.tip = gap <= travel ? m : f.tip + to_mouth * (travel / gap);
         if ((m - f.tip).length() > 0.01) return;
         const TransferFlight landed = f;
-        transfer_flight.reset();
-        land_free(landed);
+        flight_.reset();
+        if (landed.kind == FlightKind::free_shot) land_free(landed);
         return;
     }
 
+    // The pond's shot meets only terrain; a free shot also meets bodies and, on a take, tokens.
+    const bool bodies = f.kind == FlightKind::free_shot;
     const double step = std::min(REACH - f.distance, REACH / TONGUE_OUT_TIME * dt);
     const Vec2 from = f.tip;
     const Vec2 to = from + f.direction * step;
@@ -366,7 +383,7 @@ void Game::advance_free(TransferFlight& f, double dt) {
     bool blocked = false;
     const Actor* hit_actor = nullptr;
     const Token* hit_token = nullptr;
-    for (const Tile& t : world->terrain) {
+    for (const Tile& t : w.terrain) {
         if (!solid(t)) continue;
         const double frac = World::line_rect_fraction(from, to, grow(t.rect, TONGUE_RADIUS));
         if (frac >= 0.0 && frac <= nearest) {
@@ -376,106 +393,103 @@ void Game::advance_free(TransferFlight& f, double dt) {
             hit_token = nullptr;
         }
     }
-    for (const Actor& a : world->actors) {
-        if (!a.alive) continue;
-        const double frac = World::line_rect_fraction(from, to, grow(rect(a), TONGUE_RADIUS));
-        if (frac >= 0.0 && (frac < nearest || (frac == nearest && !hit))) {
-            nearest = frac;
-            hit = true;
-            blocked = false;
-            hit_actor = &a;
-            hit_token = nullptr;
-        }
+    // A body or token is met when strictly nearer, or as near while nothing else was met: so
+    // terrain wins a tie, and so does an earlier body over a later one and over a token.
+    const auto meet = [&](const Rect& area, const Actor* actor, const Token* token) {
+        const double frac = World::line_rect_fraction(from, to, grow(area, TONGUE_RADIUS));
+        if (frac < 0.0 || frac > nearest || (frac == nearest && hit)) return;
+        nearest = frac;
+        hit = true;
+        blocked = false;
+        hit_actor = actor;
+        hit_token = token;
+    };
+    for (const Actor& a : w.actors) {
+        if (bodies && a.alive) meet(rect(a), &a, nullptr);
     }
-    if (f.command == TransferCommand::take) {
-        for (const Token& t : world->tokens) {
-            const double frac = World::line_rect_fraction(
-                from, to, grow(box_around(t.pos, TOKEN_SHOT_BOX), TONGUE_RADIUS));
-            if (frac >= 0.0 && (frac < nearest || (frac == nearest && !hit))) {
-                nearest = frac;
-                hit = true;
-                blocked = false;
-                hit_token = &t;
-                hit_actor = nullptr;
-            }
-        }
+    if (bodies && !f.giving) {
+        for (const Token& t : w.tokens) meet(box_around(t.pos, TOKEN_SHOT_BOX), nullptr, &t);
     }
     f.tip = from + (to - from) * nearest;
     f.distance += step * nearest;
 
-    if (!hit && f.distance < REACH - 0.01 && (m - f.tip).length() < REACH) return;
+    // The play tongue also turns when the frog has walked a whole reach away from its tip.
+    const bool stretched = bodies && (m - f.tip).length() >= REACH;
+    if (!hit && f.distance < REACH - 0.01 && !stretched) return;
     f.returning = true;
     f.id = hit_actor ? hit_actor->id : "";
     f.visual_contact = (hit_actor || hit_token) ? "target" : (blocked ? "blocked" : "reach");
     if (hit_token) {
-        f.token = *hit_token;
+        f.token_serial = hit_token->serial;
         f.verb = hit_token->verb;
-        f.error = world->held != Verb::none ? std::string(MSG_SLOT_FULL) : "";
+        f.error = w.held != Verb::none ? std::string(MSG_SLOT_FULL) : "";
     } else if (hit_actor) {
-        f.error = f.command == TransferCommand::take ? world->take_error(f.id, false)
-                                                     : world->give_error(f.id, false);
-        if (f.command == TransferCommand::take && !hit_actor->verbs.empty()) {
+        f.error = f.giving ? w.give_error(f.id, false) : w.take_error(f.id, false);
+        if (!f.giving && !hit_actor->verbs.empty()) {
             f.verb = hit_actor->verbs.front();
         }
     }
 }
 
-void Game::advance_transfer(double dt) {
-    if (!transfer_flight) return;
-    const std::optional<TransferFlight> before = transfer_flight;
-    const int transfers_before = world->transfers;
-    const Verb held_before = world->held;
-
-    if (screen == "play") {
-        TransferFlight& f = *transfer_flight;
-        if (f.kind == FlightKind::rejected) {
-            f.elapsed += dt;
-            f.tip = mouth() + (f.endpoint - mouth()) * extension(f.elapsed);
-            if (f.elapsed >= TONGUE_TIME) transfer_flight.reset();
-        } else if (world->state != PlayState::playing) {
-            transfer_flight.reset();
-        } else if (f.kind == FlightKind::free_shot) {
-            f.elapsed += dt;
-            advance_free(f, dt);
-        } else {
-            f.elapsed += dt;
-            const Actor* target = f.token ? nullptr : world->entity(f.id);
-            if (target && !target->alive) target = nullptr;
-            const int tindex = f.token ? token_index(*world, *f.token) : -1;
-            std::optional<Rect> target_rect;
-            if (target) target_rect = rect(*target);
-            if (f.token && tindex >= 0) {
-                target_rect = box_around(world->tokens[static_cast<std::size_t>(tindex)].pos,
-                                         TOKEN_FLIGHT_BOX);
-            }
-            if (!f.contact_checked) {
-                const Vec2 from = center(world->player);
-                Vec2 contact = f.tip;
-                if (target_rect) {
-                    const double frac =
-                        World::line_rect_fraction(from, target_rect->center(), *target_rect);
-                    contact = from + (target_rect->center() - from) * std::max(0.0, frac);
-                }
-                const std::string test = f.token ? world->token_error(tindex)
-                                                 : world->reach_error(target);
-                f.contact_point = test.empty() ? contact : rejected_transfer_point(contact, target);
-                if (f.elapsed >= TONGUE_OUT_TIME) {
-                    f.contact_checked = true;
-                    f.error = test;
-                }
-            }
-            const Vec2 m = mouth();
-            f.tip = m + (f.contact_point - m) * extension(f.elapsed);
-            if (f.elapsed >= TONGUE_TIME) {
-                const TransferFlight landed = f;
-                transfer_flight.reset();
-                land_aimed(landed);
-            }
+void Tongue::advance_aimed(TransferFlight& f, double dt) {
+    const World& w = world();
+    f.elapsed += dt;
+    const bool for_token = f.token_serial != 0;
+    const Actor* target = for_token ? nullptr : w.entity(f.id);
+    if (target && !target->alive) target = nullptr;
+    const int tindex = for_token ? w.find_token(f.token_serial) : -1;
+    std::optional<Rect> target_rect;
+    if (target) target_rect = rect(*target);
+    if (for_token && tindex >= 0) {
+        target_rect = box_around(w.tokens[static_cast<std::size_t>(tindex)].pos, TOKEN_FLIGHT_BOX);
+    }
+    if (!f.contact_checked) {
+        const Vec2 from = center(w.player);
+        Vec2 contact = f.tip;
+        if (target_rect) {
+            const double frac = World::line_rect_fraction(from, target_rect->center(), *target_rect);
+            contact = from + (target_rect->center() - from) * std::max(0.0, frac);
+        }
+        const std::string test = for_token ? w.token_error(tindex) : w.reach_error(target);
+        f.contact_point = test.empty() ? contact : rejected_transfer_point(contact, target);
+        if (f.elapsed >= TONGUE_OUT_TIME) {
+            f.contact_checked = true;
+            f.error = test;
         }
     }
+    const Vec2 m = mouth();
+    f.tip = m + (*f.contact_point - m) * tongue_extension(f.elapsed);
+    if (f.elapsed >= TONGUE_TIME) {
+        const TransferFlight landed = f;
+        flight_.reset();
+        land_aimed(landed);
+    }
+}
 
-    if (world->transfers > transfers_before) presenter->refresh_poses(*this);
-    presenter->observe_transfer(*this, before, transfers_before, held_before, dt);
+void Tongue::advance(double dt) {
+    if (!flight_) return;
+    World& w = world();
+    const std::optional<TransferFlight> before = flight_;
+    const int transfers_before = w.transfers;
+    const Verb held_before = w.held;
+
+    TransferFlight& f = *flight_;
+    if (f.kind == FlightKind::rejected) {
+        f.elapsed += dt;
+        f.tip = mouth() + (f.endpoint - mouth()) * tongue_extension(f.elapsed);
+        if (f.elapsed >= TONGUE_TIME) flight_.reset();
+    } else if (w.state != PlayState::playing) {
+        flight_.reset();
+    } else if (f.kind == FlightKind::aimed) {
+        advance_aimed(f, dt);
+    } else {
+        f.elapsed += dt;
+        advance_free(f, dt);
+    }
+
+    // Bodies change shape in the same frame as their verbs.
+    if (w.transfers > transfers_before) game_.presenter->refresh_poses(game_);
+    game_.presenter->observe_transfer(game_, before, transfers_before, held_before, dt);
 }
 
 }  // namespace yw

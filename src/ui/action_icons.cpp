@@ -7,16 +7,24 @@
 
 #include "ui/night_skin.h"
 #include "ui/ui_root.h"
+#include "ui/verb_table.h"
 
 namespace yw::ui {
 
 using night::rgb;
 
+namespace {
+
+const VerbLook* look(std::string_view verb) {
+    const std::optional<Verb> v = parse_verb(verb);
+    return v ? verb_look(*v) : nullptr;
+}
+
+}  // namespace
+
 std::string_view verb_icon_path(std::string_view verb) {
-    if (verb == "chase") return "assets/night_forest/action_icons_v2/run.png";
-    if (verb == "hop") return "assets/night_forest/action_icons_v2/jump.png";
-    if (verb == "bite") return "assets/night_forest/action_icons_v2/bite.png";
-    return "";
+    const VerbLook* l = look(verb);
+    return l ? l->icon : "";
 }
 
 namespace {
@@ -41,11 +49,9 @@ std::vector<Vec2> oval(Vec2 c, double rx, double ry, double turn = 0.0, int n = 
 }  // namespace
 
 void draw_verb_icon_shapes(Canvas& canvas, std::string_view verb, const Rect& r, double opacity) {
-    Color disc;
-    if (verb == "chase") disc = rgb(0x397bbd);
-    else if (verb == "hop") disc = rgb(0xb28220);
-    else if (verb == "bite") disc = rgb(0xc44747);
-    else return;
+    const VerbLook* l = look(verb);
+    if (!l) return;
+    Color disc = rgb(l->colour);
     const Rect box = fit_square(r, ICON_SIZE, verb == "bite" ? 0.85 : 1.0);
     const double k = box.w / ICON_SIZE;
     auto P = [&](double x, double y) { return Vec2{box.x + x * k, box.y + y * k}; };

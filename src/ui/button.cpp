@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/pointer_press.h"
 #include "ui/text.h"
 #include "ui/theme.h"
 #include "ui/ui_root.h"
@@ -9,14 +10,6 @@
 namespace yw::ui {
 
 namespace {
-bool is_primary_press(const InputEvent& e) {
-    return (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
-           e.type == InputType::TouchDown;
-}
-bool is_primary_release(const InputEvent& e) {
-    return (e.type == InputType::MouseButtonReleased && e.button == MouseButton::Left) ||
-           e.type == InputType::TouchUp;
-}
 bool is_activate_key(Key k) { return k == Key::Enter || k == Key::Space; }
 }  // namespace
 
@@ -86,7 +79,7 @@ void BaseButton::cancel_press() {
 
 bool BaseButton::gui_input(const InputEvent& e) {
     if (disabled_) return false;
-    if (is_primary_press(e)) {
+    if (is_left_press(e)) {
         if (!has_point(e.position)) return false;
         begin_press();
         return true;
@@ -96,7 +89,7 @@ bool BaseButton::gui_input(const InputEvent& e) {
         pointer_inside_ = has_point(e.position);
         return true;
     }
-    if (is_primary_release(e)) {
+    if (is_left_release(e)) {
         if (!pressing_ || key_pressing_) return false;
         // A release outside the button lets go without activating it.
         end_press(pointer_inside_ && has_point(e.position));

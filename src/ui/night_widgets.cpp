@@ -13,13 +13,17 @@ Color night_text_color(Color given) {
         Color from, to;
     };
     static const Swap SWAPS[] = {
-        {INK, rgb(0x183047)},   {FADED, rgb(0x5f6b70)}, {TEAL, rgb(0x28605e)},
-        {CHASE, rgb(0x275f8a)}, {HOP, rgb(0x806018)},   {CORAL, rgb(0xa44343)},
+        {INK, rgb(0x183047)},
+        {FADED, rgb(0x5f6b70)},
+        {TEAL, rgb(0x28605e)},
     };
     // Compared as the bytes they are drawn with, so "30452f" parsed at run time matches too.
     const auto bytes = given.to_bytes();
     for (const Swap& s : SWAPS)
         if (s.from.to_bytes() == bytes) return s.to.with_alpha(given.a);
+    // The verb colours (CORAL is the bite colour) take their night form from the verb table.
+    for (const VerbLook& look : VERB_LOOKS)
+        if (rgb(look.colour).to_bytes() == bytes) return rgb(look.night_colour, given.a);
     return given;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/dialog.h"
 #include "ui/label.h"
 #include "ui/night_skin.h"
+#include "ui/verb_table.h"
 #include "ui/widgets.h"
 
 namespace yw::ui::night {
@@ -19,9 +20,10 @@ namespace yw::ui::night {
 inline constexpr Color INK = rgb(0x30452f);
 inline constexpr Color FADED = rgb(0x69745b);
 inline constexpr Color TEAL = rgb(0x526f3c);
-inline constexpr Color CORAL = rgb(0xc44747);
-inline constexpr Color CHASE = rgb(0x397bbd);
-inline constexpr Color HOP = rgb(0xb28220);
+// The warning red of refusals and failure marks is the bite colour.
+inline constexpr Color CORAL = rgb(look_of(Verb::bite).colour);
+inline constexpr Color CHASE = rgb(look_of(Verb::chase).colour);
+inline constexpr Color HOP = rgb(look_of(Verb::hop).colour);
 inline constexpr Color BITE = CORAL;
 // Any other colour comes back unchanged.
 Color night_text_color(Color given);

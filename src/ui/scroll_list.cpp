@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/pointer_press.h"
 #include "ui/theme.h"
 
 namespace yw::ui {
@@ -59,8 +60,7 @@ bool ScrollList::gui_input(const InputEvent& e) {
         set_scroll(scroll_ - e.wheel * WHEEL_STEP);
         return scroll_ != before || max_scroll() > 0;
     }
-    const bool press = (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
-                       e.type == InputType::TouchDown;
+    const bool press = is_left_press(e);
     if (press && max_scroll() > 0 && e.position.x >= bar_rect().x - 4) {
         const Rect g = grabber_rect();
         if (e.position.y < g.y || e.position.y >= g.bottom()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/pointer_press.h"
 #include "ui/theme.h"
 
 namespace yw::ui {
@@ -34,10 +35,8 @@ double Slider::value_at(double x) const {
 double Slider::key_step() const { return range_.step > 0.0 ? range_.step : (range_.max - range_.min) / 20.0; }
 
 bool Slider::gui_input(const InputEvent& e) {
-    const bool press = (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
-                       e.type == InputType::TouchDown;
-    const bool release = (e.type == InputType::MouseButtonReleased && e.button == MouseButton::Left) ||
-                         e.type == InputType::TouchUp;
+    const bool press = is_left_press(e);
+    const bool release = is_left_release(e);
     if (press) {
         dragging_ = true;
         set_value(value_at(e.position.x));

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/utf8.h"
+#include "ui/pointer_press.h"
 #include "ui/text.h"
 #include "ui/theme.h"
 
@@ -78,8 +79,7 @@ void TextField::keep_caret_visible() {
 }
 
 bool TextField::gui_input(const InputEvent& e) {
-    const bool press = (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
-                       e.type == InputType::TouchDown;
+    const bool press = is_left_press(e);
     if (press) {
         const size_t at = index_at(e.position.x);
         if (clock_ - last_click_ < DOUBLE_CLICK) {
@@ -273,8 +273,7 @@ void NumberField::commit() {
 
 bool NumberField::gui_input(const InputEvent& e) {
     const double arrows_x = size().x - ARROWS_WIDTH;
-    const bool press = (e.type == InputType::MouseButtonPressed && e.button == MouseButton::Left) ||
-                       e.type == InputType::TouchDown;
+    const bool press = is_left_press(e);
     if (press && e.position.x >= arrows_x) {
         field_->release_focus();
         arrow_down_ = e.position.y < size().y / 2.0 ? 1 : -1;

@@ -46,9 +46,9 @@ inline void run(World& w, int steps, double direction = 0.0) {
 
 inline double bottom(const Actor& a) { return a.pos.y + a.size.y; }
 
-inline int count_events(const World& w, const std::string& type) {
+inline int count_events(const World& w, EventKind kind) {
     int n = 0;
-    for (const WorldEvent& e : w.events) n += e.type == type ? 1 : 0;
+    for (const WorldEvent& e : w.events) n += e.kind == kind ? 1 : 0;
     return n;
 }
 

@@ -223,7 +223,7 @@ TEST(SnailMotion, HopsStraightAwayFromTheFaceItClingsTo) {
         World w = with_snail(l, c.centre, {Verb::hop}, 0.0);
         Actor& s = snail(w);
         run(w, 1);
-        EXPECT_EQ(count_events(w, "hop"), 1) << c.name;
+        EXPECT_EQ(count_events(w, EventKind::hop), 1) << c.name;
         EXPECT_FALSE(s.snail_attached) << c.name;
         EXPECT_NEAR(s.vel.x, c.launch.x, 1e-9) << c.name;
         EXPECT_NEAR(s.vel.y, c.launch.y + GRAVITY * DT, 1e-9) << c.name;
@@ -323,6 +323,24 @@ TEST(SnailMotion, FallsOutLikeAnyObject) {
     EXPECT_FALSE(snail(w).alive);
     ASSERT_EQ(w.tokens.size(), 2u);
     EXPECT_EQ(w.tokens[0].pos, Vec2(200, 544));  // spawn (140, 640) + (60, -80) - (0, 16)
+}
+
+// Files refuse such layouts; one built in code must still never throw out of a step, which
+// once left the outline cache half rebuilt so that no snail clung again.
+TEST(SnailMotion, HugeTilesNeverThrowAndLeaveTheCacheWhole) {
+    const Rect huge[] = {{1e308, 600, 1e308, 40}, {-1e308, 600, 1e308, 40}, {40, 640, 1e308, 1e308},
+                         {-1e300, -1e300, 2e300, 2e300}};
+    for (const Rect& r : huge) {
+        LevelLayout l = floor_layout();
+        with_tile(l, r);
+        World w = with_snail(l, {600, 624}, {Verb::chase, Verb::hop});
+        EXPECT_NO_THROW(run(w, 240, 1.0)) << r.x << " " << r.w;
+        w.load_layout(floor_layout());
+        with_actor(w.level, "snail", Kind::snail, 600, FLOOR_Y, {Verb::chase});
+        w.load_layout(w.level);
+        run(w, 2);
+        EXPECT_TRUE(snail(w).snail_attached) << r.x << " " << r.w;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "fixtures.h"
 
@@ -121,6 +122,9 @@ TEST(Transfers, ReachIsMeasuredCentreToCentreAndRoundedUp) {
         {340.0, ""},
         {340.0001, "距离 341 / 射程 340：再靠近一点"},
         {341.2, "距离 342 / 射程 340：再靠近一点"},
+        // Beyond what the message can show: a sane number, not an overflowed cast.
+        {1e20, "距离 1000000000 / 射程 340：再靠近一点"},
+        {std::numeric_limits<double>::infinity(), "距离 1000000000 / 射程 340：再靠近一点"},
     };
     for (const Case& c : cases) {
         // Diagonal, so that both axes count.
@@ -215,13 +219,13 @@ TEST(Transfers, TakeAndGiveMoveVerbsInOrder) {
     EXPECT_EQ(t.grace, 0.0);
     EXPECT_EQ(a.w.transfers, 1);
     ASSERT_EQ(a.w.events.size(), 1u);
-    EXPECT_EQ(a.w.events[0], (WorldEvent{"take", {300, 608}, Verb::hop, false}));
+    EXPECT_EQ(a.w.events[0], (WorldEvent{EventKind::take, {300, 608}, Verb::hop}));
 
     ASSERT_EQ(a.w.give_action("t"), "");
     EXPECT_EQ(t.verbs, (std::vector<Verb>{Verb::chase, Verb::hop}));
     EXPECT_EQ(a.w.held, Verb::none);
     EXPECT_EQ(a.w.transfers, 2);
-    EXPECT_EQ(a.w.events.back(), (WorldEvent{"give", {300, 608}, Verb::hop, false}));
+    EXPECT_EQ(a.w.events.back(), (WorldEvent{EventKind::give, {300, 608}, Verb::hop}));
 
     // What each given verb sets on the receiver.
     struct Case {
@@ -288,7 +292,7 @@ TEST(Transfers, PickingUpTokens) {
     EXPECT_EQ(w.transfers, 0);
     ASSERT_EQ(w.tokens.size(), 2u);
     EXPECT_EQ(w.tokens[0].verb, Verb::bite);  // the former token 1
-    EXPECT_EQ(w.events.back(), (WorldEvent{"take", {200, 600}, Verb::chase, false}));
+    EXPECT_EQ(w.events.back(), (WorldEvent{EventKind::take, {200, 600}, Verb::chase}));
     EXPECT_EQ(w.pick_token(0), "暂存槽已有动作：先赋予另一个物体");
     EXPECT_EQ(w.tokens.size(), 2u);
     w.held = Verb::none;

@@ -45,7 +45,7 @@ TEST(WorldStep, JumpPressedShortlyBeforeLandingIsPerformedOnLanding) {
         run(w, land - c.early - 1);
         w.step(DT, 0.0, true, true);
         run(w, c.early + 1);
-        EXPECT_EQ(count_events(w, "jump"), c.jumps ? 1 : 0) << c.early;
+        EXPECT_EQ(count_events(w, EventKind::jump), c.jumps ? 1 : 0) << c.early;
         if (c.jumps) {
             EXPECT_FALSE(w.player.grounded);
             EXPECT_LT(w.player.vel.y, 0.0);
@@ -74,7 +74,7 @@ TEST(WorldStep, JumpPressedShortlyAfterWalkingOffALedgeIsStillPerformed) {
         run(w, 1);
         run(w, off + c.late - 1, 1.0);
         w.step(DT, 1.0, true, true);
-        EXPECT_EQ(count_events(w, "jump"), c.jumps ? 1 : 0) << c.late;
+        EXPECT_EQ(count_events(w, EventKind::jump), c.jumps ? 1 : 0) << c.late;
     }
 }
 
@@ -93,7 +93,7 @@ TEST(WorldStep, RisingCarrierAddsAQuarterOfItsSpeedToTheJump) {
         w.player.grounded = true;
         w.player.support = "box";
         w.step(DT, 0.0, true, true);
-        ASSERT_EQ(count_events(w, "jump"), 1);
+        ASSERT_EQ(count_events(w, EventKind::jump), 1);
         EXPECT_NEAR(box.vel.y, -c.carrier_speed, 1e-9);
         EXPECT_NEAR(w.player.vel.y, c.jump + GRAVITY * DT, 1e-9) << c.carrier_speed;
     }
@@ -125,7 +125,7 @@ TEST(WorldStep, HopAndBiteRhythm) {
     for (int i = 1; i <= 400; ++i) {
         w.events.clear();
         run(w, 1);
-        if (count_events(w, "hop")) hops.push_back(i);
+        if (count_events(w, EventKind::hop)) hops.push_back(i);
         if (w.actors[1].bite_feedback == BITE_INDICATION) bites.push_back(i);
         if (w.state != PlayState::playing) break;
     }
@@ -181,7 +181,7 @@ TEST(WorldStep, DestroyedObjectsDropTheirVerbsAsTokens) {
     EXPECT_EQ(w.tokens[1].verb, Verb::bite);
     EXPECT_EQ(w.tokens[1].pos, Vec2(538, 384));
     EXPECT_NE(w.tokens[0].serial, w.tokens[1].serial);
-    EXPECT_EQ(w.events[0].type, "break");
+    EXPECT_EQ(w.events[0].kind, EventKind::break_);
     EXPECT_EQ(w.events[0].pos, Vec2(500, 400));
     EXPECT_TRUE(w.actors[1].bite_hit);
 
@@ -207,7 +207,7 @@ TEST(WorldStep, DoorCarryingBiteCannotBeUsedUntilTheBiteIsTaken) {
     ASSERT_EQ(w.take_action("exit"), "");
     run(w, 1);
     EXPECT_EQ(w.state, PlayState::won);
-    EXPECT_EQ(w.events.back().type, "win");
+    EXPECT_EQ(w.events.back().kind, EventKind::win);
     EXPECT_EQ(w.events.back().pos, center(*w.entity("exit")));
 }
 
@@ -259,8 +259,8 @@ TEST(WorldStep, EndMessages) {
         EXPECT_EQ(w.state, PlayState::dead) << c.name;
         EXPECT_EQ(w.death_reason, c.reason) << c.name;
         EXPECT_EQ(w.failure_source, c.source) << c.name;
-        EXPECT_GE(count_events(w, "dead"), 1) << c.name;
-        EXPECT_EQ(w.events.back().type == "dead" || w.events.back().type == "bite", true);
+        EXPECT_GE(count_events(w, EventKind::dead), 1) << c.name;
+        EXPECT_EQ(w.events.back().kind == EventKind::dead || w.events.back().kind == EventKind::bite, true);
     }
 }
 
@@ -278,7 +278,7 @@ TEST(WorldStep, BittenWoodBreaksAndIsGoneForEveryRule) {
     w.bite(w.actors[0]);
     EXPECT_EQ(w.terrain[1].hp, 0);
     ASSERT_FALSE(w.events.empty());
-    EXPECT_EQ(w.events[0].type, "break");
+    EXPECT_EQ(w.events[0].kind, EventKind::break_);
     EXPECT_EQ(w.events[0].pos, Vec2(620, 600));
     EXPECT_EQ(w.colliders(w.player, true).size(), 3u);  // floor, the two moonfins
     EXPECT_EQ(w.reach_error(&far), "");
@@ -308,6 +308,22 @@ TEST(WorldStep, GraceProtectsAndDisarms) {
     EXPECT_EQ(w.actors[1].hp, 2);
     EXPECT_EQ(w.actors[1].flash, HIT_FLASH);
     EXPECT_TRUE(w.actors[0].bite_hit);
+}
+
+// The sound and the tools read the kinds by these names.
+TEST(WorldEvents, KindNamesAreExactBothWays) {
+    const std::pair<EventKind, const char*> names[] = {
+        {EventKind::take, "take"}, {EventKind::give, "give"},     {EventKind::jump, "jump"},
+        {EventKind::hop, "hop"},   {EventKind::bite, "bite"},     {EventKind::break_, "break"},
+        {EventKind::dead, "dead"}, {EventKind::win, "win"},
+    };
+    for (const auto& [kind, name] : names) {
+        EXPECT_EQ(event_name(kind), name);
+        EXPECT_EQ(parse_event(name), kind) << name;
+    }
+    for (const char* other : {"", "Take", "break_", "wins", " hop"}) {
+        EXPECT_FALSE(parse_event(other).has_value()) << '"' << other << '"';
+    }
 }
 
 }  // namespace

@@ -124,16 +124,52 @@ TEST_F(CanvasTest, ShapesProduceWholeTriangles) {
     EXPECT_EQ(canvas_.vertex_count() % 3, 0u);
 }
 
-TEST_F(CanvasTest, LineWidthIsInCanvasPixels) {
-    canvas_.resize({1280, 800}, 2.0);
-    canvas_.draw_line({0, 10}, {100, 10}, WHITE, 4.0);
-    const auto& v = layer(0).front().vertices;
-    float top = v[0].y, bottom = v[0].y;
-    for (const DrawVertex& p : v) {
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
+TEST_F(CanvasTest, LinesCoverTheirWidthInCanvasPixelsWithSoftEdges) {
+    // The solid core and the ramps on either side (one real pixel each) together cover exactly
+    // the line's width: a pixel half inside the line is half covered. A line thinner than a
+    // pixel fades instead of shrinking.
+    struct Case {
+        double scale, width;
+        float solid, whole;  // real pixels across: solid core, core and ramps
+        int alpha;           // the core's alpha
+    };
+    for (const Case c : {Case{2.0, 4.0, 7.0f, 9.0f, 255}, Case{1.0, 0.5, 0.0f, 2.0f, 128}}) {
+        canvas_.clear();
+        canvas_.resize({1280, 800}, c.scale);
+        canvas_.draw_line({0, 10}, {100, 10}, WHITE, c.width);
+        float top = 1e9f, bottom = -1e9f, solid_top = 1e9f, solid_bottom = -1e9f;
+        int alpha = 0;
+        for (const DrawVertex& p : layer(0).front().vertices) {
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+            alpha = std::max(alpha, int(p.a));
+            if (p.a == 255) {
+                solid_top = std::min(solid_top, p.y);
+                solid_bottom = std::max(solid_bottom, p.y);
+            }
+        }
+        EXPECT_FLOAT_EQ(bottom - top, c.whole);
+        if (c.solid > 0) EXPECT_FLOAT_EQ(solid_bottom - solid_top, c.solid);
+        EXPECT_EQ(alpha, c.alpha);
     }
-    EXPECT_FLOAT_EQ(bottom - top, 8.0f);  // 4 canvas pixels at scale 2
+}
+
+TEST_F(CanvasTest, FlatShapesFadeOutOverOneRealPixelAtTheirEdge) {
+    // A circle of radius 10 at scale 2: solid up to 19.5 real pixels from the centre, clear from
+    // 20.5 on. Pictures keep their hard quads (their edges are in the picture).
+    canvas_.resize({1280, 800}, 2.0);
+    canvas_.draw_circle({50, 50}, 10, WHITE);
+    double solid = 0, clear = 0;
+    for (const DrawVertex& p : layer(0).front().vertices) {
+        const double r = std::hypot(p.x - 100.0, p.y - 100.0);
+        if (p.a == 255 && r > 1.0) solid = std::max(solid, r);
+        if (p.a == 0) clear = std::max(clear, r);
+    }
+    EXPECT_NEAR(solid, 19.5, 0.05);
+    EXPECT_NEAR(clear, 20.5, 0.05);
+    canvas_.clear();
+    canvas_.draw_texture(&a_, {0, 0});
+    EXPECT_EQ(canvas_.vertex_count(), 6u);
 }
 
 TEST_F(CanvasTest, MeshIndicesOutsideTheVerticesAreSkipped) {

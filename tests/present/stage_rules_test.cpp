@@ -62,17 +62,17 @@ TEST(StageMood, CampaignLevelsGetTheirMoonByRating) {
 TEST(StageMood, ScreensAwayFromALevelAndTestRunsShowTheFullMoon) {
     struct Case {
         int stars;
-        const char* screen;
+        ScreenId screen;
         bool test_run;
         MoodPhase phase;
     };
     const Case cases[] = {
-        {5, "menu", false, MoodPhase::FULL},      {5, "editor", false, MoodPhase::FULL},
-        {1, "settings", false, MoodPhase::FULL},  {1, "levels", false, MoodPhase::FULL},
-        {5, "play", true, MoodPhase::FULL},       {1, "play", true, MoodPhase::FULL},
-        {5, "play", false, MoodPhase::BLOOD},     {5, "pause", false, MoodPhase::BLOOD},
-        {2, "demo", false, MoodPhase::CRESCENT},  {4, "won", false, MoodPhase::FULL},
-        {3, "dead", false, MoodPhase::FULL},      {1, "tutorial", false, MoodPhase::CRESCENT},
+        {5, ScreenId::menu, false, MoodPhase::FULL},      {5, ScreenId::editor, false, MoodPhase::FULL},
+        {1, ScreenId::settings, false, MoodPhase::FULL},  {1, ScreenId::levels, false, MoodPhase::FULL},
+        {5, ScreenId::play, true, MoodPhase::FULL},       {1, ScreenId::play, true, MoodPhase::FULL},
+        {5, ScreenId::play, false, MoodPhase::BLOOD},     {5, ScreenId::pause, false, MoodPhase::BLOOD},
+        {2, ScreenId::demo, false, MoodPhase::CRESCENT},  {4, ScreenId::won, false, MoodPhase::FULL},
+        {3, ScreenId::dead, false, MoodPhase::FULL},      {1, ScreenId::tutorial, false, MoodPhase::CRESCENT},
     };
     for (const Case& c : cases)
         EXPECT_EQ(mood_phase(c.stars, c.screen, c.test_run), c.phase) << c.stars << " " << c.screen << " " << c.test_run;

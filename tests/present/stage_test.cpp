@@ -26,14 +26,14 @@ struct Stage {
         stage.setup(&platform, art, scene.motion, scene.ground_cache);
         scene.stage = &stage;
     }
-    StageFrame frame(const World& w, std::string screen = "play") const {
+    StageFrame frame(const World& w, ScreenId screen = ScreenId::play) const {
         StageFrame f;
-        f.screen = std::move(screen);
+        f.screen = screen;
         f.camera = testing::level_camera(w, {1280, 800});
         f.waterline = 746;
         return f;
     }
-    void start(const World& w, const std::string& screen = "play") {
+    void start(const World& w, ScreenId screen = ScreenId::play) {
         scene.reset(w, w.level_index);
         stage.set_active(true, w, frame(w, screen));
         stage.reset(w, frame(w, screen));
@@ -76,14 +76,14 @@ TEST(NightStage, AppliesTheMoodOnlyWhenThePhaseOrTheGameMaterialChanges) {
     EXPECT_EQ(*s.art.sprite_material()->get("ambient_tint"), ShaderParam(blood.ambient));
     EXPECT_EQ(*s.art.wood_damage_material()->get("moon_color"), ShaderParam(blood.light));
     // The pause panel keeps the level's moon; the level map shows the full one.
-    s.stage.advance(1.0 / 60.0, w, s.frame(w, "pause"));
+    s.stage.advance(1.0 / 60.0, w, s.frame(w, ScreenId::pause));
     EXPECT_EQ(s.stage.mood_applications(), applied);
-    s.stage.advance(1.0 / 60.0, w, s.frame(w, "levels"));
+    s.stage.advance(1.0 / 60.0, w, s.frame(w, ScreenId::levels));
     EXPECT_EQ(s.stage.moon_phase(), static_cast<int>(MoodPhase::FULL));
     EXPECT_EQ(s.stage.mood_applications(), applied + 1);
     EXPECT_EQ(*s.param("night_moon", "moon_phase"), ShaderParam(0.0));
     // Every world load applies it again, even for the same moon.
-    s.stage.reset(w, s.frame(w, "levels"));
+    s.stage.reset(w, s.frame(w, ScreenId::levels));
     EXPECT_EQ(s.stage.mood_applications(), applied + 2);
 }
 
@@ -99,17 +99,17 @@ TEST(NightStage, TimeAndFocusRunOnlyWhereThePondLives) {
     const Vec2 target = NightStage::focus_target(NightStage::frog_fraction(w, s.frame(w).camera));
     EXPECT_NEAR(s.stage.visual_focus().x, start.x + (target.x - start.x) * (1.0 - std::exp(-0.5)), 1e-9);
     EXPECT_DOUBLE_EQ(s.stage.elapsed(), 0.1);
-    for (const char* still : {"pause", "won", "levels", "tutorial"}) {
+    for (ScreenId still : {ScreenId::pause, ScreenId::won, ScreenId::levels, ScreenId::tutorial}) {
         const Vec2 before = s.stage.visual_focus();
         s.stage.advance(0.1, w, s.frame(w, still));
         EXPECT_DOUBLE_EQ(s.stage.elapsed(), 0.1) << still;
         EXPECT_EQ(s.stage.visual_focus(), before) << still;
     }
-    StageFrame paused = s.frame(w, "demo");
+    StageFrame paused = s.frame(w, ScreenId::demo);
     paused.replay_paused = true;
     s.stage.advance(0.1, w, paused);
     EXPECT_DOUBLE_EQ(s.stage.elapsed(), 0.1);
-    s.stage.advance(0.1, w, s.frame(w, "menu"));
+    s.stage.advance(0.1, w, s.frame(w, ScreenId::menu));
     EXPECT_DOUBLE_EQ(s.stage.elapsed(), 0.2);
     // The planes follow the focus.
     EXPECT_EQ(s.stage.planes().middle_trees,
@@ -250,9 +250,9 @@ TEST(NightStage, SnowyLevelsSwapTheMiddleTreesForWinterOnesAndBack) {
     EXPECT_FALSE(s.stage.snow().caps().empty());
     // Pausing into the level map takes the snow and the winter trees away; back in play they
     // return.
-    s.stage.advance(0.0, snowy, s.frame(snowy, "levels"));
+    s.stage.advance(0.0, snowy, s.frame(snowy, ScreenId::levels));
     EXPECT_FALSE(s.stage.winter_trees());
-    s.stage.advance(0.0, snowy, s.frame(snowy, "play"));
+    s.stage.advance(0.0, snowy, s.frame(snowy, ScreenId::play));
     EXPECT_TRUE(s.stage.winter_trees());
     // Another level: no snow.
     const World rainy = catalogue_level(catalogue_index("round_trip_02"));
@@ -316,7 +316,7 @@ TEST(NightStage, NothingIsDrawnWhileInactiveOrOverTheLevelMap) {
     s.stage.draw(s.platform.canvas(), w, s.frame(w));
     EXPECT_EQ(s.platform.canvas().draw_calls(), 0);
     s.stage.set_active(true, w, s.frame(w));
-    s.stage.draw(s.platform.canvas(), w, s.frame(w, "levels"));
+    s.stage.draw(s.platform.canvas(), w, s.frame(w, ScreenId::levels));
     EXPECT_EQ(s.platform.canvas().draw_calls(), 0);
     s.stage.draw(s.platform.canvas(), w, s.frame(w));
     EXPECT_GT(s.platform.canvas().draw_calls(), 5);

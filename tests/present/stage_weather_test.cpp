@@ -14,23 +14,23 @@ namespace {
 
 TEST(StageWeather, ShowsOnlyOnItsLevelsAndOnTheScreensOfALevel) {
     struct Case {
-        const char* screen;
+        ScreenId screen;
         int position;
         bool active, night, test_run;
         bool rain, snow;
     };
     const Case cases[] = {
-        {"play", 10, true, true, false, true, false},   {"demo", 13, true, true, false, true, false},
-        {"pause", 11, true, true, false, true, false},  {"won", 12, true, true, false, true, false},
-        {"dead", 22, true, true, false, false, true},   {"play", 27, true, true, false, false, true},
-        {"play", 9, true, true, false, false, false},   {"play", 14, true, true, false, false, false},
-        {"play", 21, true, true, false, false, false},  {"play", -1, true, true, false, false, false},
-        {"menu", 10, true, true, false, false, false},  {"levels", 22, true, true, false, false, false},
-        {"tutorial", 10, true, true, false, false, false}, {"editor", 22, true, true, false, false, false},
-        {"settings", 10, true, true, false, false, false},
-        {"play", 10, true, true, true, false, false},   // a workshop test run
-        {"play", 22, true, false, false, false, false},  // not in night mode
-        {"play", 22, false, true, false, false, false},  // the stage is off
+        {ScreenId::play, 10, true, true, false, true, false},   {ScreenId::demo, 13, true, true, false, true, false},
+        {ScreenId::pause, 11, true, true, false, true, false},  {ScreenId::won, 12, true, true, false, true, false},
+        {ScreenId::dead, 22, true, true, false, false, true},   {ScreenId::play, 27, true, true, false, false, true},
+        {ScreenId::play, 9, true, true, false, false, false},   {ScreenId::play, 14, true, true, false, false, false},
+        {ScreenId::play, 21, true, true, false, false, false},  {ScreenId::play, -1, true, true, false, false, false},
+        {ScreenId::menu, 10, true, true, false, false, false},  {ScreenId::levels, 22, true, true, false, false, false},
+        {ScreenId::tutorial, 10, true, true, false, false, false}, {ScreenId::editor, 22, true, true, false, false, false},
+        {ScreenId::settings, 10, true, true, false, false, false},
+        {ScreenId::play, 10, true, true, true, false, false},   // a workshop test run
+        {ScreenId::play, 22, true, false, false, false, false},  // not in night mode
+        {ScreenId::play, 22, false, true, false, false, false},  // the stage is off
     };
     for (const Case& c : cases) {
         const WeatherContext w{c.active, c.night, c.test_run, c.screen, c.position};

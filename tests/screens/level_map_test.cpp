@@ -18,7 +18,7 @@ public:
         start();
         click_button("Menu_levels");
         frame();
-        EXPECT_EQ(game->screen, "levels");
+        EXPECT_EQ(game->screen(), ScreenId::levels);
         LevelMap* m = map();
         EXPECT_NE(m, nullptr);
         return *m;
@@ -53,7 +53,7 @@ TEST_F(Map, AFreshProfileShowsTheFirstPageWithOnlyTheFirstStationOpen) {
     EXPECT_FALSE(node(0)->disabled());
     EXPECT_TRUE(node(1)->disabled());
     EXPECT_EQ(node(0)->name(), "Level_01");
-    EXPECT_NE(game->ui_node().find("MapFrog"), nullptr);
+    EXPECT_NE(game->widgets.node().find("MapFrog"), nullptr);
     EXPECT_EQ(button("MapEnter")->text(), "进入关卡");
     EXPECT_TRUE(button("MapPrev")->disabled());
     EXPECT_FALSE(button("MapNext")->disabled());
@@ -67,7 +67,7 @@ TEST_F(Map, AFreshProfileShowsTheFirstPageWithOnlyTheFirstStationOpen) {
     EXPECT_EQ(m.selected(), 0);
     click_button("MapEnter");
     frame();
-    EXPECT_EQ(game->screen, "play");
+    EXPECT_EQ(game->screen(), ScreenId::play);
     EXPECT_EQ(game->world->level.id, campaign_id(0));
 }
 
@@ -86,7 +86,7 @@ TEST_F(Map, WithTheUnlockSwitchEveryStationIsEnterableAndClearedOnesKeepTheirTic
     m.choose(20);
     click_button("MapEnter");
     frame();
-    EXPECT_EQ(game->screen, "play");
+    EXPECT_EQ(game->screen(), ScreenId::play);
     EXPECT_EQ(game->world->level.id, campaign_id(20));
 }
 
@@ -96,11 +96,11 @@ TEST_F(Map, ChoosingAStationSelectsItAndTheGameRemembersIt) {
     click(node_centre(1));
     EXPECT_EQ(m.selected(), 1);
     EXPECT_TRUE(node(1)->selected());
-    EXPECT_EQ(game->map_selected, 1);
+    EXPECT_EQ(game->flow.map_selected, 1);
     EXPECT_EQ(count_of("ui_select"), 1);
     tap_key(Key::Escape);
     frame();
-    EXPECT_EQ(game->screen, "menu");
+    EXPECT_EQ(game->screen(), ScreenId::menu);
     click_button("Menu_levels");
     frame();
     EXPECT_EQ(map()->selected(), 1) << "reopens where it was left";
@@ -165,7 +165,7 @@ TEST_F(Map, ATurnSelectsTheFirstOpenStationOfTheNewPage) {
         EXPECT_EQ(m.page(), 1);
         EXPECT_EQ(m.selected(), c.expect_selected);
         EXPECT_EQ(button("MapEnter")->text(), c.enter_text);
-        EXPECT_EQ(game->ui_node().find("MapFrog") != nullptr,
+        EXPECT_EQ(game->widgets.node().find("MapFrog") != nullptr,
                   std::string(c.enter_text) == "进入关卡");
     }
 }

@@ -68,7 +68,7 @@ TEST(MenuChoices, PondMarksAreTheCompleteThirdsAndThoseReachedThisRun) {
 
 TEST_F(Menu, FreshProfileOpensOnThePondAndStartsTheFirstLevel) {
     Game& g = start();
-    ASSERT_EQ(g.screen, "menu");
+    ASSERT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(g.world->level.id, "title_pond");
     EXPECT_EQ(g.world->level_index, screens::TITLE_POND_INDEX);
     ASSERT_EQ(g.world->terrain.size(), 1u);
@@ -78,17 +78,17 @@ TEST_F(Menu, FreshProfileOpensOnThePondAndStartsTheFirstLevel) {
          {"Menu_continue", "Menu_levels", "Menu_settings", "Menu_quit", "Menu_workshop"}) {
         EXPECT_NE(button(name), nullptr) << name;
     }
-    EXPECT_NE(g.ui_node().find("MenuTitle"), nullptr);
+    EXPECT_NE(g.widgets.node().find("MenuTitle"), nullptr);
     EXPECT_EQ(button("Menu_continue")->text(), "开始游戏");
     EXPECT_EQ(button("Menu_continue")->global_rect().position(), (Vec2{510, 476}));
 
     frames(5);
     click_button("Menu_continue");
     // The choice is taken inside the click itself, not a frame later.
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world->level.id, "learn_walk");
     frame();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST_F(Menu, AfterAWinTheMainChoiceContinuesWithTheNextUnclearedLevel) {
@@ -97,10 +97,10 @@ TEST_F(Menu, AfterAWinTheMainChoiceContinuesWithTheNextUnclearedLevel) {
     frame();
     ASSERT_EQ(g.world->level.id, "learn_walk");
     g.world->state = PlayState::won;
-    g.finish_level();
-    ASSERT_EQ(g.screen, "won");
-    g.show_menu();
-    ASSERT_EQ(g.screen, "menu");
+    g.flow.finish_level();
+    ASSERT_EQ(g.screen(), ScreenId::won);
+    g.flow.show_menu();
+    ASSERT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(g.world->level.id, "title_pond") << "the menu brings its own pond";
     EXPECT_EQ(button("Menu_continue")->text(), "继续游戏");
     click_button("Menu_continue");
@@ -121,32 +121,32 @@ TEST_F(Menu, OnPhonesTheChoicesAndTitleFollowTheBank) {
     Game& g = start({"--mobile-preview"});
     frame();
     EXPECT_EQ(button("Menu_workshop"), nullptr) << "the workshop key is a desktop thing";
-    const double bank = g.world_to_screen({640, 660}).y;
-    const Vec2 shift{g.safe_rect().center().x - 640.0, bank - 746.0};
+    const double bank = g.camera.world_to_screen({640, 660}).y;
+    const Vec2 shift{g.camera.safe_rect().center().x - 640.0, bank - 746.0};
     for (const screens::MenuChoice& c : menu().options()) {
         EXPECT_EQ(button("Menu_" + c.id)->global_rect().position(), c.rect.position() + shift)
             << c.id;
     }
-    const Rect title = g.ui_node().find("MenuTitle")->global_rect();
+    const Rect title = g.widgets.node().find("MenuTitle")->global_rect();
     EXPECT_EQ(title.size(), (Vec2{520, 180}));
     EXPECT_EQ(title.position(),
-              (Vec2{g.safe_rect().center().x - 260.0, std::max(24.0, bank - 480.0)}));
+              (Vec2{g.camera.safe_rect().center().x - 260.0, std::max(24.0, bank - 480.0)}));
 }
 
 TEST_F(Menu, OtherChoicesOpenTheMapDoNoHarmOrQuit) {
     Game& g = start();
     click_button("Menu_settings");
     frame();  // no settings page in this build
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     click_button("Menu_workshop");
     frame();  // no workshop in this build
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_FALSE(platform.exit_requested());
     click_button("Menu_levels");
     frame();
-    EXPECT_EQ(g.screen, "levels");
+    EXPECT_EQ(g.screen(), ScreenId::levels);
     EXPECT_NE(map(), nullptr);
-    g.show_menu();
+    g.flow.show_menu();
     click_button("Menu_quit");
     frame();
     EXPECT_TRUE(platform.exit_requested());
@@ -162,7 +162,7 @@ TEST_F(Menu, QuitWaitsForTheWorkshopsConfirmation) {
     Game& g = start();
     auto workshop = std::make_unique<Workshop>();
     Workshop* w = workshop.get();
-    g.register_screen("editor", std::move(workshop));
+    g.register_screen(ScreenId::editor, std::move(workshop));
     click_button("Menu_quit");
     frame();
     EXPECT_FALSE(platform.exit_requested());
@@ -202,7 +202,7 @@ TEST_F(Menu, TheFrogWalksAndJumpsOnTheBankAndCannotLeaveIt) {
     frames(120);
     EXPECT_TRUE(frog.grounded);
     EXPECT_DOUBLE_EQ(frog.pos.y, ground);
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(g.world->state, PlayState::playing);
 }
 
@@ -211,61 +211,61 @@ TEST_F(Menu, TheTongueFliesToItsReachAndBackAndChoosesNothing) {
     frames(10);
     const Vec2 mouth = g.presenter->frog_visual(g).mouth;
     // Up and to the right, into the sky beside the title.
-    click(g.world_to_screen(mouth + Vec2{500.0, -250.0}));
-    ASSERT_TRUE(g.transfer_flight.has_value());
-    EXPECT_EQ(g.screen, "menu");
+    click(g.camera.world_to_screen(mouth + Vec2{500.0, -250.0}));
+    ASSERT_TRUE(g.tongue.flight().has_value());
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(count_of("tongue_out"), 1);
 
     // A second shot while it is out is refused.
     frame();
-    const TransferFlight before = *g.transfer_flight;
-    click(g.world_to_screen(mouth + Vec2{-200.0, -250.0}));
+    const TransferFlight before = *g.tongue.flight();
+    click(g.camera.world_to_screen(mouth + Vec2{-200.0, -250.0}));
     EXPECT_EQ(count_of("tongue_out"), 1);
-    EXPECT_EQ(g.transfer_flight->direction, before.direction);
+    EXPECT_EQ(g.tongue.flight()->direction, before.direction);
 
     double furthest = 0.0;
-    for (int i = 0; i < 60 && g.transfer_flight; ++i) {
+    for (int i = 0; i < 60 && g.tongue.flight(); ++i) {
         furthest = std::max(furthest,
-                            (g.transfer_flight->tip - g.presenter->frog_visual(g).mouth).length());
+                            (g.tongue.flight()->tip - g.presenter->frog_visual(g).mouth).length());
         frame();
     }
-    EXPECT_FALSE(g.transfer_flight.has_value()) << "back at the mouth within a second";
-    EXPECT_NEAR(furthest, screens::MENU_TONGUE_REACH, 1.0);
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_FALSE(g.tongue.flight().has_value()) << "back at the mouth within a second";
+    EXPECT_NEAR(furthest, REACH, 1.0);
+    EXPECT_EQ(g.screen(), ScreenId::menu);
 }
 
 TEST_F(Menu, TheTongueStopsAtTheBankAndEscapeDropsIt) {
     Game& g = start();
     frames(10);
     const Vec2 mouth = g.presenter->frog_visual(g).mouth;
-    click(g.world_to_screen(mouth + Vec2{40.0, 120.0}));
-    ASSERT_TRUE(g.transfer_flight.has_value());
-    while (g.transfer_flight && !g.transfer_flight->returning) frame();
-    ASSERT_TRUE(g.transfer_flight.has_value());
-    EXPECT_EQ(g.transfer_flight->visual_contact, "blocked");
-    EXPECT_NEAR(g.transfer_flight->tip.y, 660.0 - TONGUE_RADIUS, 0.5);
+    click(g.camera.world_to_screen(mouth + Vec2{40.0, 120.0}));
+    ASSERT_TRUE(g.tongue.flight().has_value());
+    while (g.tongue.flight() && !g.tongue.flight()->returning) frame();
+    ASSERT_TRUE(g.tongue.flight().has_value());
+    EXPECT_EQ(g.tongue.flight()->visual_contact, "blocked");
+    EXPECT_NEAR(g.tongue.flight()->tip.y, 660.0 - TONGUE_RADIUS, 0.5);
 
     tap_key(Key::Escape);
-    EXPECT_FALSE(g.transfer_flight.has_value());
+    EXPECT_FALSE(g.tongue.flight().has_value());
     // A shot at the mouth itself is refused.
     EXPECT_FALSE(menu().fire(g, g.presenter->frog_visual(g).mouth + Vec2{0.5, 0.0}));
     EXPECT_TRUE(menu().fire(g, mouth + Vec2{-200.0, -50.0}));
-    EXPECT_LT(g.visual_facing, 0.0) << "the frog turns toward the shot";
+    EXPECT_LT(g.presenter->facing(g), 0.0) << "the frog turns toward the shot";
 }
 
 TEST_F(Menu, WithoutFocusThePondStandsStill) {
     Game& g = start();
     frames(10);
     const Vec2 mouth = g.presenter->frog_visual(g).mouth;
-    click(g.world_to_screen(mouth + Vec2{200.0, -200.0}));
+    click(g.camera.world_to_screen(mouth + Vec2{200.0, -200.0}));
     key(Key::D);
     frames(3);
-    ASSERT_TRUE(g.transfer_flight.has_value());
+    ASSERT_TRUE(g.tongue.flight().has_value());
 
     send(InputType::FocusLost);
     EXPECT_FALSE(menu().focused());
-    EXPECT_FALSE(g.transfer_flight.has_value());
-    EXPECT_FALSE(g.jump_queued);
+    EXPECT_FALSE(g.tongue.flight().has_value());
+    EXPECT_FALSE(g.controls.jump_queued);
     const double time = g.world->time;
     const double elapsed = menu().elapsed();
     const double x = g.world->player.pos.x;
@@ -274,8 +274,8 @@ TEST_F(Menu, WithoutFocusThePondStandsStill) {
     EXPECT_EQ(g.world->time, time);
     EXPECT_EQ(menu().elapsed(), elapsed);
     EXPECT_EQ(g.world->player.pos.x, x);
-    click(g.world_to_screen(mouth + Vec2{200.0, -200.0}));
-    EXPECT_FALSE(g.transfer_flight.has_value()) << "no shot while unfocused";
+    click(g.camera.world_to_screen(mouth + Vec2{200.0, -200.0}));
+    EXPECT_FALSE(g.tongue.flight().has_value()) << "no shot while unfocused";
 
     send(InputType::FocusGained);
     EXPECT_TRUE(menu().focused());
@@ -297,8 +297,8 @@ TEST_F(Menu, ThePondShowsTheThirdsOfTheProgressAndOfThisRun) {
     write_progress(cleared_first(14));
     Game& g = start();
     EXPECT_EQ(menu().pond_groups(), (std::vector<int>{0, 1}));
-    g.pond_seen.push_back(2);
-    g.show_menu();
+    g.flow.pond_seen.push_back(2);
+    g.flow.show_menu();
     EXPECT_EQ(menu().pond_groups(), (std::vector<int>{0, 1, 2}));
 }
 
@@ -310,8 +310,8 @@ TEST_F(Menu, WinningTheSeventhLevelAddsTheFirstMarkOnReturn) {
     EXPECT_TRUE(menu().pond_groups().empty());
     g.start_level(g.catalog.campaign[3]);
     g.world->state = PlayState::won;
-    g.finish_level();
-    g.show_menu();
+    g.flow.finish_level();
+    g.flow.show_menu();
     EXPECT_EQ(menu().pond_groups(), std::vector<int>{0});
 }
 

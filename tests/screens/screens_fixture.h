@@ -38,6 +38,9 @@ public:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         progress_file = dir / "mothwick_challenges.json";
+        // A returning player: the opening story was seen; first-start tests remove the marker.
+        marker_file = dir / "opening_story.cfg";
+        std::ofstream(marker_file, std::ios::binary) << "[story]\nseen = true\n";
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -66,6 +69,7 @@ public:
         o.args = std::move(args);
         o.catalog = catalog();
         o.progress_file = progress_file;
+        o.story_marker_file = marker_file;
         o.sound = std::make_unique<CueLog>(&cues);
         game = std::make_unique<Game>(platform, std::move(o));
         screens::register_all(*game);
@@ -74,10 +78,10 @@ public:
     }
 
     screens::NightMenu& menu() {
-        return *dynamic_cast<screens::NightMenu*>(game->find_screen("menu"));
+        return *dynamic_cast<screens::NightMenu*>(game->find_screen(ScreenId::menu));
     }
-    screens::LevelMap* map() { return game->ui_node().find_as<screens::LevelMap>("LevelMap"); }
-    ui::Button* button(std::string_view name) { return game->ui_node().find_as<ui::Button>(name); }
+    screens::LevelMap* map() { return game->widgets.node().find_as<screens::LevelMap>("LevelMap"); }
+    ui::Button* button(std::string_view name) { return game->widgets.node().find_as<ui::Button>(name); }
 
     int count_of(const std::string& cue) const {
         return static_cast<int>(std::count(cues.begin(), cues.end(), cue));
@@ -129,6 +133,7 @@ public:
     std::unique_ptr<Game> game;
     std::filesystem::path dir;
     std::filesystem::path progress_file;
+    std::filesystem::path marker_file;
     std::vector<std::string> cues;
 };
 

@@ -10,9 +10,9 @@ using Camera = GameTest;
 
 TEST_F(Camera, DesktopPlayViewAndFraming) {
     Game& g = start();
-    EXPECT_EQ(g.ui_center_offset(), Vec2(0.0, 0.0));
-    EXPECT_EQ(g.play_view_rect(), Rect(24, 96, 1232, 650));
-    EXPECT_EQ(g.waterline(), 746.0);
+    EXPECT_EQ(g.camera.ui_center_offset(), Vec2(0.0, 0.0));
+    EXPECT_EQ(g.camera.play_view_rect(), Rect(24, 96, 1232, 650));
+    EXPECT_EQ(g.camera.waterline(), 746.0);
 
     LevelLayout l;
     l.id = "framed";
@@ -20,16 +20,16 @@ TEST_F(Camera, DesktopPlayViewAndFraming) {
     l.spawn = {200, 620};
     l.terrain.push_back(levels::platform(40, 500, 1200, 40, false));
     g.world->load_layout(l);
-    g.mobile_frame = {};
-    g.update_camera();
-    EXPECT_EQ(g.mobile_framing_bounds(), Rect(40, 436, 1200, 274));
-    EXPECT_NEAR(g.camera_zoom, 1232.0 / 1200.0, 1e-12);
-    const Vec2 corner = g.world_to_screen({40, 436});
+    g.camera.forget_framing();
+    g.camera.update();
+    EXPECT_EQ(g.camera.framing_bounds(), Rect(40, 436, 1200, 274));
+    EXPECT_NEAR(g.camera.zoom, 1232.0 / 1200.0, 1e-12);
+    const Vec2 corner = g.camera.world_to_screen({40, 436});
     EXPECT_NEAR(corner.x, 24.0, 1e-9);
     EXPECT_NEAR(corner.y, 280.35, 0.01);
     // Cached: bodies moving later do not move the camera.
     g.world->player.pos.y = 200;
-    EXPECT_EQ(g.mobile_framing_bounds(), Rect(40, 436, 1200, 274));
+    EXPECT_EQ(g.camera.framing_bounds(), Rect(40, 436, 1200, 274));
 }
 
 TEST_F(Camera, SmallLevelsAreEnlargedAtMostOneAndAHalfTimesAndTheTitlePondNever) {
@@ -39,32 +39,32 @@ TEST_F(Camera, SmallLevelsAreEnlargedAtMostOneAndAHalfTimesAndTheTitlePondNever)
     small.bounds = Rect{0, 0, 200, 100};
     small.spawn = {50, 100};
     g.world->load_layout(small);
-    g.mobile_frame = {};
-    g.update_camera();
-    EXPECT_DOUBLE_EQ(g.camera_zoom, 1.6);
+    g.camera.forget_framing();
+    g.camera.update();
+    EXPECT_DOUBLE_EQ(g.camera.zoom, 1.6);
     LevelLayout pond = small;
     pond.id = std::string(TITLE_POND_ID);
     g.world->load_layout(pond);
-    g.update_camera();
-    EXPECT_DOUBLE_EQ(g.camera_zoom, 1.0);
-    EXPECT_EQ(g.play_view_rect(), Rect(40, 180, 1200, 530));
+    g.camera.update();
+    EXPECT_DOUBLE_EQ(g.camera.zoom, 1.0);
+    EXPECT_EQ(g.camera.play_view_rect(), Rect(40, 180, 1200, 530));
 }
 
 TEST_F(Camera, WideWindowCentresTheDesignFrame) {
     platform.set_window_size({1422, 800});
     Game& g = start();
     frame();
-    EXPECT_EQ(g.ui_center_offset(), Vec2(71.0, 0.0));
-    EXPECT_EQ(g.ui_node().position(), Vec2(71.0, 0.0));
+    EXPECT_EQ(g.camera.ui_center_offset(), Vec2(71.0, 0.0));
+    EXPECT_EQ(g.widgets.node().position(), Vec2(71.0, 0.0));
     const char* names[] = {"Hud_hint", "Hud_restart", "Hud_pause"};
     const double from_right[] = {280, 198, 116};
     for (int k = 0; k < 3; ++k) {
-        ui::Control* icon = g.ui_node().find(names[k]);
+        ui::Control* icon = g.widgets.node().find(names[k]);
         ASSERT_NE(icon, nullptr) << names[k];
         EXPECT_DOUBLE_EQ(1422.0 - (icon->position().x + 71.0), from_right[k]) << names[k];
         EXPECT_DOUBLE_EQ(icon->position().y, 22.0);
     }
-    ui::Control* moon = g.ui_node().find("DifficultyMoon");
+    ui::Control* moon = g.widgets.node().find("DifficultyMoon");
     ASSERT_NE(moon, nullptr);
     EXPECT_EQ(moon->position() + Vec2(71.0, 0.0), Vec2(32.0, 24.0));
 }
@@ -72,12 +72,12 @@ TEST_F(Camera, WideWindowCentresTheDesignFrame) {
 TEST_F(Camera, LayoutRunsOnlyWhenTheSignatureChanges) {
     Game& g = start();
     frame();
-    ui::Control* icon = g.ui_node().find("Hud_pause");
+    ui::Control* icon = g.widgets.node().find("Hud_pause");
     ASSERT_NE(icon, nullptr);
     icon->set_position({0, 0});
     frame();
     EXPECT_EQ(icon->position(), Vec2(0, 0)) << "same signature, no layout";
-    g.ui_node().add<ui::Control>("Extra");
+    g.widgets.node().add<ui::Control>("Extra");
     frame();
     EXPECT_EQ(icon->position(), Vec2(1280 - 116, 22));
 }
@@ -85,8 +85,8 @@ TEST_F(Camera, LayoutRunsOnlyWhenTheSignatureChanges) {
 TEST_F(Camera, PointerFollowsTheCamera) {
     Game& g = start();
     move_pointer({600, 400});
-    EXPECT_EQ(g.pointer, g.screen_to_world({600, 400}));
-    const Vec2 back = g.world_to_screen(g.pointer);
+    EXPECT_EQ(g.camera.pointer, g.camera.screen_to_world({600, 400}));
+    const Vec2 back = g.camera.world_to_screen(g.camera.pointer);
     EXPECT_NEAR(back.x, 600, 1e-9);
     EXPECT_NEAR(back.y, 400, 1e-9);
 }

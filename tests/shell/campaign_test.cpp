@@ -19,13 +19,13 @@ void put(const std::filesystem::path& file, const std::string& text) {
 
 // Presses the button of that name in the interface root.
 void press_button(Game& g, std::string_view name) {
-    auto* b = g.ui_node().find_as<ui::Button>(name);
+    auto* b = g.widgets.node().find_as<ui::Button>(name);
     ASSERT_NE(b, nullptr) << name;
     b->press();
 }
 
 std::string label_text(Game& g, std::string_view name) {
-    auto* l = g.ui_node().find_as<ui::Label>(name);
+    auto* l = g.widgets.node().find_as<ui::Label>(name);
     return l ? l->text() : "";
 }
 
@@ -33,39 +33,56 @@ TEST_F(Campaign, WinSavesQueuesTheChapterAndGoesOnThroughTheCurtain) {
     put(progress_file, R"({"lv0": true, "lv1": true, "keep": [1, 2]})");
     Game& g = start({"--level", "2"});
     frame(0.1);
-    ASSERT_EQ(g.screen, "won");
+    ASSERT_EQ(g.screen(), ScreenId::won);
     const nlohmann::json saved = files::read_progress(progress_file);
     EXPECT_EQ(saved["lv2"], true);
     EXPECT_EQ(saved["keep"], nlohmann::json::parse("[1, 2]"));
-    EXPECT_EQ(g.story_queue, std::vector<int>{0});
-    EXPECT_EQ(g.story_seen, std::vector<std::string>{"door_moon"});
+    EXPECT_EQ(g.flow.story_queue, std::vector<int>{0});
+    EXPECT_EQ(g.flow.story_seen, std::vector<std::string>{"door_moon"});
     EXPECT_EQ(label_text(g, "ResultHeading"), "过关啦！");
 
     // A chapter screen takes the queued chapter and hands back to the campaign at its end.
     int chapters = 0;
-    g.register_screen("chapter", std::make_unique<MarkerScreen>(&chapters));
+    g.register_screen(ScreenId::chapter, std::make_unique<MarkerScreen>(&chapters));
     press_button(g, "ResultPrimary");
-    EXPECT_TRUE(g.transition_active());
-    EXPECT_EQ(g.screen, "won") << "the card stays until the leaves cover it";
+    EXPECT_TRUE(g.flow.transition_active());
+    EXPECT_EQ(g.screen(), ScreenId::won) << "the card stays until the leaves cover it";
     through_curtain();
-    EXPECT_EQ(g.screen, "chapter");
+    EXPECT_EQ(g.screen(), ScreenId::chapter);
     EXPECT_EQ(chapters, 1);
-    EXPECT_EQ(g.chapter_index, 0);
-    EXPECT_TRUE(g.story_queue.empty());
-    g.finish_story_chapter();
+    EXPECT_EQ(g.flow.chapter_index, 0);
+    EXPECT_TRUE(g.flow.story_queue.empty());
+    g.flow.finish_story_chapter();
     through_curtain();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world->level_index, 3);
+}
+
+// A file nested far too deep once crashed the win (the unlock rules copy the map) and was lost.
+TEST_F(Campaign, DeeplyNestedProgressFileSurvivesAWin) {
+    put(progress_file, R"({"lv0": true, "lv1": true, "x": )" + std::string(200000, '[') +
+                           std::string(200000, ']') + "}");
+    Game& g = start({"--level", "2"});
+    frame(0.1);
+    ASSERT_EQ(g.screen(), ScreenId::won);
+    EXPECT_EQ(g.flow.story_queue, std::vector<int>{0}) << "the recovered entries count for the unlocks";
+    EXPECT_EQ(files::read_progress(progress_file),
+              nlohmann::json({{"lv0", true}, {"lv1", true}, {"lv2", true}}));
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        aside += e.path().filename().string().find(".damaged-") != std::string::npos;
+    }
+    EXPECT_EQ(aside, 1);
 }
 
 TEST_F(Campaign, WithoutAStoryPlayerAQueuedChapterIsPassedOver) {
     put(progress_file, R"({"lv0": true, "lv1": true})");
     Game& g = start({"--level", "2"});
     frame(0.1);
-    ASSERT_EQ(g.story_queue.size(), 1u);
-    g.continue_after_win();
+    ASSERT_EQ(g.flow.story_queue.size(), 1u);
+    g.flow.continue_after_win();
     through_curtain();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world->level_index, 3);
 }
 
@@ -74,8 +91,8 @@ TEST_F(Campaign, ReplayingAClearedLevelQueuesNothingAndCompletesNoGroup) {
                            "lv5": true, "lv6": true})");
     Game& g = start({"--level", "2"});
     frame(0.1);
-    EXPECT_TRUE(g.story_queue.empty());
-    EXPECT_TRUE(g.pond_seen.empty());
+    EXPECT_TRUE(g.flow.story_queue.empty());
+    EXPECT_TRUE(g.flow.pond_seen.empty());
 }
 
 TEST_F(Campaign, LastOfSevenCompletesTheFirstPondGroup) {
@@ -83,20 +100,20 @@ TEST_F(Campaign, LastOfSevenCompletesTheFirstPondGroup) {
                            "lv5": true})");
     Game& g = start({"--level", "6"});
     frame(0.1);
-    EXPECT_EQ(g.pond_seen, std::vector<int>{0});
-    EXPECT_EQ(g.story_queue, std::vector<int>{1});  // the second chapter opens at seven
+    EXPECT_EQ(g.flow.pond_seen, std::vector<int>{0});
+    EXPECT_EQ(g.flow.story_queue, std::vector<int>{1});  // the second chapter opens at seven
 }
 
 TEST_F(Campaign, LastCampaignLevelLeadsHome) {
     Game& g = start({"--level", "7"});
     frame(0.1);
-    ASSERT_EQ(g.screen, "won");
+    ASSERT_EQ(g.screen(), ScreenId::won);
     EXPECT_EQ(label_text(g, "ResultHeading"), "全部通关！");
-    ASSERT_FALSE(g.overlay_choices.empty());
-    EXPECT_EQ(g.overlay_choices[0].label, "回到首页");
-    g.continue_after_win();
+    ASSERT_FALSE(overlay_choices().empty());
+    EXPECT_EQ(overlay_choices()[0].label, "回到首页");
+    g.flow.continue_after_win();
     through_curtain();
-    EXPECT_EQ(g.screen, "menu");
+    EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_EQ(menu_entered, 1);
 }
 
@@ -105,31 +122,31 @@ TEST_F(Campaign, LossCardShowsTheReasonAndRestarts) {
     frame();
     g.world->fail(MSG_FROG_FELL);
     frame();
-    ASSERT_EQ(g.screen, "dead");
+    ASSERT_EQ(g.screen(), ScreenId::dead);
     EXPECT_EQ(label_text(g, "ResultHeading"), "再试一次");
     EXPECT_EQ(label_text(g, "ResultReason"), "掉下去了。换一种组合，再试一次。");
-    auto* primary = g.ui_node().find_as<ui::Button>("ResultPrimary");
+    auto* primary = g.widgets.node().find_as<ui::Button>("ResultPrimary");
     ASSERT_NE(primary, nullptr);
     EXPECT_EQ(primary->text(), "重新开始");
     primary->press();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_FALSE(std::filesystem::exists(progress_file)) << "a loss saves nothing";
 }
 
 TEST_F(Campaign, WorkshopTestRunSavesNothingAndHasItsOwnChoices) {
     Game& g = start({"--level", "0"});
-    g.editor_test = true;
-    g.editor_draft = catalog.levels[1];
+    g.flow.editor_test = true;
+    g.flow.editor_draft = catalog.levels[1];
     g.start_level(0);
     EXPECT_EQ(g.world->level_index, -1);
-    EXPECT_EQ(g.ui_node().find("DifficultyMoon"), nullptr);
-    EXPECT_EQ(g.ui_node().find("Hud_hint"), nullptr);
+    EXPECT_EQ(g.widgets.node().find("DifficultyMoon"), nullptr);
+    EXPECT_EQ(g.widgets.node().find("Hud_hint"), nullptr);
     press(Key::H);
-    EXPECT_EQ(g.status_text(), "自制关卡没有官方回放；按 F2 返回编辑。");
+    EXPECT_EQ(g.status.text(), "自制关卡没有官方回放；按 F2 返回编辑。");
     frame(0.1);
-    ASSERT_EQ(g.screen, "won");
+    ASSERT_EQ(g.screen(), ScreenId::won);
     EXPECT_EQ(label_text(g, "ResultHeading"), "试跑成功");
-    EXPECT_EQ(g.overlay_choices[0].label, "重新试跑 R");
+    EXPECT_EQ(overlay_choices()[0].label, "重新试跑 R");
     EXPECT_FALSE(std::filesystem::exists(progress_file));
 }
 
@@ -137,32 +154,32 @@ TEST_F(Campaign, PausePanelChoices) {
     Game& g = start();
     frame();
     press(Key::Escape);
-    ASSERT_EQ(g.screen, "pause");
-    ASSERT_EQ(g.overlay_choices.size(), 3u);
-    EXPECT_EQ(g.overlay_choices[0].label, "继续游戏");
-    EXPECT_EQ(g.overlay_choices[1].label, "重新开始");
-    EXPECT_EQ(g.overlay_choices[2].label, "选择关卡");
+    ASSERT_EQ(g.screen(), ScreenId::pause);
+    ASSERT_EQ(overlay_choices().size(), 3u);
+    EXPECT_EQ(overlay_choices()[0].label, "继续游戏");
+    EXPECT_EQ(overlay_choices()[1].label, "重新开始");
+    EXPECT_EQ(overlay_choices()[2].label, "选择关卡");
     const double t = g.world->time;
     frame(0.2);
     EXPECT_EQ(g.world->time, t);
     press_button(g, "PauseChoice0");
-    EXPECT_EQ(g.screen, "play");
-    EXPECT_EQ(g.accumulator, 0.0);
+    EXPECT_EQ(g.screen(), ScreenId::play);
+    EXPECT_EQ(g.fixed_step.accumulator, 0.0);
 }
 
 TEST_F(Campaign, LevelStatesAndSelection) {
     Game& g = start();
-    EXPECT_EQ(g.campaign_level_state(0), "available");
-    EXPECT_EQ(g.campaign_level_state(1), "locked");
-    g.select_campaign_level(1);
+    EXPECT_EQ(g.flow.campaign_level_state(0), "available");
+    EXPECT_EQ(g.flow.campaign_level_state(1), "locked");
+    g.flow.select_campaign_level(1);
     EXPECT_EQ(g.world->level_index, 0) << "a locked level does not start";
-    g.progress["lv0"] = 1;  // anything that reads as true clears it for the map
-    EXPECT_EQ(g.campaign_level_state(0), "cleared");
-    EXPECT_EQ(g.campaign_level_state(1), "available");
-    EXPECT_EQ(g.next_unfinished(), 1);
-    g.progress["_test_unlock_all"] = true;
-    EXPECT_EQ(g.campaign_level_state(5), "available");
-    EXPECT_EQ(g.campaign_level_state(99), "locked");
+    g.flow.progress["lv0"] = 1;  // anything that reads as true clears it for the map
+    EXPECT_EQ(g.flow.campaign_level_state(0), "cleared");
+    EXPECT_EQ(g.flow.campaign_level_state(1), "available");
+    EXPECT_EQ(g.flow.next_unfinished(), 1);
+    g.flow.progress["_test_unlock_all"] = true;
+    EXPECT_EQ(g.flow.campaign_level_state(5), "available");
+    EXPECT_EQ(g.flow.campaign_level_state(99), "locked");
 }
 
 TEST_F(Campaign, FallbackLevelListStartsAnAvailableLevel) {
@@ -170,23 +187,23 @@ TEST_F(Campaign, FallbackLevelListStartsAnAvailableLevel) {
     frame();
     press(Key::Escape);
     press_button(g, "PauseChoice2");
-    ASSERT_EQ(g.screen, "levels");
-    EXPECT_EQ(g.map_selected, 0);
-    auto* locked = g.ui_node().find_as<ui::Button>("Level_1");
+    ASSERT_EQ(g.screen(), ScreenId::levels);
+    EXPECT_EQ(g.flow.map_selected, 0);
+    auto* locked = g.widgets.node().find_as<ui::Button>("Level_1");
     ASSERT_NE(locked, nullptr);
     EXPECT_TRUE(locked->disabled());
     press_button(g, "Level_0");
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST_F(Campaign, CurtainSwallowsInputAndIgnoresASecondChange) {
     Game& g = start({"--level", "1"});
     frame(0.1);
-    g.continue_after_win();
-    ASSERT_TRUE(g.transition_active());
-    EXPECT_FALSE(g.change_with_leaves([] {}));
+    g.flow.continue_after_win();
+    ASSERT_TRUE(g.flow.transition_active());
+    EXPECT_FALSE(g.flow.change_with_leaves([] {}));
     press(Key::Escape);
-    EXPECT_EQ(g.screen, "won");
+    EXPECT_EQ(g.screen(), ScreenId::won);
     through_curtain();
     EXPECT_EQ(g.world->level_index, 2);
 }
@@ -194,15 +211,15 @@ TEST_F(Campaign, CurtainSwallowsInputAndIgnoresASecondChange) {
 TEST_F(Campaign, CurtainFreezesWithoutFocus) {
     Game& g = start({"--level", "1"});
     frame(0.1);
-    g.continue_after_win();
+    g.flow.continue_after_win();
     frame(0.2);
-    const double coverage = g.leaf_transition->coverage();
+    const double coverage = g.flow.curtain->coverage();
     window(InputType::FocusLost);
     frames(30);
-    EXPECT_EQ(g.leaf_transition->coverage(), coverage);
+    EXPECT_EQ(g.flow.curtain->coverage(), coverage);
     window(InputType::FocusGained);
     through_curtain();
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST(CampaignRules, ChaptersOpenOnlyWithEveryEarlierLevel) {

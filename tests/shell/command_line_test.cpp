@@ -55,6 +55,15 @@ TEST(CommandLine, CapturePathLastWinsAndTrailingCaptureIsIgnored) {
     EXPECT_EQ(parse({"--capture", "/tmp/a.png", "--capture"}).capture_path, "/tmp/a.png");
 }
 
+TEST(CommandLine, MonkeyFramesAndSeed) {
+    const CommandLine line = parse({"--qa", "--monkey", "5000", "--seed", "17"});
+    EXPECT_EQ(line.monkey_frames, 5000);
+    EXPECT_EQ(line.seed, 17);
+    EXPECT_EQ(parse({"--monkey", "-3"}).monkey_frames, 0) << "no negative frame counts";
+    EXPECT_EQ(parse({"--monkey"}).monkey_frames, 0);
+    EXPECT_EQ(first_screen(line), FirstScreen::Menu) << "the monkey starts where the player does";
+}
+
 TEST(CommandLine, FirstScreen) {
     struct Case {
         std::vector<std::string_view> args;

@@ -14,6 +14,7 @@
 #include "core/level_builders.h"
 #include "platform/null_platform.h"
 #include "shell/game.h"
+#include "shell/night_presenter.h"
 
 namespace yw::test {
 
@@ -48,7 +49,9 @@ struct SoundLog : SoundDirector {
     std::vector<std::string>* events;
     SoundLog(std::vector<std::string>* c, std::vector<std::string>* e) : cues(c), events(e) {}
     void play(std::string_view cue) override { cues->emplace_back(cue); }
-    void play_event(const WorldEvent& e, const World&) override { events->push_back(e.type); }
+    void play_event(const WorldEvent& e, const World&) override {
+        events->emplace_back(event_name(e.kind));
+    }
 };
 
 // Walks the frog right for `ticks` steps of 1/120 s; the first stage lasts half of them.
@@ -126,14 +129,16 @@ public:
         o.args = std::move(args);
         o.catalog = catalog;
         o.progress_file = progress_file;
+        o.story_marker_file = dir / "opening_story.cfg";
         o.sound = std::make_unique<SoundLog>(&cues, &sound_events);
+        if (night_presenter) o.presenter = std::make_unique<NightPresenter>(platform);
         o.make_replay = [this]() -> std::unique_ptr<ReplayRunner> {
             return std::make_unique<WalkingReplay>(catalog, replay_ticks, replay_compile_error,
                                                    replay_error);
         };
         game = std::make_unique<Game>(platform, std::move(o));
-        game->register_screen("menu", std::make_unique<MarkerScreen>(&menu_entered));
-        game->register_screen("editor", std::make_unique<MarkerScreen>(&editor_entered));
+        game->register_screen(ScreenId::menu, std::make_unique<MarkerScreen>(&menu_entered));
+        game->register_screen(ScreenId::editor, std::make_unique<MarkerScreen>(&editor_entered));
         game->enter();
         return *game;
     }
@@ -174,13 +179,19 @@ public:
     }
     // Clicks the world point p.
     void click_world(Vec2 p, MouseButton button = MouseButton::Left) {
-        click(game->world_to_screen(p), button);
+        click(game->camera.world_to_screen(p), button);
     }
-    void point_world(Vec2 p) { move_pointer(game->world_to_screen(p)); }
+    void point_world(Vec2 p) { move_pointer(game->camera.world_to_screen(p)); }
     // Runs frames until the curtain has opened again (or gives up).
     void through_curtain() {
-        for (int i = 0; i < 200 && game->transition_active(); ++i) frame(1.0 / 60.0);
-        ASSERT_FALSE(game->transition_active());
+        for (int i = 0; i < 200 && game->flow.transition_active(); ++i) frame(1.0 / 60.0);
+        ASSERT_FALSE(game->flow.transition_active());
+    }
+    // The choices of the pause panel or result card that is up (none on other screens).
+    std::vector<OverlayChoice> overlay_choices() const {
+        if (auto* pause = dynamic_cast<PauseScreen*>(game->active_screen())) return pause->choices();
+        if (auto* card = dynamic_cast<ResultScreen*>(game->active_screen())) return card->choices();
+        return {};
     }
     int count_cue(const std::string& cue) const {
         return static_cast<int>(std::count(cues.begin(), cues.end(), cue));
@@ -196,6 +207,8 @@ public:
     int menu_entered = 0;
     int editor_entered = 0;
     int replay_ticks = 60;
+    // The real night presentation instead of the quiet default (for what it keeps itself).
+    bool night_presenter = false;
     std::string replay_compile_error;
     std::string replay_error;
 };

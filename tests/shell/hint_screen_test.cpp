@@ -25,16 +25,16 @@ TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
     frames(6);
     release(Key::D);
     frame();
-    g.notify("之前的提示", 2.5);
+    g.status.notify("之前的提示", 2.5);
     World* own = g.world;
     const World before = *own;
 
     press(Key::H);
-    ASSERT_EQ(g.screen, "demo");
+    ASSERT_EQ(g.screen(), ScreenId::demo);
     EXPECT_NE(g.world, own);
     EXPECT_TRUE(g.official_hint.film_shown());
     EXPECT_EQ(g.official_hint.film_material()->shader(), "night_replay");
-    EXPECT_EQ(g.status_text(), "");
+    EXPECT_EQ(g.status.text(), "");
     EXPECT_EQ(g.official_hint.stage_line(), "1/2  向右走");
 
     const double replay_start = g.world->player.pos.x;
@@ -46,14 +46,14 @@ TEST_F(HintReplay, OpensPlaysAndGivesThePlayersWorldBackUntouched) {
     EXPECT_EQ(own->player.pos, before.player.pos);
 
     // 60 steps take 0.5 s, then the film lingers 1.6 s.
-    for (int i = 0; i < 200 && g.screen == "demo"; ++i) frame(1.0 / 60.0);
-    EXPECT_EQ(g.screen, "play");
+    for (int i = 0; i < 200 && g.screen() == ScreenId::demo; ++i) frame(1.0 / 60.0);
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
     expect_same_world(*own, before);
     EXPECT_FALSE(g.official_hint.film_shown());
-    EXPECT_EQ(g.toast, "之前的提示");
-    EXPECT_NEAR(g.toast_left, 2.5, 1e-12);
-    EXPECT_EQ(g.accumulator, 0.0);
+    EXPECT_EQ(g.status.toast, "之前的提示");
+    EXPECT_NEAR(g.status.toast_left, 2.5, 1e-12);
+    EXPECT_EQ(g.fixed_step.accumulator, 0.0);
 }
 
 TEST_F(HintReplay, FilmFadesOutOverTheLastStretch) {
@@ -61,7 +61,7 @@ TEST_F(HintReplay, FilmFadesOutOverTheLastStretch) {
     press(Key::H);
     double last_amount = 1.0;
     bool faded = false;
-    for (int i = 0; i < 300 && g.screen == "demo"; ++i) {
+    for (int i = 0; i < 300 && g.screen() == ScreenId::demo; ++i) {
         frame(1.0 / 60.0);
         if (!g.official_hint.film_material()) break;
         const double a = g.official_hint.film_amount();
@@ -79,11 +79,11 @@ TEST_F(HintReplay, EscapeClosesAndOtherInputDoesNothing) {
     Game& g = start();
     press(Key::H);
     click_world(center(*g.world->entity("fin")));
-    EXPECT_FALSE(g.transfer_flight);
+    EXPECT_FALSE(g.tongue.flight());
     press(Key::Space);
-    EXPECT_FALSE(g.jump_queued);
+    EXPECT_FALSE(g.controls.jump_queued);
     press(Key::Escape);
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
 }
 
 TEST_F(HintReplay, FocusLossFreezesTheFilm) {
@@ -96,7 +96,7 @@ TEST_F(HintReplay, FocusLossFreezesTheFilm) {
     frames(10);
     EXPECT_EQ(g.official_hint.film_time, t);
     EXPECT_EQ(g.world->player.pos, p);
-    EXPECT_EQ(g.screen, "demo");
+    EXPECT_EQ(g.screen(), ScreenId::demo);
     window(InputType::FocusGained);
     frame(0.05);
     EXPECT_GT(g.official_hint.film_time, t);
@@ -106,9 +106,9 @@ TEST_F(HintReplay, HintDropsAFlyingTongueWithoutEffect) {
     Game& g = start();
     frame();
     click_world(center(*g.world->entity("fin")));
-    ASSERT_TRUE(g.transfer_flight);
+    ASSERT_TRUE(g.tongue.flight());
     press(Key::H);
-    EXPECT_FALSE(g.transfer_flight);
+    EXPECT_FALSE(g.tongue.flight());
     press(Key::Escape);
     frames(30);
     EXPECT_EQ(g.world->held, Verb::none);
@@ -120,9 +120,9 @@ TEST_F(HintReplay, CompileErrorKeepsPlaying) {
     Game& g = start();
     World* own = g.world;
     press(Key::H);
-    EXPECT_EQ(g.screen, "play");
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
-    EXPECT_EQ(g.status_text(), "演示暂不可用：官方路线未能通关，请检查关卡变化");
+    EXPECT_EQ(g.status.text(), "演示暂不可用：官方路线未能通关，请检查关卡变化");
 }
 
 TEST_F(HintReplay, ReplayErrorClosesFirstThenSaysWhy) {
@@ -130,10 +130,10 @@ TEST_F(HintReplay, ReplayErrorClosesFirstThenSaysWhy) {
     Game& g = start();
     World* own = g.world;
     press(Key::H);
-    for (int i = 0; i < 60 && g.screen == "demo"; ++i) frame(1.0 / 60.0);
-    EXPECT_EQ(g.screen, "play");
+    for (int i = 0; i < 60 && g.screen() == ScreenId::demo; ++i) frame(1.0 / 60.0);
+    EXPECT_EQ(g.screen(), ScreenId::play);
     EXPECT_EQ(g.world, own);
-    EXPECT_EQ(g.status_text(), "演示已停止：目标没有可以吸取的动作");
+    EXPECT_EQ(g.status.text(), "演示已停止：目标没有可以吸取的动作");
 }
 
 }  // namespace

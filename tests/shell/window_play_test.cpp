@@ -45,7 +45,7 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     game.enter();  // no pond menu yet: the menu goes straight into the campaign
     const int first = levels::campaign_order()[0];
     const int second = levels::campaign_order()[1];
-    ASSERT_EQ(game.screen, "play");
+    ASSERT_EQ(game.screen(), ScreenId::play);
     ASSERT_EQ(game.world->level_index, first);
 
     XInput x;
@@ -55,27 +55,27 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     // Pause and resume with Escape.
     x.key(XKey::escape, true);
     x.key(XKey::escape, false);
-    for (int i = 0; i < 200 && game.screen == "play"; ++i) frame_after_input(game);
-    ASSERT_EQ(game.screen, "pause");
+    for (int i = 0; i < 200 && game.screen() == ScreenId::play; ++i) frame_after_input(game);
+    ASSERT_EQ(game.screen(), ScreenId::pause);
     x.key(XKey::escape, true);
     x.key(XKey::escape, false);
-    for (int i = 0; i < 200 && game.screen == "pause"; ++i) frame_after_input(game);
-    ASSERT_EQ(game.screen, "play");
+    for (int i = 0; i < 200 && game.screen() == ScreenId::pause; ++i) frame_after_input(game);
+    ASSERT_EQ(game.screen(), ScreenId::play);
 
     // Walk right, hopping up the steps, until the door is reached.
     x.key(XKey::d, true);
-    for (int i = 0; i < 900 && game.screen == "play"; ++i) {
+    for (int i = 0; i < 900 && game.screen() == ScreenId::play; ++i) {
         if (i % 20 == 0) x.key(XKey::space, true);
         if (i % 20 == 2) x.key(XKey::space, false);
         game.run_frame(1.0 / 60.0);
     }
     x.key(XKey::d, false);
-    ASSERT_EQ(game.screen, "won");
-    EXPECT_EQ(game.progress[game.world->level.id], true);
+    ASSERT_EQ(game.screen(), ScreenId::won);
+    EXPECT_EQ(game.flow.progress[game.world->level.id], true);
 
     // Click "下一关" on the card.
     for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
-    auto* next = game.ui_node().find_as<ui::Button>("ResultPrimary");
+    auto* next = game.widgets.node().find_as<ui::Button>("ResultPrimary");
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->text(), "下一关");
     const Vec2 at = next->global_rect().center();
@@ -84,21 +84,21 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     x.button(static_cast<int>(at.x), static_cast<int>(at.y), true);
     game.run_frame(1.0 / 60.0);
     x.button(static_cast<int>(at.x), static_cast<int>(at.y), false);
-    for (int i = 0; i < 200 && !game.transition_active(); ++i) frame_after_input(game);
-    ASSERT_TRUE(game.transition_active());
-    for (int i = 0; i < 200 && game.transition_active(); ++i) game.run_frame(1.0 / 60.0);
-    EXPECT_EQ(game.screen, "play");
+    for (int i = 0; i < 200 && !game.flow.transition_active(); ++i) frame_after_input(game);
+    ASSERT_TRUE(game.flow.transition_active());
+    for (int i = 0; i < 200 && game.flow.transition_active(); ++i) game.run_frame(1.0 / 60.0);
+    EXPECT_EQ(game.screen(), ScreenId::play);
     EXPECT_EQ(game.world->level_index, second);
 
     // A click in the play view fires the tongue.
-    const Vec2 aim = game.world_to_screen(center(game.world->player) + Vec2{120.0, -40.0});
+    const Vec2 aim = game.camera.world_to_screen(center(game.world->player) + Vec2{120.0, -40.0});
     x.move(static_cast<int>(aim.x), static_cast<int>(aim.y));
     game.run_frame(1.0 / 60.0);
     x.button(static_cast<int>(aim.x), static_cast<int>(aim.y), true);
     bool flew = false;
     for (int i = 0; i < 200 && !flew; ++i) {
         frame_after_input(game);
-        flew = game.transfer_flight.has_value();
+        flew = game.tongue.flight().has_value();
     }
     x.button(static_cast<int>(aim.x), static_cast<int>(aim.y), false);
     EXPECT_TRUE(flew);
@@ -137,10 +137,10 @@ TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
     const double before = brightness(platform->capture_picture());
     ASSERT_GT(before, 0.05);
 
-    game.show_hint();
-    ASSERT_EQ(game.screen, "demo");
-    for (int i = 0; i < 40 && game.screen == "demo"; ++i) game.run_frame(1.0 / 60.0);
-    ASSERT_EQ(game.screen, "demo");
+    game.flow.show_hint();
+    ASSERT_EQ(game.screen(), ScreenId::demo);
+    for (int i = 0; i < 40 && game.screen() == ScreenId::demo; ++i) game.run_frame(1.0 / 60.0);
+    ASSERT_EQ(game.screen(), ScreenId::demo);
     ASSERT_GT(game.official_hint.film_amount(), 0.99);
     const Picture film = platform->capture_picture();
     EXPECT_GT(brightness(film), 0.7 * before);

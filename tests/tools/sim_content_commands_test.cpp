@@ -3,24 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "content/levels.h"
-#include "sim_driver.h"
+#include "tools/installed_driver.h"
 
 namespace yw::sim {
 namespace {
 
 using nlohmann::json;
 
-struct Driver {
-    CommandTable table;
-    SimSession session;
-    Driver() {
-        register_core_commands(table);
-        run_installers(table, session);
-    }
-    json send(const json& request) {
-        return json::parse(table.handle_line(session, request.dump()));
-    }
-};
+using Driver = InstalledDriver;
 
 TEST(SimContentCommands, CatalogueListsEveryLevelWithItsRatingAndGuide) {
     Driver d;
@@ -70,7 +60,7 @@ TEST(SimContentCommands, RouteReportsTheCompiledAndReplayedRun) {
     EXPECT_EQ(wall["replayed_state"], "won");
     EXPECT_EQ(wall["recorder"], "settling");
     EXPECT_EQ(wall["stages"], json::array({0, 1, 2}));
-    EXPECT_EQ(wall["transfers"], 5);
+    EXPECT_EQ(wall["transfers"], 4);
     EXPECT_NEAR(wall["seconds"].get<double>(),
                 wall["ticks"].get<int>() / 120.0 + wall["transfers"].get<int>() * 0.28, 1e-9);
 

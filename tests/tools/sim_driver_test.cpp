@@ -139,6 +139,44 @@ TEST(SimDriver, SnapshotsRestoreTheWholeWorld) {
     EXPECT_EQ(d.send(R"({"cmd":"snapshot"})"), json({{"id", 1}}));
 }
 
+TEST(SimDriver, KeepsOnlyTheLatestSnapshots) {
+    Driver d;
+    d.send(std::string(FLOOR_LAYOUT));
+    const long long taken = static_cast<long long>(MAX_SNAPSHOTS) + 44;
+    for (long long i = 0; i < taken; ++i) {
+        d.send(R"({"cmd":"step"})");
+        ASSERT_EQ(d.send(R"({"cmd":"snapshot"})"), json({{"id", i}}));
+    }
+    EXPECT_EQ(d.session.snapshots.size(), MAX_SNAPSHOTS);
+    EXPECT_EQ(d.send(json{{"cmd", "restore"}, {"id", 43}}),
+              json({{"error", "snapshot 43 was dropped: only the latest 256 are kept"}}));
+    EXPECT_EQ(d.send(json{{"cmd", "restore"}, {"id", taken}}),
+              json({{"error", "no snapshot " + std::to_string(taken)}}));
+    ASSERT_EQ(d.send(json{{"cmd", "restore"}, {"id", 44}}), json({{"ok", true}}));
+    EXPECT_NEAR(d.send(R"({"cmd":"state","fields":["time"]})")["time"].get<double>(), 45.0 / 120.0, 1e-9);
+}
+
+// The level file's limits hold for the driver too, and nothing nested too deep is walked.
+TEST(SimDriver, RefusesLayoutsBeyondTheLevelLimits) {
+    Driver d;
+    auto layout = [](std::size_t tiles, std::size_t objects) {
+        json l{{"spawn", {140, 640}}, {"terrain", json::array()}, {"actors", json::array()}};
+        for (std::size_t i = 0; i < tiles; ++i) l["terrain"].push_back({{"rect", {40, 640, 40, 40}}});
+        for (std::size_t i = 0; i < objects; ++i) {
+            l["actors"].push_back({{"id", "m" + std::to_string(i)}, {"kind", "mob"}, {"x", 300},
+                                   {"feet", 640}});
+        }
+        return json{{"cmd", "load_layout"}, {"layout", l}};
+    };
+    EXPECT_EQ(d.send(layout(128, 64)), json({{"ok", true}}));
+    EXPECT_EQ(d.send(layout(129, 0)), json({{"error", "terrain: 129 tiles, at most 128"}}));
+    EXPECT_EQ(d.send(layout(1, 65)), json({{"error", "actors: 65 objects, at most 64"}}));
+    EXPECT_EQ(d.session.world.actors.size(), 64u) << "a refused layout replaces nothing";
+    const std::string deep = R"({"cmd":"load_layout","layout":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    EXPECT_EQ(d.send(deep), json({{"error", "not valid JSON"}}));
+}
+
 TEST(SimDriver, LineRectFractionAndBlockers) {
     Driver d;
     EXPECT_EQ(d.send(R"({"cmd":"line_rect_fraction","a":[0,15],"b":[20,15],"r":[10,10,10,10]})"),

@@ -14,14 +14,10 @@
 // door.
 
 #include "content/levels/level_list.h"
-#include "content/levels_24_28.h"
 
 namespace yw::levels {
 
 LevelLayout build_borrow_from_the_destination() {
-    using levels_24_28::a;
-    using levels_24_28::p;
-    using levels_24_28::wood;
     LevelLayout level;
     level.id = "borrow_from_the_destination";
     level.title = "借过以后";
@@ -36,28 +32,28 @@ LevelLayout build_borrow_from_the_destination() {
     level.spawn = {650.0, 520.0};
     level.bounds = Rect{400.0, 200.0, 1000.0, 640.0};
     level.terrain = {
-        p(400.0, 800.0, 420.0, 40.0),                      // 0 the cellar floor, a step down
-        p(820.0, 780.0, 300.0, 60.0),                      // 1 the middle floor
-        p(1120.0, 810.0, 100.0, 30.0),                     // 2 the trough's bottom
-        p(1220.0, 780.0, 180.0, 60.0),                     // 3 the far floor
-        p(400.0, 520.0, 420.0, 18.0, true),                // 4 the gallery over the cellar
-        p(920.0, 520.0, 480.0, 18.0, true),                // 5 the gallery's far half
-        wood("cellar_gate", 820.0, 520.0, 40.0, 260.0),    // 6 the cellar's wooden gate
-        p(920.0, 538.0, 40.0, 212.0),                      // 7 the lintel: 30 px under it
-        p(552.0, 784.0, 8.0, 16.0),                        // 8 the door's left kerb
-        p(640.0, 784.0, 8.0, 16.0),                        // 9 the door's right kerb
-        p(960.0, 300.0, 100.0, 40.0),                      // 10 the snail's lantern stone
-        p(980.0, 284.0, 60.0, 16.0),                       // 11 its cap
-        p(400.0, 538.0, 20.0, 262.0),                      // 12 the cellar's back wall
-        p(1380.0, 538.0, 20.0, 242.0),                     // 13 the far wall
-        p(400.0, 200.0, 480.0, 20.0),                      // 14 the roof beams
-        p(1100.0, 200.0, 300.0, 20.0),                     // 15
+        platform(400.0, 800.0, 420.0, 40.0, false),                      // 0 the cellar floor, a step down
+        platform(820.0, 780.0, 300.0, 60.0, false),                      // 1 the middle floor
+        platform(1120.0, 810.0, 100.0, 30.0, false),                     // 2 the trough's bottom
+        platform(1220.0, 780.0, 180.0, 60.0, false),                     // 3 the far floor
+        platform(400.0, 520.0, 420.0, 18.0, true),                // 4 the gallery over the cellar
+        platform(920.0, 520.0, 480.0, 18.0, true),                // 5 the gallery's far half
+        wood("cellar_gate", 820.0, 520.0, 260.0),    // 6 the cellar's wooden gate
+        platform(920.0, 538.0, 40.0, 212.0, false),                      // 7 the lintel: 30 px under it
+        platform(552.0, 784.0, 8.0, 16.0, false),                        // 8 the door's left kerb
+        platform(640.0, 784.0, 8.0, 16.0, false),                        // 9 the door's right kerb
+        platform(960.0, 300.0, 100.0, 40.0, false),                      // 10 the snail's lantern stone
+        platform(980.0, 284.0, 60.0, 16.0, false),                       // 11 its cap
+        platform(400.0, 538.0, 20.0, 262.0, false),                      // 12 the cellar's back wall
+        platform(1380.0, 538.0, 20.0, 242.0, false),                     // 13 the far wall
+        platform(400.0, 200.0, 480.0, 20.0, false),                      // 14 the roof beams
+        platform(1100.0, 200.0, 300.0, 20.0, false),                     // 15
     };
     level.actors = {
-        a("box", Kind::box, 1320.0, 780.0, {Verb::hop}),
-        a("biter", Kind::mob, 1170.0, 810.0),
-        a("snail", Kind::snail, 1010.0, 372.0, {Verb::chase}),  // under the lantern stone
-        a("exit", Kind::door, 600.0, 800.0, {Verb::bite}),
+        actor("box", Kind::box, 1320.0, 780.0, {Verb::hop}),
+        actor("biter", Kind::mob, 1170.0, 810.0),
+        actor("snail", Kind::snail, 1010.0, 372.0, {Verb::chase}),  // under the lantern stone
+        actor("exit", Kind::door, 600.0, 800.0, {Verb::bite}),
     };
     return level;
 }

@@ -19,7 +19,7 @@ LevelLayout build_bridge_before_teeth_01() {
         "带着「啃咬」过桥的东西，会把木桥一起咬断。",
         "把月鳍的「追逐」交给箱子，自己拿着「啃咬」过桥，让空箱子跟过来。",
         "跳上木门顶，把「啃咬」交给跟来的箱子，再退到屋顶上，箱子就会顶着木门啃。",
-        "木门一破，先取下箱子的「追逐」停在屋顶的月鳍身上，再取回「啃咬」，然后进门。",
+        "木门一破，从屋顶左端跳进缺口，走进亮着灯的门。",
     };
     level.spawn = {90.0, 640.0};
     level.terrain = {
@@ -30,7 +30,8 @@ LevelLayout build_bridge_before_teeth_01() {
         Tile{{620.0, 642.0, 140.0, 18.0}, true, 1, "bridge_east"},
         platform(760.0, 660.0, 480.0, 50.0, false),  // the far bank
         wood("gate", 1000.0, 542.0, 118.0),          // the wooden gate of the door's room
-        platform(1040.0, 542.0, 200.0, 18.0),        // the room's plank roof
+        platform(1040.0, 542.0, 200.0, 18.0, false),  // the room's stone roof: nothing hops
+                                                      // up through it, no tongue reaches down
         platform(880.0, 600.0, 80.0, 18.0),          // a ledge up to the roof
         platform(40.0, 180.0, 20.0, 460.0, false),   // left cliff
         platform(100.0, 560.0, 220.0, 18.0),         // the moonfins' shelf over the start

@@ -39,12 +39,16 @@ LevelLayout build_learn_bite() {
         platform(560.0, 596.0, 70.0, 10.0, false),    // the crawlway's last stretch, a step down
                                                       // the biter cannot climb back; its teeth
                                                       // reach through it into the passage
+        platform(140.0, 662.0, 8.0, 10.0, false),     // a curb in the door's room, so that a
+                                                      // door lent the chase stops short of the
+                                                      // pit and cannot be touched through the
+                                                      // slot under the frog's ledge
         wood("lesson_sample", 260.0, 550.0, 40.0),    // stump plugging the crawlway's mouth
     };
     level.actors = {
         actor("friend", Kind::mob, 170.0, 540.0, {Verb::chase}),
         actor("biter", Kind::mob, 230.0, 590.0, {Verb::bite}),
-        actor("exit", Kind::door, 110.0, 672.0),
+        actor("exit", Kind::door, 100.0, 672.0),
     };
     return level;
 }

@@ -3,22 +3,25 @@
 // catalogue (levels.cpp) calls them in catalogue order; nothing else does.
 //
 // HOW TO CHANGE A LEVEL
-//   1. Edit src/content/levels/<id>.cpp only. Keep the id, title, subtitle, spawn, bounds, the
-//      number of tiles and hints, and the object ids, kinds and starting verbs exactly as they
-//      are (tests/content/catalogue_test.cpp holds them). Tiles come from platform / wood /
-//      plank, or p / wood from levels_24_28.h for catalogue 23-27.
+//   1. Edit src/content/levels/<id>.cpp only. Keep the id and the object ids, kinds and starting
+//      verbs exactly as they are, and the rating and campaign place (tests/content/
+//      catalogue_test.cpp holds them). Tiles come from platform / wood / plank
+//      (core/level_builders.h); wood of another size or hp is written out as a Tile.
 //      Routes find wood by tile id or by its place in `terrain`, so keep that order stable.
 //   2. Keep its route and guide winning: the file routes/route_table.cpp names for the level's
 //      index (routes/<route>.cpp; the how-to is at the top of routes/route_list.h).
 //   3. Build and test:
-//        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build -j8
+//        cmake -S . -B build && cmake --build build -j6
 //        ./build/tests/content_tests --gtest_filter='*/<id>'
-//      RouteTest wants the route to win on its recording world and again on replay, with its
-//      stages in order; FrogOnly wants walking and jumping alone NOT to win (only learn_walk
-//      may). Then run all of ctest.
-//   4. Try the obvious wrong orders with build/yingwei-sim ({"cmd":"load_level","index":n},
-//      "step", "take", "give", "state"); they should fail. {"cmd":"route","index":n} shows a
-//      route's error, end states, stages and length.
+//        ./build/yingwei-solve --audit --quick --level <id>
+//      RouteTest wants the route to win on its recording world and to replay to the same end;
+//      the quick audit wants no win by walking and jumping alone (only learn_walk), no route
+//      transfer that can be left out and no win with fewer transfers than the route. Then run
+//      all of ctest, and before a level is done the full audit
+//      (./build/yingwei-solve --audit --level <id>).
+//   4. Try the obvious wrong orders with ./build/yingwei-solve --level <id> --check "..." (see
+//      its usage); they should fail. --route lists the route's transfers, stages and how close
+//      the frog comes to live teeth after the last one.
 
 #include "core/level_builders.h"  // platform, wood, plank, actor for every level file
 #include "core/records.h"

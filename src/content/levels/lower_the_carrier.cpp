@@ -11,14 +11,10 @@
 // stops beside the wood, never under it, so that it still clings when the floor gives way.
 
 #include "content/levels/level_list.h"
-#include "content/levels_24_28.h"
 
 namespace yw::levels {
 
 LevelLayout build_lower_the_carrier() {
-    using levels_24_28::a;
-    using levels_24_28::p;
-    using levels_24_28::wood;
     LevelLayout level;
     level.id = "lower_the_carrier";
     level.title = "交叉换乘";
@@ -34,44 +30,44 @@ LevelLayout build_lower_the_carrier() {
     level.bounds = Rect{300.0, 180.0, 1800.0, 880.0};
     level.terrain = {
         // 0-7 the ground
-        p(300.0, 1020.0, 240.0, 40.0), p(540.0, 1020.0, 220.0, 40.0), p(760.0, 1020.0, 220.0, 40.0),
-        p(980.0, 1020.0, 220.0, 40.0), p(1200.0, 1020.0, 220.0, 40.0),
-        p(1420.0, 1020.0, 220.0, 40.0), p(1640.0, 1020.0, 220.0, 40.0),
-        p(1860.0, 1020.0, 240.0, 40.0),
+        platform(300.0, 1020.0, 240.0, 40.0, false), platform(540.0, 1020.0, 220.0, 40.0, false), platform(760.0, 1020.0, 220.0, 40.0, false),
+        platform(980.0, 1020.0, 220.0, 40.0, false), platform(1200.0, 1020.0, 220.0, 40.0, false),
+        platform(1420.0, 1020.0, 220.0, 40.0, false), platform(1640.0, 1020.0, 220.0, 40.0, false),
+        platform(1860.0, 1020.0, 240.0, 40.0, false),
         // 8-12 the cliff the frog starts on
-        p(300.0, 400.0, 600.0), p(300.0, 424.0, 120.0, 596.0), p(420.0, 424.0, 120.0, 596.0),
-        p(540.0, 424.0, 180.0, 596.0), p(720.0, 424.0, 180.0, 596.0),
+        platform(300.0, 400.0, 600.0, 24.0, false), platform(300.0, 424.0, 120.0, 596.0, false), platform(420.0, 424.0, 120.0, 596.0, false),
+        platform(540.0, 424.0, 180.0, 596.0, false), platform(720.0, 424.0, 180.0, 596.0, false),
         // 13-15 one-way steps down, 16 the landing
-        p(910.0, 500.0, 120.0, 18.0, true), p(1010.0, 600.0, 120.0, 18.0, true),
-        p(1110.0, 700.0, 120.0, 18.0, true), p(1210.0, 800.0, 230.0, 18.0, true),
+        platform(910.0, 500.0, 120.0, 18.0, true), platform(1010.0, 600.0, 120.0, 18.0, true),
+        platform(1110.0, 700.0, 120.0, 18.0, true), platform(1210.0, 800.0, 230.0, 18.0, true),
         // 17 the moonfin's pillar
-        p(1000.0, 880.0, 60.0, 140.0),
+        platform(1000.0, 880.0, 60.0, 140.0, false),
         // 18-20 the snail's pedestal, 21-22 steps back up it
-        p(1560.0, 840.0, 160.0), p(1560.0, 864.0, 160.0, 80.0), p(1560.0, 944.0, 160.0, 76.0),
-        p(1720.0, 960.0, 60.0, 60.0), p(1720.0, 900.0, 30.0, 60.0),
+        platform(1560.0, 840.0, 160.0, 24.0, false), platform(1560.0, 864.0, 160.0, 80.0, false), platform(1560.0, 944.0, 160.0, 76.0, false),
+        platform(1720.0, 960.0, 60.0, 60.0, false), platform(1720.0, 900.0, 30.0, 60.0, false),
         // 23-25 the attic floor, its middle wooden
-        p(1560.0, 640.0, 200.0), wood("attic_floor", 1760.0, 640.0, 160.0, 24.0),
-        p(1920.0, 640.0, 120.0),
+        platform(1560.0, 640.0, 200.0, 24.0, false), Tile{{1760.0, 640.0, 160.0, 24.0}, false, 3, "attic_floor"},
+        platform(1920.0, 640.0, 120.0, 24.0, false),
         // 26-28 attic walls and ceiling, 29-33 the roof
-        p(1560.0, 484.0, 24.0, 156.0), p(2016.0, 484.0, 24.0, 156.0), p(1560.0, 460.0, 480.0),
-        p(1600.0, 436.0, 400.0), p(1660.0, 412.0, 280.0), p(1720.0, 388.0, 160.0),
-        p(1780.0, 364.0, 40.0), p(1940.0, 380.0, 30.0, 56.0),
+        platform(1560.0, 484.0, 24.0, 156.0, false), platform(2016.0, 484.0, 24.0, 156.0, false), platform(1560.0, 460.0, 480.0, 24.0, false),
+        platform(1600.0, 436.0, 400.0, 24.0, false), platform(1660.0, 412.0, 280.0, 24.0, false), platform(1720.0, 388.0, 160.0, 24.0, false),
+        platform(1780.0, 364.0, 40.0, 24.0, false), platform(1940.0, 380.0, 30.0, 56.0, false),
         // 34-36 a tree on the cliff
-        p(400.0, 300.0, 30.0, 100.0), p(340.0, 300.0, 160.0, 16.0, true),
-        p(360.0, 240.0, 120.0, 16.0, true),
+        platform(400.0, 300.0, 30.0, 100.0, false), platform(340.0, 300.0, 160.0, 16.0, true),
+        platform(360.0, 240.0, 120.0, 16.0, true),
         // 37 a perch over the steps, 38 a ledge on the cliff face
-        p(1080.0, 420.0, 80.0, 16.0, true), p(880.0, 700.0, 20.0, 16.0, true),
+        platform(1080.0, 420.0, 80.0, 16.0, true), platform(880.0, 700.0, 20.0, 16.0, true),
         // 39-40 steps up the pedestal's other side
-        p(1500.0, 960.0, 60.0, 60.0), p(1530.0, 900.0, 30.0, 60.0),
+        platform(1500.0, 960.0, 60.0, 60.0, false), platform(1530.0, 900.0, 30.0, 60.0, false),
         // 41-42 more of the tree
-        p(440.0, 340.0, 90.0, 14.0, true), p(300.0, 250.0, 80.0, 14.0, true),
+        platform(440.0, 340.0, 90.0, 14.0, true), platform(300.0, 250.0, 80.0, 14.0, true),
     };
     level.actors = {
-        a("box", Kind::box, 1150.0, 1020.0, {Verb::chase}),
-        a("biter", Kind::mob, 1030.0, 880.0, {Verb::hop}),
-        a("upper", Kind::box, 1840.0, 640.0),
-        a("snail", Kind::snail, 1640.0, 840.0, {Verb::bite}),
-        a("exit", Kind::door, 1840.0, 582.0),
+        actor("box", Kind::box, 1150.0, 1020.0, {Verb::chase}),
+        actor("biter", Kind::mob, 1030.0, 880.0, {Verb::hop}),
+        actor("upper", Kind::box, 1840.0, 640.0),
+        actor("snail", Kind::snail, 1640.0, 840.0, {Verb::bite}),
+        actor("exit", Kind::door, 1840.0, 582.0),
     };
     return level;
 }

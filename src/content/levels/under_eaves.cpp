@@ -10,14 +10,10 @@
 // falls past it when the gate goes.
 
 #include "content/levels/level_list.h"
-#include "content/levels_24_28.h"
 
 namespace yw::levels {
 
 LevelLayout build_under_eaves() {
-    using levels_24_28::a;
-    using levels_24_28::p;
-    using levels_24_28::wood;
     LevelLayout level;
     level.id = "under_eaves";
     level.title = "屋檐下面的路";
@@ -32,22 +28,22 @@ LevelLayout build_under_eaves() {
     level.spawn = {795.0, 580.0};
     level.bounds = Rect{280.0, 220.0, 1000.0, 620.0};
     level.terrain = {
-        p(280.0, 680.0, 1000.0, 40.0),                     // ground
-        p(600.0, 580.0, 300.0, 18.0, true),                // the boardwalk (one-way)
-        p(900.0, 330.0, 380.0),                            // the eave
-        wood("hanging_gate", 1000.0, 354.0, 40.0, 286.0),  // hangs to 40 px above the ground
-        p(1160.0, 480.0, 120.0, 18.0, true),               // the door's one-way ledge
-        p(1240.0, 498.0, 40.0, 182.0),                     // its post
-        p(280.0, 620.0, 160.0, 60.0),                      // the left bank
-        p(330.0, 540.0, 110.0, 18.0, true),                // a perch above the bank
-        p(880.0, 306.0, 400.0),                            // the roof ridge on the eave
-        p(1264.0, 354.0, 16.0, 126.0),                     // the alcove's back wall
+        platform(280.0, 680.0, 1000.0, 40.0, false),                     // ground
+        platform(600.0, 580.0, 300.0, 18.0, true),                // the boardwalk (one-way)
+        platform(900.0, 330.0, 380.0, 24.0, false),                            // the eave
+        wood("hanging_gate", 1000.0, 354.0, 286.0),  // hangs to 40 px above the ground
+        platform(1160.0, 480.0, 120.0, 18.0, true),               // the door's one-way ledge
+        platform(1240.0, 498.0, 40.0, 182.0, false),                     // its post
+        platform(280.0, 620.0, 160.0, 60.0, false),                      // the left bank
+        platform(330.0, 540.0, 110.0, 18.0, true),                // a perch above the bank
+        platform(880.0, 306.0, 400.0, 24.0, false),                            // the roof ridge on the eave
+        platform(1264.0, 354.0, 16.0, 126.0, false),                     // the alcove's back wall
     };
     level.actors = {
-        a("box", Kind::box, 680.0, 680.0, {Verb::chase}),
-        a("biter", Kind::mob, 560.0, 680.0, {Verb::bite}),
-        a("snail", Kind::snail, 940.0, 386.0),  // clinging under the eave
-        a("exit", Kind::door, 1220.0, 480.0),
+        actor("box", Kind::box, 680.0, 680.0, {Verb::chase}),
+        actor("biter", Kind::mob, 560.0, 680.0, {Verb::bite}),
+        actor("snail", Kind::snail, 940.0, 386.0),  // clinging under the eave
+        actor("exit", Kind::door, 1220.0, 480.0),
     };
     return level;
 }

@@ -10,8 +10,8 @@ Guide bridge_guide(int) {
         {"亲手带牙过桥", "自己拿着「啃咬」过桥，空箱子跟过来，木桥完好无损。"},
         {"登上木门顶", "踩着小台阶跳上木门顶，空箱子一路跟到木门跟前。"},
         {"让箱子咬门", "把「啃咬」交给箱子，退到屋顶上，等它顶着木门咬开。"},
-        {"停放追逐收牙", "先把箱子的「追逐」停放在屋顶的月鳍身上，再取回「啃咬」。"},
-        {"下屋进门", "从屋顶走下来，穿过木门的缺口进门。"},
+        {"从缺口跳下", "木门一破，从屋顶左端跳进缺口，箱子还在外面啃，碰不到你。"},
+        {"走进出口", "落地后向右走，碰到亮着灯的门就过关。"},
     };
 }
 
@@ -39,13 +39,13 @@ void bridge(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(
         w, [](const World& v) { return OfficialDemo::tile_gone(v, "gate"); }, 2400);
 
+    // The box chews on at the gate's old place, but it stands outside the slot: the frog drops
+    // through the slot well clear of its reach.
     w.stage(4);
-    w.take_action("box");
-    w.give_action("hopper");
-    w.take_action("box");
+    demo.move(w, 1013.0, 60);
+    demo.wait_until(w, [](const World& v) { return v.player.grounded; });
 
     w.stage(5);
-    demo.walk(w, 1000.0);
     demo.walk(w, 1080.0);
     demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
 }

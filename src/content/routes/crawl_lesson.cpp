@@ -33,7 +33,7 @@ void crawl_lesson(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(w, [](const World& world) { return world.take_error("biter").empty(); });
     w.take_action("biter");
     demo.move(w, 654.0, 120);
-    demo.walk(w, 110.0);
+    demo.walk(w, 100.0);  // hopping the curb in the door's room
     demo.wait_until(w, [](const World& world) { return world.state == PlayState::won; });
 }
 

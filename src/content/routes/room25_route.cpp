@@ -15,7 +15,7 @@ Guide guide() {
         {"再借追逐", "取下木台下箱子的「追逐」，也交给蜗牛，它会跟着青蛙爬。"},
         {"站到木板边下", "跳上石台，走到木地板左端的正下方，蜗牛沿着阁楼底面爬过来。"},
         {"咬穿阁楼地板", "蜗牛停在木地板边上连咬三口，地板断开。"},
-        {"收回啃咬", "门连着箱子落下时，取走蜗牛的「啃咬」，免得它再伤到谁。"},
+        {"门连箱子落下", "地板一断，门连着箱子一起落到下层，蜗牛留在上面。"},
         {"接回出口", "出口落到石台旁，走过去碰到它就过关。"},
     };
 }
@@ -86,8 +86,6 @@ void run(OfficialDemo& demo, DemoRecorder& w) {
     if (!still_going(w)) return;
 
     w.stage(7);
-    w.take_action("snail");
-    if (!still_going(w)) return;
 
     w.stage(8);
     demo.walk(w, 1840.0);  // the door is still falling: meet it on the way down

@@ -9,7 +9,7 @@ Guide guide() {
         {"借来两样东西", "把月鳍的「跳跃」交给箱子，再取下月鳍的「啃咬」带在身上。"},
         {"隔岸的一跃", "跳进深沟，贴着对岸等箱子跟过来，骑着它跳上对岸。"},
         {"从下面开路", "隔着细缝把「啃咬」和箱子的「追逐」交给蜗牛，站到木活门左边等它咬开。"},
-        {"收牙进门", "跳进石厅，取回蜗牛的「啃咬」，走进出口。"},
+        {"跳进石厅", "木活门一开就跳进石厅，蜗牛挂在高处够不着你，走进出口。"},
     };
 }
 
@@ -48,8 +48,9 @@ void run(OfficialDemo& demo, DemoRecorder& w) {
 
     w.stage(3);
     demo.move(w, 1365.0);
+    // Down in the hall the snail stays on the ceiling, far above the frog's head: its teeth
+    // can stay where they are.
     demo.wait_until(w, [](const World& v) { return v.player.grounded; });
-    w.take_action("snail");
     demo.walk(w, 1235.0);
     demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
 }

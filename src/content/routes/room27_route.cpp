@@ -10,8 +10,8 @@ namespace yw::room27_route {
 Guide guide() {
     return {
         {"接上小乘客", "月鳍总差一点跳不上阁楼。站到它左边，引箱子趁它跳起时钻到它身下。"},
-        {"借牙送上楼", "月鳍从箱顶起跳，落进阁楼。去取蜗牛的「啃咬」，回来交给它。"},
-        {"咬穿木墙再收牙", "木墙倒下，先取月鳍的「跳跃」给站开的箱子，再收回「啃咬」。"},
+        {"跳跃换给箱子", "月鳍落进阁楼后，把它的「跳跃」交给箱子；再取蜗牛的「啃咬」交给月鳍。"},
+        {"木墙一倒就收牙", "薄木墙一口就倒，那一口也碰到了门。立刻收回「啃咬」，不然门会被咬坏。"},
         {"乘箱子上阁楼", "站上箱子，跟着它跳进阁楼，越过月鳍去碰门。"},
     };
 }
@@ -70,6 +70,11 @@ void run(OfficialDemo& demo, DemoRecorder& w) {
                    OfficialDemo::feet(*biter) <= 340.1;
         },
         2400);
+    // Up in the attic the moonfin needs its hop no more: the box will lift the frog with it.
+    demo.walk(w, BESIDE_ATTIC);
+    demo.move(w, BESIDE_ATTIC);
+    w.take_action("biter");
+    w.give_action("box");
     demo.walk(w, SNAIL_SPOT);
     demo.move(w, SNAIL_SPOT);
     w.take_action("snail");
@@ -78,12 +83,12 @@ void run(OfficialDemo& demo, DemoRecorder& w) {
     w.give_action("biter");
     if (!still_going(w)) return;
 
+    // The thin partition goes at the first bite, which grazes the door behind it too: the
+    // teeth must come away before two more bites finish the door.
     w.stage(2);
     demo.wait_until(
         w, [](const World& v) { return OfficialDemo::tile_gone(v, "attic_partition"); }, 2400);
-    w.take_action("biter");  // its hop, which it had first
-    w.give_action("box");    // the box stands clear of the moonfin's teeth
-    w.take_action("biter");  // and the teeth
+    w.take_action("biter");
     if (!still_going(w)) return;
 
     w.stage(3);

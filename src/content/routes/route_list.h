@@ -12,8 +12,8 @@
 //     length of the level's guide. Guide titles are 4-12 Chinese characters, explanations 10-54.
 //   - Wait on facts you can see (a tile destroyed, an object grounded, a box above a height),
 //     not on step counts, so small changes to the room do not break the route.
-//   - Which recorder a level uses (OfficialDemo::uses_settling_recorder) decides whether every
-//     transfer is preceded by 34 still steps; write the route for that world.
+//   - The recorder named in the level's entry of route_table.cpp decides whether every transfer
+//     is preceded by 34 still steps; write the route for that world.
 //   - Run ./build/tests/content_tests --gtest_filter='*/<level id>'; yingwei-sim
 //     {"cmd":"route","index":n} shows the error, end states and length of any route.
 
@@ -33,10 +33,15 @@ namespace yw::routes {
 using RouteFn = void (*)(OfficialDemo& demo, DemoRecorder& w);
 using GuideFn = Guide (*)(int index);
 
+// The recording world a route is written for: plain, or settling 34 still steps before every
+// transfer (OfficialDemo::PuzzleRecorder).
+enum class Recorder { plain, settling };
+
 struct RouteEntry {
     std::string_view name;  // the route's name, which is also its file's
     RouteFn run;
     GuideFn guide;
+    Recorder recorder;
 };
 
 // The entry of a catalogue index; nullptr outside the catalogue.

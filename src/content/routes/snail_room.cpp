@@ -30,8 +30,13 @@ void snail_wall(OfficialDemo& demo, DemoRecorder& w) {
     demo.wait_until(
         w, [](const World& v) { return OfficialDemo::tile_gone(v, "high_gate"); }, 2400);
 
+    // With the gate gone the snail loses its hold and drops to the floor; it climbs back only
+    // slowly, so the frog jumps in while it is down there, far below the gap.
     w.stage(2);
-    w.take_action("snail");
+    demo.wait_until(w, [](const World& v) {
+        const Actor* snail = v.entity("snail");
+        return snail && OfficialDemo::feet(*snail) > 600.0;
+    });
     demo.move(w, 570.0);
     demo.jump_to(w, 760.0, 240);
     demo.wait_until(w, [](const World& v) { return v.state == PlayState::won; });
@@ -96,7 +101,7 @@ Guide snail_room_guide(int index) {
             return {
                 {"把牙交给蜗牛", "取下台阶上月鳍的「啃咬」交给蜗牛，再借走跑动月鳍的「追逐」。"},
                 {"引蜗牛上墙", "登上最高的平台，把「追逐」交给蜗牛，它会沿石柱爬到身边咬开木门。"},
-                {"收牙进屋", "木门一开就收回蜗牛的「啃咬」，从缺口跳进小屋。"},
+                {"趁它落下进屋", "木门一开，蜗牛抓不住墙掉到地上。趁它还在下面，从缺口跳进小屋。"},
             };
         case 18:
             return {

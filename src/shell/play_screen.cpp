@@ -1,0 +1,63 @@
+// "play": a level being played, or a workshop draft being test-played. The world steps here in
+// fixed slices of 1/120 s, the camera follows, the tongue flies, and the level ends the moment
+// its state leaves "playing".
+
+#include "core/rect_rules.h"
+#include "shell/game.h"
+#include "shell/hud.h"
+#include "shell/level_screens.h"
+
+namespace yw {
+
+namespace {
+
+bool fresh_press(const InputEvent& e) { return e.type == InputType::KeyPressed && !e.repeat; }
+
+}  // namespace
+
+void PlayScreen::enter(Game& game) { build_play_hud(game); }
+
+void PlayScreen::update(Game& game, double delta) {
+    World& world = *game.world;
+    game.play_elapsed += delta;
+    game.fixed_step.run(world, delta, game.controls);
+    game.camera.update();
+    game.tongue.update_hover();
+    game.tongue.advance(std::min(delta, FRAME_CAP));
+    // The events of the step that ended the level are still heard.
+    game.consume_events();
+    if (world.state != PlayState::playing) game.flow.finish_level();
+}
+
+bool PlayScreen::input(Game& game, const InputEvent& e) {
+    // Both buttons fire the tongue at the pointer; the holding slot decides take or give.
+    if (e.type == InputType::MouseButtonPressed &&
+        (e.button == MouseButton::Left || e.button == MouseButton::Right) &&
+        point_inside(game.camera.play_view_rect(), e.position)) {
+        game.camera.point_at(e.position);
+        game.tongue.fire();
+        return true;
+    }
+    if (level_keys(game, e, [&game] { game.pause_game(); })) return true;
+    if (fresh_press(e)) {
+        switch (e.key) {
+            case Key::Space: game.controls.jump_queued = true; return true;
+            case Key::H: game.flow.show_hint(); return true;
+            case Key::Tab: game.tongue.cycle_selection(); return true;
+            default: return false;
+        }
+    }
+    if (e.type == InputType::MouseWheel && e.wheel != 0) {
+        game.tongue.cycle_selection();
+        return true;
+    }
+    return false;
+}
+
+void PlayScreen::focus_changed(Game& game, bool focused) {
+    if (focused) return;
+    game.controls.jump_queued = false;
+    game.pause_game();
+}
+
+}  // namespace yw

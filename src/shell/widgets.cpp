@@ -1,0 +1,61 @@
+#include "shell/widgets.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "shell/game.h"
+#include "shell/hud.h"
+#include "ui/button.h"
+#include "ui/label.h"
+#include "ui/widgets.h"
+
+namespace yw {
+
+Widgets::Widgets(Game& game) : game_(game) { root_.attach(game.platform); }
+
+void Widgets::clear() {
+    signature_.clear();
+    ui::night::clear_ui(node(), game_.camera.ui_center_offset());
+    root_.flush_frees();
+}
+
+ui::Button& Widgets::button(std::string_view text, const Rect& r, std::function<void()> action,
+                            bool primary, bool small) {
+    const Screen* screen = game_.active_screen();
+    const ui::night::BuildContext ctx{&node(), game_.is_mobile(),
+                                      !screen || screen->traits().buttons_take_focus};
+    return ui::night::button(ctx, std::string(text), r, std::move(action), primary, small);
+}
+
+ui::Label& Widgets::label(std::string_view text, const Rect& r, int size, Color colour,
+                          bool strong) {
+    const ui::night::BuildContext ctx{&node(), game_.is_mobile(), true};
+    return ui::night::text_label(ctx, std::string(text), r, size, colour, strong);
+}
+
+void Widgets::layout() {
+    const Camera& camera = game_.camera;
+    const Vec2 c = camera.canvas_size();
+    const Rect s = camera.safe_rect();
+    root_.set_canvas_size(c);
+    const std::vector<double> signature = {
+        static_cast<double>(game_.screen()), c.x, c.y, s.x, s.y, s.w, s.h,
+        static_cast<double>(reinterpret_cast<std::uintptr_t>(&node())),
+        static_cast<double>(node().child_count())};
+    if (signature == signature_) return;
+    signature_ = signature;
+    const Vec2 origin = camera.ui_center_offset();
+    node().set_position(origin);
+    if (Screen* screen = game_.active_screen()) screen->layout(game_);
+    for (ui::Control* child : node().children()) {
+        if (place_hud_widget(*child, c, s, origin)) continue;
+        if (auto* shade = dynamic_cast<ui::ColorRect*>(child);
+            shade && shade->size().x >= DESIGN_FRAME.x && shade->size().y >= DESIGN_FRAME.y) {
+            // A veil over the whole canvas keeps covering it.
+            shade->set_position(-origin);
+            shade->set_size(c);
+        }
+    }
+}
+
+}  // namespace yw

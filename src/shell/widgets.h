@@ -1,0 +1,52 @@
+#pragma once
+// The interface root every screen builds its widgets on, and the builders they use: skinned
+// buttons and labels, clearing, and the layout pass that follows the window. Screens are
+// rebuilt from nothing each time they open: `clear` empties the root, the screen adds its
+// widgets, and nothing else frees them.
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/geometry.h"
+#include "platform/color.h"
+#include "ui/night_widgets.h"
+#include "ui/ui_root.h"
+
+namespace yw {
+
+class Game;
+
+inline constexpr int UI_LAYER = 20;
+
+class Widgets {
+public:
+    explicit Widgets(Game& game);
+    Widgets(const Widgets&) = delete;
+    Widgets& operator=(const Widgets&) = delete;
+
+    ui::UiRoot& root() { return root_; }
+    // The top control: every screen's widgets are its children, in design coordinates.
+    ui::Control& node() { return root_.root(); }
+
+    // Removes every widget (freed at the end of the frame) and recentres the root.
+    void clear();
+    // A button styled by the interface skin, running `action` when pressed; phones drop the
+    // key hints from the text.
+    ui::Button& button(std::string_view text, const Rect& rect, std::function<void()> action,
+                       bool primary = false, bool small = false);
+    // A wrapped label that ignores the mouse, at least 16 px, its colour moved to the night
+    // palette.
+    ui::Label& label(std::string_view text, const Rect& rect, int size = 20,
+                     Color colour = ui::night::INK, bool strong = false);
+    // Places the interface for the current canvas and safe area; does nothing when neither
+    // they nor the widgets changed since the last time.
+    void layout();
+
+private:
+    Game& game_;
+    ui::UiRoot root_;
+    std::vector<double> signature_;
+};
+
+}  // namespace yw
