@@ -37,8 +37,8 @@ void main() {
         bank = max(bank, smoothstep(b.x - 6.0, b.x + 10.0, p.x) * (1.0 - smoothstep(b.y - 10.0, b.y + 6.0, p.x)));
     }
     float d = max(depth, 0.0);
-    float ripple = sin(p.x * 0.045 + water_time * 1.3 + d * 0.19) + 0.6 * sin(p.x * 0.113 - water_time * 2.1 + d * 0.071);
-    float glitter = 0.5 + 0.5 * sin(p.x * 0.31 + water_time * 2.7 + ripple * 2.0);
+    float ripple = sin(p.x * 0.045 + water_time * 1.3 + d * 0.19) + 0.6 * sin(p.x * 0.07 - water_time * 2.1 + d * 0.071);
+    float glitter = 0.5 + 0.5 * sin(p.x * 0.09 + water_time * 2.7 + ripple * 2.0);
     float amplitude = min(0.004335 * canvas_size.y, 0.6 + d * 0.05);
     vec2 source = vec2(p.x + 0.8 * amplitude * ripple, surface - 1.5 * d - amplitude * ripple);
     mirror_at = vec2(source.x * canvas_scale, window_size.y - source.y * canvas_scale) / window_size;

@@ -15,7 +15,7 @@ class PlaneCover {
 public:
     static constexpr int COLUMNS = 48;
     static constexpr int ROWS = 30;
-    static constexpr int MAX_RUN = 2;
+    static constexpr int MAX_RUN = 4;
 
     PlaneCover();
 

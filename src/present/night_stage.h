@@ -209,7 +209,7 @@ private:
     NightGlowMesh glow_{GLOW_LIGHTS};
     NightGlowMesh motes_{MOTES};
     OffscreenCanvas* back_ = nullptr;
-    static constexpr int BACK_EVERY = 2;
+    static constexpr int BACK_EVERY = 4;
     int back_age_ = 0;
     bool back_stale_ = true;
     ScreenCopy* water_copy_texture_ = nullptr;

@@ -24,11 +24,11 @@ void fraction_quad(std::vector<MeshVertex>& out, const Rect& r, Vec2 view, Color
 // The light round the moon: a disc close to it (its glow) and, beyond, a fan opening toward
 // the lower left (the shafts), on rays at the same angles so that the two meet corner to corner.
 void append_moonlight_fan(std::vector<MeshVertex>& out, Vec2 light, Vec2 view) {
-    constexpr int SEGMENTS = 192;
+    constexpr int SEGMENTS = 120;
     constexpr double HALO = 280.0, REACH = 760.0, OPENING = 1.45;
     const double middle = std::atan2(1.0, -0.62);
     const double scale = view.y / 800.0;
-    const double rings[] = {0.0, 40.0, 110.0, 190.0, HALO, 400.0, 560.0, REACH};
+    const double rings[] = {0.0, 70.0, 160.0, HALO, 440.0, REACH};
     auto at = [&](int segment, double radius) {
         const double a = 2.0 * PI * segment / SEGMENTS;
         return light + Vec2{std::cos(a), std::sin(a)} * (radius * scale);
@@ -36,7 +36,7 @@ void append_moonlight_fan(std::vector<MeshVertex>& out, Vec2 light, Vec2 view) {
     for (int s = 0; s < SEGMENTS; ++s) {
         double off = std::remainder(2.0 * PI * (s + 0.5) / SEGMENTS - middle, 2.0 * PI);
         const bool in_fan = std::abs(off) < OPENING;
-        for (int r = 0; r + 1 < 8; ++r) {
+        for (int r = 0; r + 1 < 6; ++r) {
             if (rings[r] >= HALO && !in_fan) break;
             const Vec2 q[4] = {at(s, rings[r]), at(s + 1, rings[r]), at(s + 1, rings[r + 1]), at(s, rings[r + 1])};
             for (int k : {0, 1, 2, 0, 2, 3}) out.push_back({q[k], WHITE, {q[k].x / view.x, q[k].y / view.y}});
@@ -96,8 +96,9 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
             bloom_fresh_ = false;
         }
         // Everything in the far picture moves slowly (a drift of a few pixels a second, the
-        // parallax a little faster): drawn every other frame it moves just as smoothly, for half
-        // the cost. A new size, a reset or a change of mood draws it at once.
+        // parallax a little faster, never half a pixel between two of its drawings at 60 frames a
+        // second): drawn every fourth frame it moves as smoothly, for a quarter of the cost. A
+        // new size, a reset, a change of mood or of the trees draws it at once.
         if (back_stale_ || ++back_age_ >= BACK_EVERY) {
             Canvas& back = back_->canvas();
             back.clear();
@@ -242,15 +243,15 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
     c.set_blend(BlendMode::Alpha);
     scratch_.clear();
     {
-        // A fine grid for the water program's corners: a row for the sheen above the surface,
-        // then rows growing with the depth, columns close enough for the ripples.
+        // A grid for the water program's corners: a row for the sheen above the surface, then
+        // rows growing with the depth, columns close enough for the ripples (a few to a wave).
         const double surface = frame.waterline;
         std::vector<double> rows{water_rect_.y, surface};
-        for (double step = 4.0, y = surface; y < view.y; step = std::min(step * 1.35, 24.0)) {
+        for (double step = 5.0, y = surface; y < view.y; step = std::min(step * 1.6, 40.0)) {
             y = std::min(view.y, y + step);
             rows.push_back(y);
         }
-        const int columns = std::max(1, static_cast<int>(std::ceil(view.x / 16.0)));
+        const int columns = std::max(1, static_cast<int>(std::ceil(view.x / 32.0)));
         for (std::size_t r = 0; r + 1 < rows.size(); ++r)
             for (int k = 0; k < columns; ++k)
                 fraction_quad(scratch_, {k * view.x / columns, rows[r], view.x / columns, rows[r + 1] - rows[r]}, view);
@@ -307,7 +308,7 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
         ++lens_frames_;
         // The grade on a grid fine enough for the vignette's curve.
         scratch_.clear();
-        constexpr int COLUMNS = 24, ROWS = 15;
+        constexpr int COLUMNS = 16, ROWS = 10;
         for (int gy = 0; gy < ROWS; ++gy)
             for (int gx = 0; gx < COLUMNS; ++gx)
                 fraction_quad(scratch_, {gx * view.x / COLUMNS, gy * view.y / ROWS, view.x / COLUMNS, view.y / ROWS},
