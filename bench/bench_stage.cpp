@@ -1,162 +1,38 @@
-// The play scene with the whole night stage around it, frame after frame through the window
-// backend, for the heaviest campaign level, a rainy and a snowy level and the menu's pond.
-// Frames are reported in full-screen-pass equivalents: the frame's time divided by the time of
-// one blended full-screen textured quad drawn in the same run, so the figure means the same on
-// any machine. The budget is 4 equivalents and fewer than 200 draw calls.
+// The night stage in the running game: the pond menu, the heaviest campaign level, a rainy and
+// a snowy level, through the game node and the real window backend, frames closed with
+// glFinish. Every figure is also given in full-screen-pass equivalents: the frame's time divided
+// by the time of one blended full-screen textured quad drawn in the same run. The budget is 4
+// equivalents and fewer than 200 draw calls.
 //
-//   scripts/bench_stage.sh [WIDTH HEIGHT [FRAMES]]     (a private Xvfb large enough)
+// The scenes (and, with "profile", the same scenes with one stage layer left out at a time)
+// take turns a few frames at a time, so a shared machine's ups and downs fall on all of them
+// alike; the figures are medians.
+//
+//   scripts/bench_stage.sh [WIDTH HEIGHT [ROUNDS [profile]]]
 
 #include <algorithm>
-#include <cmath>
-#include <vector>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
+#include <vector>
 
 #include "content/levels.h"
 #include "platform/platform.h"
-#include "present/level_camera.h"
 #include "present/night_stage.h"
 #include "present/night_weather.h"
-#include "present/play_scene.h"
-#include "present/scene_frame.h"
-#include "present/target_outline.h"
+#include "screens/register.h"
+#include "shell/content_replay.h"
+#include "shell/game.h"
+#include "shell/night_presenter.h"
 
 using namespace yw;
-using namespace yw::present;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The process's CPU time in milliseconds, all threads (software GL draws on a pool of them):
-// on a busy shared machine it varies far less than the wall clock.
-double cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Mean milliseconds of a frame that draws `quads` blended full-screen textured quads.
-struct Cost {
-    double wall = 0.0;
-    double cpu = 0.0;
-};
-
-Cost quad_frames(Platform& platform, const Texture* picture, int quads, int frames) {
-    std::vector<double> wall, cpu;
-    for (int f = 0; f < frames + 1; ++f) {
-        const auto start = Clock::now();
-        const double cpu_start = cpu_ms();
-        InputEvent e;
-        while (platform.poll_event(e)) {}
-        platform.begin_frame();
-        Canvas& c = platform.canvas();
-        for (int q = 0; q < quads; ++q) {
-            // One batch per quad: alternate tints so consecutive quads are not merged.
-            c.set_layer(q);
-            c.draw_texture_rect(picture, Rect({0.0, 0.0}, c.size()), Color(1.0, 1.0, 1.0, 0.5));
-        }
-        platform.present();
-        if (f > 0) {
-            wall.push_back(since(start));
-            cpu.push_back(cpu_ms() - cpu_start);
-        }
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall[wall.size() / 2], cpu[cpu.size() / 2]};
-}
-
-struct Scene {
-    std::string name;
-    LevelLayout layout;
-    int index = 0;
-    ScreenId screen = ScreenId::play;
-};
-
-LevelLayout title_pond() {
-    LevelLayout l;
-    l.id = "title_pond";
-    l.spawn = {640.0, 660.0};
-    l.terrain.push_back(levels::platform(40.0, 660.0, 1200.0, 40.0, false));
-    return l;
-}
-
-// How much of the screen each layer covers, in screens (triangles are summed, overlaps count
-// twice), and a pass through the whole screen for each screen copy.
-void report_fill(const Canvas& canvas) {
-    const Vec2 size = canvas.target_size();
-    for (const auto& [layer, list] : canvas.layers()) {
-        double area = 0.0;
-        int copies = 0;
-        for (const DrawCommand& cmd : list) {
-            if (cmd.copy) {
-                ++copies;
-                area += static_cast<double>(cmd.copy_rect.w) * cmd.copy_rect.h;
-                continue;
-            }
-            for (std::size_t i = 0; i + 2 < cmd.vertices.size(); i += 3) {
-                const DrawVertex& a = cmd.vertices[i];
-                const DrawVertex& b = cmd.vertices[i + 1];
-                const DrawVertex& c = cmd.vertices[i + 2];
-                area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
-            }
-        }
-        std::printf("    layer %3d: %5.2f screens%s\n", layer, area / (size.x * size.y),
-                    copies ? " (with copies)" : "");
-    }
-}
-
-
-
-// One scene with its own world, play scene and stage, drawn a few frames at a time so that the
-// runs of a benchmark share the machine's ups and downs evenly.
-struct Run {
-    std::string name;
-    World world;
-    std::unique_ptr<PlayScene> scene;
-    std::unique_ptr<TargetOutline> outline;
-    std::unique_ptr<NightStage> stage;
-    SceneInputs inputs;
-    StageFrame frame;
-    int frame_count = 0;
-    bool world_only = false;  // the stage left out altogether
-    std::vector<double> wall, cpu;
-    int worst_calls = 0;
-    long calls = 0;
-};
-
-void draw_frames(Platform& platform, Run& r, int frames, bool report) {
-    for (int f = 0; f < frames; ++f) {
-        const auto start = Clock::now();
-        const double cpu_start = cpu_ms();
-        InputEvent e;
-        while (platform.poll_event(e)) {}
-        const int n = r.frame_count++;
-        for (int k = 0; k < 2; ++k) r.world.step(1.0 / 120.0, n % 240 < 120 ? 1.0 : -1.0, n % 90 == 0);
-        r.scene->update(r.world, 1.0 / 60.0, r.inputs);
-        r.stage->advance(1.0 / 60.0, r.world, r.frame);
-        platform.begin_frame();
-        Canvas& canvas = platform.canvas();
-        testing::draw_scene_frame(canvas, *r.scene, *r.outline, r.world, r.inputs);
-        if (!r.world_only) r.stage->draw(canvas, r.world, r.frame);
-        if (report && f + 1 == frames) report_fill(canvas);
-        platform.present();
-        if (n == 0) continue;  // the first frame compiles the shaders
-        r.wall.push_back(since(start));
-        r.cpu.push_back(cpu_ms() - cpu_start);
-        const int c = platform.last_frame_stats().draw_calls;
-        r.calls += c;
-        r.worst_calls = std::max(r.worst_calls, c);
-    }
-}
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0.0;
@@ -164,108 +40,154 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// One blended full-screen textured quad: the slope between frames of one and of five.
+class PassProbe {
+public:
+    explicit PassProbe(Platform& platform) : platform_(platform) {
+        std::vector<std::uint8_t> rgba(64 * 64 * 4);
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = static_cast<std::uint8_t>(i * 7);
+            rgba[i + 1] = static_cast<std::uint8_t>(i * 3);
+            rgba[i + 2] = 180;
+            rgba[i + 3] = 128;
+        }
+        picture_ = platform.create_texture(64, 64, rgba, "bench_pass");
+    }
+    void sample() { slopes_.push_back((frame(5) - frame(1)) / 4.0); }
+    double pass_ms() const { return std::max(1e-3, median(slopes_)); }
+
+private:
+    double frame(int quads) {
+        platform_.finish();
+        const auto start = Clock::now();
+        platform_.begin_frame();
+        Canvas& c = platform_.canvas();
+        for (int i = 0; i < quads; ++i) {
+            c.set_layer(i % 2 == 0 ? LAYER_WORLD : LAYER_UI);
+            c.draw_texture_rect(picture_, Rect({0.0, 0.0}, c.size()));
+        }
+        platform_.present();
+        platform_.finish();
+        return ms_since(start);
+    }
+    Platform& platform_;
+    const Texture* picture_ = nullptr;
+    std::vector<double> slopes_;
+};
+
+struct Run {
+    std::string name;
+    int level = -1;  // -1: the pond menu
+    std::vector<int> skipped;
+    std::vector<double> ms;
+    std::vector<int> calls;
+    bool rain = false, snow = false;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    PlatformOptions options;
-    options.vsync = false;
-    options.audio = false;
-    options.window_size = {argc > 2 ? std::atof(argv[1]) : 1280.0, argc > 2 ? std::atof(argv[2]) : 800.0};
-    const int frames = argc > 3 ? std::max(10, std::atoi(argv[3])) : 300;
-    // With "profile" as the fourth argument each layer of the heaviest scene is left out in turn.
+    PlatformOptions po;
+    po.vsync = false;
+    po.audio = false;
+    po.window_size = {argc > 2 ? std::atof(argv[1]) : 1280.0, argc > 2 ? std::atof(argv[2]) : 800.0};
+    const int rounds = argc > 3 ? std::max(4, std::atoi(argv[3])) : 40;
     const bool profile = argc > 4 && std::string(argv[4]) == "profile";
-    std::unique_ptr<Platform> platform = open_platform(options, true);
+    std::unique_ptr<Platform> platform = open_platform(po, true);
     if (!platform->has_window()) {
-        std::fprintf(stderr, "bench_stage: no display (run it under Xvfb)\n");
+        std::fprintf(stderr, "bench_stage: no display (run it under scripts/bench_stage.sh)\n");
         return 1;
     }
-    NightArt art;
-    art.load(*platform);
+    GameOptions go;
+    go.args = {"--qa"};
+    go.catalog = builtin_catalog();
+    go.make_replay = make_official_replay;
+    auto presenter = std::make_unique<NightPresenter>(*platform);
+    NightPresenter* night = presenter.get();
+    go.presenter = std::move(presenter);
+    Game game(*platform, std::move(go));
+    screens::register_all(game);
+    game.enter();
+    game.run_frame(0.0);
 
-    const auto catalogue = levels::all();
-    std::vector<Scene> scenes;
-    int heaviest = 0;
+    // The heaviest campaign level by what it holds, and the first rainy and snowy ones.
+    const auto& levels = game.catalog.levels;
+    int heaviest = 0, rainy = -1, snowy = -1;
     std::size_t weight = 0;
-    for (int index : levels::campaign_order()) {
-        const std::size_t w = catalogue[index].terrain.size() + 4 * catalogue[index].actors.size();
+    for (int index : game.catalog.campaign) {
+        const std::size_t w = levels[index].terrain.size() + 4 * levels[index].actors.size();
         if (w > weight) {
             weight = w;
             heaviest = index;
         }
+        const int position = present::campaign_position(levels[index].id);
+        if (rainy < 0 && present::rainy_position(position)) rainy = index;
+        if (snowy < 0 && present::snowy_position(position) && index != heaviest) snowy = index;
     }
-    scenes.push_back({"heaviest", catalogue[heaviest], heaviest});
-    for (int i = 0; i < levels::LEVEL_COUNT && scenes.size() == 1; ++i)
-        if (rainy_position(campaign_position(catalogue[i].id))) scenes.push_back({"rain", catalogue[i], i});
-    for (int i = 0; i < levels::LEVEL_COUNT && scenes.size() == 2; ++i)
-        if (snowy_position(campaign_position(catalogue[i].id)) && i != heaviest)
-            scenes.push_back({"snow", catalogue[i], i});
-    scenes.push_back({"menu", title_pond(), 2, ScreenId::menu});
-
+    std::vector<Run> runs;
+    const std::vector<std::pair<std::string, int>> scenes{
+        {"menu", -1}, {"heaviest", heaviest}, {"rain", rainy}, {"snow", snowy}};
     std::vector<std::pair<std::string, std::vector<int>>> variants{{"", {}}};
     if (profile) {
-        scenes.resize(1);
-        using namespace stage_layer;
-        const std::vector<int> far{ATMOSPHERE, STARS, MOON, FAR_CLOUDS, FAR_TREES, NEAR_CLOUDS, MIDDLE_TREES,
-                                   MOONLIGHT, MOTES, FAR_SNOW};
-        std::vector<int> front{SHADOWS, WATER, WEATHER, NEAR_FRAME, GLOW, LENS};
-        variants = {{"", {}}, {"-atmosphere", {ATMOSPHERE}}, {"-stars", {STARS}}, {"-moon", {MOON}},
-                    {"-far clouds", {FAR_CLOUDS}}, {"-far trees", {FAR_TREES}}, {"-near clouds", {NEAR_CLOUDS}},
-                    {"-middle trees", {MIDDLE_TREES}}, {"-rays", {MOONLIGHT}}, {"-motes", {MOTES}},
-                    {"-back picture", {BACK_PICTURE}}, {"-everything far", far}, {"-shadows", {SHADOWS}},
-                    {"-water", {WATER}}, {"-weather", {WEATHER}}, {"-near frame", {NEAR_FRAME}},
-                    {"-glow", {GLOW}}, {"-lens", {LENS}}, {"-everything near", front}, {" world only", {-1000}}};
+        using namespace present::stage_layer;
+        variants = {{"", {}},
+                    {" -far layers", {ATMOSPHERE, STARS, MOON, FAR_CLOUDS, FAR_TREES, NEAR_CLOUDS, MIDDLE_TREES,
+                                      MOONLIGHT, MOTES, FAR_SNOW}},
+                    {" -far picture", {BACK_PICTURE}}, {" -shadows", {SHADOWS}}, {" -water", {WATER}},
+                    {" -weather", {WEATHER}}, {" -near frame", {NEAR_FRAME}}, {" -glow", {GLOW}},
+                    {" -lens", {LENS}},
+                    {" -the whole stage", {BACK_PICTURE, ATMOSPHERE, STARS, MOON, FAR_CLOUDS, FAR_TREES, NEAR_CLOUDS,
+                                           MIDDLE_TREES, MOONLIGHT, MOTES, FAR_SNOW, SHADOWS, WATER, WEATHER,
+                                           NEAR_FRAME, GLOW, LENS}}};
     }
-    std::vector<std::unique_ptr<Run>> runs;
-    for (const auto& [variant, skipped] : variants)
-        for (const Scene& s : scenes) {
-            auto r = std::make_unique<Run>();
-            r->name = s.name + variant + " " + s.layout.id;
-            r->world.level_index = s.index;
-            r->world.load_layout(s.layout);
-            r->scene = std::make_unique<PlayScene>(art, platform.get());
-            r->outline = std::make_unique<TargetOutline>(platform.get());
-            r->stage = std::make_unique<NightStage>();
-            r->stage->setup(platform.get(), art, r->scene->motion, r->scene->ground_cache);
-            r->scene->stage = r->stage.get();
-            for (int layer : skipped) r->stage->skip_layer(layer);
-            r->world_only = !skipped.empty() && skipped[0] == -1000;
-            r->scene->reset(r->world, s.index);
-            r->inputs.screen = s.screen;
-            r->inputs.camera = testing::level_camera(r->world, platform->canvas_size());
-            r->frame.screen = s.screen;
-            r->frame.camera = r->inputs.camera;
-            r->frame.waterline = platform->canvas_size().y - 54.0;
-            r->frame.ui_offset = platform->ui_center_offset();
-            r->frame.window_scale = platform->canvas_scale();
-            r->stage->set_active(true, r->world, r->frame);
-            r->stage->reset(r->world, r->frame);
-            runs.push_back(std::move(r));
-        }
+    for (const auto& [scene, level] : scenes)
+        for (const auto& [variant, skipped] : variants)
+            runs.push_back({scene + variant + (level >= 0 ? " " + levels[level].id : ""), level, skipped, {}, {}});
 
-    const Texture* quad_picture = art.texture(art::ATMOSPHERE);
-    std::vector<double> pass_wall, pass_cpu, empty_wall;
-    const int per_round = 5;
-    const int rounds = std::max(1, frames / per_round);
+    PassProbe probe(*platform);
     for (int round = 0; round < rounds; ++round) {
-        const Cost empty = quad_frames(*platform, quad_picture, 0, 3);
-        const Cost eight = quad_frames(*platform, quad_picture, 8, 3);
-        pass_wall.push_back((eight.wall - empty.wall) / 8.0);
-        pass_cpu.push_back((eight.cpu - empty.cpu) / 8.0);
-        empty_wall.push_back(empty.wall);
-        for (auto& r : runs) draw_frames(*platform, *r, per_round, profile && round + 1 == rounds);
+        probe.sample();
+        for (Run& r : runs) {
+            if (r.level < 0) {
+                if (game.screen() != ScreenId::menu || round == 0) game.flow.show_menu();
+            } else if (game.screen() != ScreenId::play || game.world->level_index != r.level) {
+                game.start_level(r.level);
+            }
+            present::NightStage& stage = *night->stage();
+            stage.skip_layer(present::stage_layer::BACK_PICTURE, false);
+            for (int layer = LAYER_MIN; layer <= 8; ++layer) stage.skip_layer(layer, false);
+            for (int layer : {present::stage_layer::MOTES}) stage.skip_layer(layer, false);
+            for (int layer : r.skipped) stage.skip_layer(layer);
+            // Two frames to settle (a far picture made stale by a new scene is drawn at once),
+            // then eight that count: two whole turns of the far picture's schedule.
+            for (int f = 0; f < 10; ++f) {
+                platform->finish();
+                const auto start = Clock::now();
+                game.run_frame(1.0 / 60.0);
+                platform->finish();
+                if (f < 2) continue;
+                r.ms.push_back(ms_since(start));
+                r.calls.push_back(platform->last_frame_stats().draw_calls);
+            }
+            r.rain = stage.rain_showing();
+            r.snow = stage.snow_showing();
+        }
     }
-    const double pass = std::max(1e-3, median(pass_wall));
-    const double cpu_pass = std::max(1e-3, median(pass_cpu));
-    std::printf("window %.0f x %.0f, canvas %.0f x %.0f; one blended full-screen quad %.2f ms (cpu %.2f ms), "
-                "empty frame %.2f ms\n",
+    const double pass = probe.pass_ms();
+    std::printf("window %.0f x %.0f, canvas %.0f x %.0f; one blended full-screen quad %.2f ms\n",
                 platform->window_size().x, platform->window_size().y, platform->canvas_size().x,
-                platform->canvas_size().y, pass, cpu_pass, median(empty_wall));
-    for (const auto& r : runs) {
-        const double wall = median(r->wall), cpu = median(r->cpu);
-        std::printf("%-52s %6.2f ms = %4.2f passes (by cpu time %4.2f); draw calls %5.1f (worst %d)%s%s\n",
-                    r->name.c_str(), wall, wall / pass, cpu / cpu_pass,
-                    static_cast<double>(r->calls) / std::max<std::size_t>(1, r->wall.size()), r->worst_calls,
-                    r->stage->rain_showing() ? ", rain" : "", r->stage->snow_showing() ? ", snow" : "");
+                platform->canvas_size().y, pass);
+    for (const Run& r : runs) {
+        const double ms = median(r.ms);
+        std::vector<double> sorted = r.ms;
+        std::sort(sorted.begin(), sorted.end());
+        const double p95 = sorted.empty() ? 0.0 : sorted[sorted.size() * 95 / 100];
+        const int worst = r.calls.empty() ? 0 : *std::max_element(r.calls.begin(), r.calls.end());
+        double calls = 0.0;
+        for (int c : r.calls) calls += c;
+        calls /= std::max<std::size_t>(1, r.calls.size());
+        std::printf("%-58s %6.2f ms = %4.2f passes (p95 %4.2f); draw calls %5.1f (max %d)%s%s\n", r.name.c_str(), ms,
+                    ms / pass, p95 / pass, calls, worst, r.rain ? ", rain" : "", r.snow ? ", snow" : "");
     }
     return 0;
 }

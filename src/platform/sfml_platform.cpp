@@ -482,14 +482,17 @@ private:
         int y1 = std::min(rect.y + rect.h, static_cast<int>(target_size.y));
         if (x1 <= x0 || y1 <= y0) return;
         target.setActive(true);
-        sf::Texture::bind(&copy.device());
+        // The texture SFML last bound is put back afterwards, so its cache of the binding stays
+        // true. (Resetting all its states instead waits for everything drawn so far, which on
+        // software GL costs more than the copy itself.)
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, copy.device().getNativeHandle());
         // Device rows run bottom-up; the copy keeps the device's orientation, so a shader reads
         // it at gl_FragCoord.xy / window_size.
         int gy = static_cast<int>(target_size.y) - y1;
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x0, gy, x0, gy, x1 - x0, y1 - y0);
-        sf::Texture::bind(nullptr);
-        // SFML caches which texture is bound; it must not trust that cache now.
-        target.resetGLStates();
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     }
 
     void draw_canvas(sf::RenderTarget& target, const Canvas& c, Color clear) {

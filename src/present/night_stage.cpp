@@ -157,9 +157,11 @@ Rect NightStage::water_copy(double surface, Vec2 view, double window_scale) {
     const double pixel = 1.0 / std::max(window_scale, 0.001);
     const double lowest = surface - 1.5 * (view.y - surface) - 0.004335 * view.y - 5.0 * pixel - 2.0;
     double top = std::max(0.0, std::min(surface - 12.0, lowest));
-    // Whole device pixels: the copy is taken in the window's own pixels.
+    // Whole device pixels: the copy is taken in the window's own pixels. Nothing below the
+    // surface is read (the reflection only looks up), so the copy stops there.
     top = std::floor(top * window_scale) / std::max(window_scale, 0.001);
-    return {0.0, top, view.x, view.y - top};
+    const double bottom = std::min(view.y, std::ceil(surface * window_scale) / std::max(window_scale, 0.001));
+    return {0.0, top, view.x, std::max(0.0, bottom - top)};
 }
 
 void NightStage::apply_mood(MoodPhase phase) {

@@ -153,7 +153,7 @@ public:
     static Vec2 focus_target(Vec2 frog_fraction);
     static StagePlanes place_planes(Vec2 focus, Vec2 view, bool mobile);
     // The screen rows the water's reflection reads: from as high as the mirrored, rippled and
-    // blurred picture reaches, down to the bottom (canvas pixels, whole device pixels).
+    // blurred picture reaches, down to the surface (canvas pixels, whole device pixels).
     static Rect water_copy(double waterline, Vec2 view, double window_scale);
 
 private:

@@ -42,6 +42,7 @@ public:
     present::StageFrame stage_frame(const Game& game) const;
     // The stage once start-up has made it (null before).
     const present::NightStage* stage() const { return stage_.get(); }
+    present::NightStage* stage() { return stage_.get(); }
 
 private:
     Platform& platform_;

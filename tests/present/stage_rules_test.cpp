@@ -120,7 +120,7 @@ TEST(StagePlanes, RestPlacesParallaxAndWideCanvases) {
     }
 }
 
-TEST(StageWater, CopiesFromAsHighAsTheReflectionReaches) {
+TEST(StageWater, CopiesFromAsHighAsTheReflectionReachesDownToTheSurface) {
     struct Case {
         double waterline;
         Vec2 view;
@@ -142,7 +142,7 @@ TEST(StageWater, CopiesFromAsHighAsTheReflectionReaches) {
         const Rect r = NightStage::water_copy(c.waterline, c.view, c.scale);
         EXPECT_DOUBLE_EQ(r.y, c.top) << c.waterline << " at " << c.scale;
         EXPECT_DOUBLE_EQ(r.x, 0.0);
-        EXPECT_DOUBLE_EQ(r.bottom(), c.view.y);
+        EXPECT_DOUBLE_EQ(r.bottom(), std::min(c.view.y, c.waterline));
         EXPECT_DOUBLE_EQ(r.w, c.view.x);
     }
 }
@@ -283,10 +283,11 @@ TEST(StagePlaneCover, DrawsOnlyTheCellsAroundTheDrawing) {
     alpha[15 * 48 + 24] = 200;
     PlaneCover cover;
     cover.build(AlphaMap(48, 30, alpha), {48, 30});
-    // The cell and its eight neighbours, as runs two cells long at most.
+    // The cell and its eight neighbours, in short runs, one a row.
     EXPECT_NEAR(cover.coverage(), 9.0 / (48 * 30), 1e-12);
+    EXPECT_EQ(cover.runs().size(), 3u);
     for (const Rect& r : cover.runs()) {
-        EXPECT_LE(r.w, 2.0 / 48 + 1e-12);
+        EXPECT_LE(r.w, static_cast<double>(PlaneCover::MAX_RUN) / 48 + 1e-12);
         EXPECT_NEAR(r.h, 1.0 / 30, 1e-12);
     }
     std::vector<MeshVertex> quads;
