@@ -41,15 +41,6 @@ void draw_near_frame(cairo_t* cr) {
     stage::reed_bed(cr, -30, 110, p.height + 6, 150, 5523, ink, 1.8, 0.3);
     stage::reed_bed(cr, p.width - 170, p.width + 30, p.height + 6, 230, 5525, deep, 1.6, 0.3);
     stage::reed_bed(cr, p.width - 120, p.width + 30, p.height + 6, 160, 5527, ink, 1.8, 0.3);
-    // Along the sides: a few fern fronds leaning in from the edge.
-    for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < 4; ++i) {
-            const double y = 300 + i * 140 + rng.uniform(-30, 30);
-            const double x0 = side == 0 ? -20 : p.width + 20;
-            const double x1 = side == 0 ? rng.uniform(70, 100) : p.width - rng.uniform(70, 100);
-            stage::leafy_bough(cr, {x0, y}, {x1, y - rng.uniform(30, 60)}, 20, 5531 + i * 2 + side,
-                               i % 2 ? ink : deep, side == 0 ? -0.6 : 0.6);
-        }
 }
 
 }  // namespace yw::forge

@@ -17,35 +17,75 @@ void cut(cairo_t* cr, const PathFn& fn, const Ink& ink) {
     });
 }
 
+std::vector<Vec2> pine_outline(Vec2 foot, double height, double width, uint32_t seed) {
+    Rng rng(seed);
+    const int tiers = 6 + static_cast<int>(rng.uniform() * 4);
+    const double top = foot.y - height;
+    const double trunk = height * 0.08;
+    std::vector<Vec2> right, left;
+    right.push_back({foot.x, top});
+    for (int i = 0; i < tiers; ++i) {
+        const double f = (i + 1.0) / tiers;
+        const double y = top + (height - trunk) * f;
+        const double w = width * 0.5 * std::pow(f, 0.85);
+        const double jr = rng.uniform(0.85, 1.12), jl = rng.uniform(0.85, 1.12);
+        // The bough tip droops below the notch it grows from.
+        right.push_back({foot.x + w * jr, y + height * 0.012});
+        right.push_back({foot.x + w * 0.5, y - height * 0.025});
+        left.push_back({foot.x - w * jl, y + height * 0.012});
+        left.push_back({foot.x - w * 0.5, y - height * 0.025});
+    }
+    const double tw = std::max(1.5, width * 0.05);
+    right.back() = {foot.x + tw, foot.y - trunk};
+    left.back() = {foot.x - tw, foot.y - trunk};
+    // Apex, then the right side down (tip, notch, tip, …), the trunk, the left side up.
+    std::vector<Vec2> out = right;
+    out.push_back({foot.x + tw, foot.y});
+    out.push_back({foot.x - tw, foot.y});
+    for (std::size_t i = left.size(); i-- > 0;) out.push_back(left[i]);
+    return out;
+}
+
 PathFn pine(Vec2 foot, double height, double width, uint32_t seed) {
-    return [=](cairo_t* cr) {
-        Rng rng(seed);
-        const int tiers = 6 + static_cast<int>(rng.uniform() * 4);
-        const double top = foot.y - height;
-        const double trunk = height * 0.08;
-        std::vector<Vec2> right, left;
-        right.push_back({foot.x, top});
-        for (int i = 0; i < tiers; ++i) {
-            const double f = (i + 1.0) / tiers;
-            const double y = top + (height - trunk) * f;
-            const double w = width * 0.5 * std::pow(f, 0.85);
-            const double jr = rng.uniform(0.85, 1.12), jl = rng.uniform(0.85, 1.12);
-            // The bough tip droops below the notch it grows from.
-            right.push_back({foot.x + w * jr, y + height * 0.012});
-            right.push_back({foot.x + w * 0.5, y - height * 0.025});
-            left.push_back({foot.x - w * jl, y + height * 0.012});
-            left.push_back({foot.x - w * 0.5, y - height * 0.025});
-        }
-        const double tw = std::max(1.5, width * 0.05);
-        right.back() = {foot.x + tw, foot.y - trunk};
-        left.back() = {foot.x - tw, foot.y - trunk};
-        cairo_move_to(cr, right[0].x, right[0].y);
-        for (std::size_t i = 1; i < right.size(); ++i) cairo_line_to(cr, right[i].x, right[i].y);
-        cairo_line_to(cr, foot.x + tw, foot.y);
-        cairo_line_to(cr, foot.x - tw, foot.y);
-        for (std::size_t i = left.size(); i-- > 0;) cairo_line_to(cr, left[i].x, left[i].y);
-        cairo_close_path(cr);
+    const std::vector<Vec2> outline = pine_outline(foot, height, width, seed);
+    return [outline](cairo_t* cr) { polygon(cr, outline); };
+}
+
+void pine_snow(cairo_t* cr, Vec2 foot, double height, double width, uint32_t seed, Rgb snow) {
+    const std::vector<Vec2> o = pine_outline(foot, height, width, seed);
+    // The right side is o[1 …] as tip, notch pairs; the left side mirrors it from the end.
+    const std::size_t n = o.size();
+    const std::size_t pairs = (n - 3) / 4;  // tiers whose bough has a notch under it
+    const double t = std::max(2.0, height * 0.022);
+    auto cap = [&](Vec2 from, Vec2 tip) {
+        // A heap along the bough's upper edge, thick at the trunk and thin at the tip, lying a
+        // little above the edge so that it reads as snow on the branch and not as its outline.
+        auto heap = [=](cairo_t* c) {
+            const Vec2 up{0.0, -0.35 * t};
+            cairo_move_to(c, from.x, from.y + up.y);
+            cairo_curve_to(c, from.x + (tip.x - from.x) * 0.35, from.y + (tip.y - from.y) * 0.35 + up.y * 1.6,
+                           from.x + (tip.x - from.x) * 0.7, from.y + (tip.y - from.y) * 0.7 + up.y, tip.x, tip.y - 0.1 * t);
+            cairo_line_to(c, tip.x, tip.y + 0.35 * t);
+            cairo_curve_to(c, from.x + (tip.x - from.x) * 0.6, from.y + (tip.y - from.y) * 0.6 + 0.9 * t,
+                           from.x + (tip.x - from.x) * 0.25, from.y + (tip.y - from.y) * 0.25 + 1.1 * t, from.x,
+                           from.y + 1.1 * t);
+            cairo_close_path(c);
+        };
+        flat(cr, heap, mix(snow, hex(0x8fb0c8), 0.4));
+        cairo_save(cr);
+        cairo_translate(cr, 0.0, -0.25 * t);
+        cairo_scale(cr, 1.0, 1.0);
+        flat(cr, heap, snow, 0.95);
+        cairo_restore(cr);
     };
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const Vec2 right_from = i == 0 ? o[0] : o[2 * i];
+        const Vec2 right_tip = o[2 * i + 1];
+        cap(right_from, right_tip);
+        const Vec2 left_from = i == 0 ? o[0] : o[n - 2 * i];
+        const Vec2 left_tip = o[n - 1 - 2 * i];
+        cap(left_from, left_tip);
+    }
 }
 
 PathFn round_tree(Vec2 foot, double height, double width, uint32_t seed) {
@@ -86,28 +126,24 @@ void willow(cairo_t* cr, Vec2 foot, double height, double width, uint32_t seed, 
     auto crown_fn = [=](cairo_t* c) {
         Rng r(crown_seed);
         for (int i = 0; i < 5; ++i)
-            blob(c, crown.x + r.uniform(-0.3, 0.3) * width, crown.y + r.uniform(-0.12, 0.08) * height,
-                 width * r.uniform(0.22, 0.34), height * r.uniform(0.12, 0.17), 0.15,
+            blob(c, crown.x + r.uniform(-0.3, 0.3) * width, crown.y + r.uniform(-0.16, 0.06) * height,
+                 width * r.uniform(0.2, 0.3), height * r.uniform(0.15, 0.22), 0.18,
                  static_cast<uint32_t>(r.next()), 12);
     };
     cut(cr, crown_fn, ink);
     if (snow) snow_on(cr, crown_fn, height * 0.035, *snow);
-    // Strands hang from the crown's underside in soft tapering locks, longer toward its middle.
-    const int locks = 9 + static_cast<int>(rng.uniform() * 4);
-    for (int i = 0; i < locks; ++i) {
-        const double f = (i + 0.5) / locks;
-        const double x = crown.x + (f - 0.5) * width * 0.9 + rng.uniform(-0.03, 0.03) * width;
-        const double y = crown.y + height * rng.uniform(0.0, 0.07);
-        const double len = height * (0.16 + 0.3 * std::sin(3.14159 * f)) * rng.uniform(0.7, 1.1);
-        const double w = width * rng.uniform(0.035, 0.06);
-        const double sway = rng.uniform(-0.1, 0.05) * len;
-        auto lock = [=](cairo_t* c) {
-            cairo_move_to(c, x - w, y);
-            cairo_curve_to(c, x - w * 0.9, y + len * 0.5, x + sway - w * 0.3, y + len * 0.8, x + sway, y + len);
-            cairo_curve_to(c, x + sway + w * 0.25, y + len * 0.75, x + w * 0.8, y + len * 0.45, x + w, y);
-            cairo_close_path(c);
-        };
-        cut(cr, lock, {ink.body, ink.rim, ink.rim_width * 0.7, ink.rim_alpha * 0.7});
+    // Strands hang from the crown's underside, longer toward its middle, swaying a little.
+    const int strands = 34 + static_cast<int>(rng.uniform() * 10);
+    for (int i = 0; i < strands; ++i) {
+        const double f = (i + 0.5) / strands;
+        const double x = crown.x + (f - 0.5) * width * 0.92 + rng.uniform(-0.02, 0.02) * width;
+        const double y = crown.y + height * rng.uniform(-0.02, 0.06);
+        const double len = height * (0.22 + 0.36 * std::sin(3.14159 * f)) * rng.uniform(0.7, 1.1);
+        const double sway = rng.uniform(-0.1, 0.04) * len;
+        const double w = std::max(1.8, width * rng.uniform(0.012, 0.02));
+        const std::vector<Vec2> pts{{x, y}, {x + sway * 0.25, y + len * 0.45}, {x + sway, y + len}};
+        line(cr, pts, w + 2.0, ink.rim, ink.rim_alpha * 0.7, true);
+        line(cr, pts, w, ink.body, 1.0, true);
     }
 }
 

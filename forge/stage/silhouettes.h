@@ -25,7 +25,10 @@ struct Ink {
 void cut(cairo_t* cr, const PathFn& fn, const Ink& ink);
 
 // A pine from the foot of its trunk: tiered, drooping boughs narrowing to a point.
+std::vector<Vec2> pine_outline(Vec2 foot, double height, double width, uint32_t seed);
 PathFn pine(Vec2 foot, double height, double width, uint32_t seed);
+// Heaps of snow along the upper edges of the same pine's boughs.
+void pine_snow(cairo_t* cr, Vec2 foot, double height, double width, uint32_t seed, Rgb snow);
 // A weeping willow: a leaning trunk, a rounded crown and long strands hanging from it. The
 // strands are strokes, so it paints itself.
 // With `snow`, the crown carries a cap of it.

@@ -46,7 +46,7 @@ void draw_moon(cairo_t* cr) {
         const double d = std::hypot(x - cx, y - cy);
         if (d <= r - 2.0) return Rgba{0, 0, 0, 0};
         const double t = (d - r) / (p.width / 2 - r);
-        const double glow = 0.3 * std::exp(-t * 4.5) + 0.22 * std::exp(-t * 18.0);
+        const double glow = 0.26 * std::exp(-t * 4.5) + 0.16 * std::exp(-t * 18.0);
         const double edge = 1.0 - smoothstep(0.82, 1.0, t);
         const Rgb c = mix(pal::CREAM, mix(pal::NIGHT4, pal::CREAM, 0.55), smoothstep(0.0, 0.6, t));
         return Rgba{c.r, c.g, c.b, glow * edge};
@@ -60,11 +60,13 @@ void draw_moon(cairo_t* cr) {
         const double dx = (x - cx) / r, dy = (y - cy) / r;
         const double rr = std::sqrt(dx * dx + dy * dy);
         const double limb = std::sqrt(std::max(0.0, 1.0 - rr * rr));
+        // Cream, a shade below white so that the grade and the glow leave it cream.
         Rgb c = mix(mix(pal::BUTTER, pal::CREAM, 0.5), pal::CREAM, 0.3 + 0.5 * limb);
-        c = mix(c, pal::BUTTER, 0.12);
+        c = mix(c, pal::BUTTER, 0.15);
+        c = {c.r * 0.9, c.g * 0.88, c.b * 0.84};
         c = mix(c, mix(pal::CREAM, pal::STONE2, 0.45), 0.12 * smoothstep(-0.2, 0.9, -dx + dy));
-        const double sea = fbm(x / 95, y / 95, 431, 4);
-        c = mix(c, mix(pal::BUTTER, pal::STONE2, 0.55), 0.45 * smoothstep(0.48, 0.7, sea));
+        const double sea = fbm(x / 120, y / 120, 431, 4);
+        c = mix(c, mix(pal::BUTTER, pal::STONE2, 0.6), 0.5 * smoothstep(0.5, 0.68, sea));
         const double fleck = fbm(x / 22, y / 22, 433, 3);
         c = mix(c, mix(pal::CREAM, pal::STONE2, 0.35), 0.1 * smoothstep(0.6, 0.78, fleck));
         return rgba(c);

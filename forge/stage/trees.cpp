@@ -65,38 +65,34 @@ void middle_trees(cairo_t* cr, bool snowy) {
     const auto& p = art::MIDDLE_TREES;
     // Darker than the far line but kept near the sky's own values, so the world in front of it
     // reads first; the moon catches only a thin edge.
-    const Ink ink{mix(pal::NIGHT1, pal::NIGHT2, 0.55), mix(pal::NIGHT3, pal::MINT, 0.12), 2.0, 0.5};
-    const Ink back{mix(pal::NIGHT2, pal::NIGHT3, 0.35), mix(pal::NIGHT3, pal::MINT, 0.16), 1.8, 0.45};
+    const Ink ink{mix(pal::NIGHT1, pal::NIGHT2, 0.6), mix(pal::NIGHT3, pal::MINT, 0.14), 2.0, 0.55};
+    const Ink back{mix(pal::NIGHT2, pal::NIGHT3, 0.3), mix(pal::NIGHT3, pal::MINT, 0.18), 1.8, 0.5};
     const Rgb* snow = snowy ? &SNOW : nullptr;
     const double base = p.height * 0.8;
-    auto tree = [&](const PathFn& fn, const Ink& k, double depth) {
-        stage::cut(cr, fn, k);
-        if (snow) stage::snow_on(cr, fn, depth, SNOW);
+    auto pine_at = [&](Vec2 foot, double h, double w, uint32_t seed, const Ink& k) {
+        stage::cut(cr, stage::pine(foot, h, w, seed), k);
+        if (snow) stage::pine_snow(cr, foot, h, w, seed, SNOW);
     };
     Rng rng(4401);
-    // A row of low crowns behind, with gaps; lowest in the middle, where the play is.
-    for (double x = 40; x < p.width - 20;) {
-        const double middle = std::exp(-std::pow((x / p.width - 0.5) / 0.22, 2));
-        const double w = rng.uniform(70, 130), h = rng.uniform(100, 170) * (1.0 - 0.35 * middle);
-        const uint32_t s = static_cast<uint32_t>(rng.next());
-        const bool round = rng.uniform() < 0.55;
-        tree(round ? stage::round_tree({x, base + 6}, h, w * 1.2, s) : stage::pine({x, base + 6}, h, w, s), back, 8);
-        x += w * rng.uniform(0.9, 1.7);
+    // A row of pines behind, with gaps; lowest in the middle, where the play is.
+    for (double x = 30; x < p.width - 10;) {
+        const double middle = std::exp(-std::pow((x / p.width - 0.5) / 0.24, 2));
+        const double w = rng.uniform(60, 110), h = rng.uniform(130, 230) * (1.0 - 0.4 * middle);
+        pine_at({x, base + 6}, h, w, static_cast<uint32_t>(rng.next()), back);
+        x += w * rng.uniform(0.7, 1.5);
     }
     // Tall pines framing the sides.
     const double sides[][3] = {{34, 540, 180}, {142, 430, 150}, {p.width - 50, 500, 175}, {p.width - 168, 390, 140}};
-    for (const auto& t : sides)
-        tree(stage::pine({t[0], base + 10}, t[1], t[2], static_cast<uint32_t>(t[0] * 7 + 11)), ink, 12);
-    // Willows leaning over the water between them, and one round crown.
-    stage::willow(cr, {330, base + 10}, 250, 230, 4411, ink, snow);
-    stage::willow(cr, {1010, base + 10}, 230, 210, 4413, ink, snow);
-    tree(stage::round_tree({690, base + 10}, 150, 170, 4417), ink, 10);
+    for (const auto& t : sides) pine_at({t[0], base + 10}, t[1], t[2], static_cast<uint32_t>(t[0] * 7 + 11), ink);
+    // Willows leaning over the water between them.
+    stage::willow(cr, {330, base + 10}, 240, 220, 4411, ink, snow);
+    stage::willow(cr, {1010, base + 10}, 220, 200, 4413, ink, snow);
     // The bank and its reeds.
     const PathFn ground = bank(p.width, p.height, base + 6, 7, 4419);
     stage::cut(cr, ground, ink);
     if (snow) stage::snow_on(cr, ground, 7, SNOW);
     stage::reed_bed(cr, 190, 300, base + 8, 85, 4421, ink, 0.9, 0.6);
-    stage::reed_bed(cr, 520, 600, base + 8, 70, 4423, ink, 0.7, 0.6);
+    stage::reed_bed(cr, 560, 660, base + 8, 70, 4423, ink, 0.7, 0.6);
     stage::reed_bed(cr, 1120, 1230, base + 8, 95, 4427, ink, 0.9, 0.6);
 }
 
