@@ -301,7 +301,8 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
 
     if (MaterialPtr lens = usable(p.lens); lens && shows(stage_layer::LENS)) {
         c.set_layer(stage_layer::LENS);
-        if (lens_copy_ && lens_frames_ % BLOOM_EVERY == 0) {
+        // Half a turn after the far picture's, so the two never land on the same frame.
+        if (lens_copy_ && (lens_frames_ + BLOOM_EVERY / 2) % BLOOM_EVERY == 0) {
             c.copy_screen(lens_copy_, {0.0, 0.0, view.x, view.y});
             bloom_fresh_ = true;
         }
