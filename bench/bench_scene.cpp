@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "pass_probe.h"
 #include "platform/platform.h"
 #include "screens/register.h"
 #include "shell/content_replay.h"
@@ -34,6 +35,7 @@
 #include "shell/night_presenter.h"
 
 using namespace yw;
+using yw::bench::PassProbe;
 
 namespace {
 
@@ -66,58 +68,6 @@ struct Samples {
         const std::size_t at = std::min(s.size() - 1, static_cast<std::size_t>(p * (s.size() - 1) + 0.5));
         return s[at];
     }
-};
-
-// The full-screen pass: a half-transparent picture over the whole canvas, `quads` times.
-class PassProbe {
-public:
-    explicit PassProbe(Platform& platform) : platform_(platform) {
-        std::vector<std::uint8_t> rgba(64 * 64 * 4);
-        for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = static_cast<std::uint8_t>(i * 7);
-            rgba[i + 1] = static_cast<std::uint8_t>(i * 3);
-            rgba[i + 2] = 180;
-            rgba[i + 3] = 128;
-        }
-        picture_ = platform.create_texture(64, 64, rgba, "bench_pass");
-    }
-    // Runs one frame of 1 and one of 5 quads; keeps both times.
-    void sample() {
-        one_.push_back(frame(1));
-        five_.push_back(frame(5));
-    }
-    // The cost of one quad: the median slope.
-    double pass_ms() const {
-        std::vector<double> slopes;
-        for (std::size_t i = 0; i < one_.size(); ++i) slopes.push_back((five_[i] - one_[i]) / 4.0);
-        if (slopes.empty()) return 0.0;
-        std::nth_element(slopes.begin(), slopes.begin() + slopes.size() / 2, slopes.end());
-        return std::max(1e-3, slopes[slopes.size() / 2]);
-    }
-    void reset() {
-        one_.clear();
-        five_.clear();
-    }
-
-private:
-    double frame(int quads) {
-        platform_.finish();
-        const auto start = Clock::now();
-        platform_.begin_frame();
-        Canvas& c = platform_.canvas();
-        for (int i = 0; i < quads; ++i) {
-            // A draw per quad, as the layers of a scene would be.
-            c.set_layer(i % 2 == 0 ? LAYER_WORLD : LAYER_UI);
-            c.draw_texture_rect(picture_, Rect({0.0, 0.0}, c.size()));
-        }
-        platform_.present();
-        platform_.finish();
-        return ms_since(start);
-    }
-
-    Platform& platform_;
-    const Texture* picture_ = nullptr;
-    std::vector<double> one_, five_;
 };
 
 struct Options {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "content/levels.h"
+#include "pass_probe.h"
 #include "platform/platform.h"
 #include "present/night_stage.h"
 #include "present/night_weather.h"
@@ -30,50 +31,15 @@ using namespace yw;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+using bench::Clock;
+using bench::ms_since;
+using bench::PassProbe;
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
-
-// One blended full-screen textured quad: the slope between frames of one and of five.
-class PassProbe {
-public:
-    explicit PassProbe(Platform& platform) : platform_(platform) {
-        std::vector<std::uint8_t> rgba(64 * 64 * 4);
-        for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = static_cast<std::uint8_t>(i * 7);
-            rgba[i + 1] = static_cast<std::uint8_t>(i * 3);
-            rgba[i + 2] = 180;
-            rgba[i + 3] = 128;
-        }
-        picture_ = platform.create_texture(64, 64, rgba, "bench_pass");
-    }
-    void sample() { slopes_.push_back((frame(5) - frame(1)) / 4.0); }
-    double pass_ms() const { return std::max(1e-3, median(slopes_)); }
-
-private:
-    double frame(int quads) {
-        platform_.finish();
-        const auto start = Clock::now();
-        platform_.begin_frame();
-        Canvas& c = platform_.canvas();
-        for (int i = 0; i < quads; ++i) {
-            c.set_layer(i % 2 == 0 ? LAYER_WORLD : LAYER_UI);
-            c.draw_texture_rect(picture_, Rect({0.0, 0.0}, c.size()));
-        }
-        platform_.present();
-        platform_.finish();
-        return ms_since(start);
-    }
-    Platform& platform_;
-    const Texture* picture_ = nullptr;
-    std::vector<double> slopes_;
-};
 
 struct Run {
     std::string name;

@@ -49,7 +49,7 @@ int NightRain::drop_count(Vec2 view) {
     return std::clamp(static_cast<int>(std::floor(view.x / 4.5)), MIN_DROPS, MAX_DROPS);
 }
 
-bool NightRain::rebuild_if_needed(const RainSignature& signature, const std::vector<Rect>& roofs,
+bool NightRain::rebuild_if_needed(const WeatherSignature& signature, const std::vector<Rect>& roofs,
                                   Vec2 view, double waterline) {
     if (signature == signature_ && !drops_.empty()) return false;
     signature_ = signature;

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "present/night_surface_index.h"
+#include "present/night_weather.h"
 
 namespace yw::present {
 
@@ -20,14 +21,6 @@ struct RainDrop {
     double opacity = 0.0;
 };
 
-// What the rain is laid out for; a change of any of these rebuilds the drops.
-struct RainSignature {
-    int ground_rebuilds = -1;
-    double waterline = 0.0;
-    std::string level_id;
-    bool operator==(const RainSignature&) const = default;
-};
-
 class NightRain {
 public:
     static constexpr double SLOPE = 0.16;  // drops move 0.16 right per unit down
@@ -38,7 +31,7 @@ public:
 
     // Lays the drops out again when the signature changed; roofs are canvas rectangles of the
     // level's tiles. True when it rebuilt.
-    bool rebuild_if_needed(const RainSignature& signature, const std::vector<Rect>& roofs, Vec2 view,
+    bool rebuild_if_needed(const WeatherSignature& signature, const std::vector<Rect>& roofs, Vec2 view,
                            double waterline);
     // Body outlines on screen (from BodyOutlines), every frame.
     void set_bodies(const std::vector<std::vector<Vec2>>& outlines);
@@ -71,7 +64,7 @@ private:
     std::vector<std::vector<Vec2>> outlines_;
     NightSurfaceIndex roofs_;
     NightSurfaceIndex bodies_;
-    RainSignature signature_;
+    WeatherSignature signature_;
     double waterline_ = 0.0;
     double time_ = -1.0;
     bool dirty_ = true;

@@ -79,7 +79,7 @@ Vec2 NightSnow::position(int index, double t, Vec2 view) const {
     return {fposmod(seed * view.x + f.wind * t + drift, view.x), fposmod(distance, height) - 16.0};
 }
 
-bool NightSnow::rebuild_if_needed(const SnowSignature& signature, const std::vector<Rect>& roofs,
+bool NightSnow::rebuild_if_needed(const WeatherSignature& signature, const std::vector<Rect>& roofs,
                                   Vec2 view, double waterline, double zoom) {
     if (built_ && signature == signature_) return false;
     built_ = true;

@@ -11,6 +11,7 @@
 #include "core/world.h"
 #include "platform/canvas.h"
 #include "present/night_surface_index.h"
+#include "present/night_weather.h"
 
 namespace yw::present {
 
@@ -29,13 +30,6 @@ struct SnowCap {
     double x0 = 0.0, x1 = 0.0;  // canvas pixels
     double top = 0.0;           // the roof's top
     double height = 0.0;
-};
-
-struct SnowSignature {
-    int ground_rebuilds = -1;
-    double waterline = 0.0;
-    std::string level_id;
-    bool operator==(const SnowSignature&) const = default;
 };
 
 class NightSnow {
@@ -58,7 +52,7 @@ public:
 
     // Roofs: canvas rectangles of the cached visual tiles that stand (hp ≠ 0). True when the
     // surfaces and caps were rebuilt.
-    bool rebuild_if_needed(const SnowSignature& signature, const std::vector<Rect>& roofs, Vec2 view,
+    bool rebuild_if_needed(const WeatherSignature& signature, const std::vector<Rect>& roofs, Vec2 view,
                            double waterline, double zoom);
     const std::vector<SnowCap>& caps() const { return caps_; }
     // The first roof under x, or `fallback`.
@@ -85,7 +79,7 @@ private:
     std::vector<SnowFlake> distant_;
     NightSurfaceIndex roofs_;
     std::vector<SnowCap> caps_;
-    SnowSignature signature_;
+    WeatherSignature signature_;
     bool built_ = false;
     double time_ = -1.0;
     bool dirty_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // Which levels are rainy or snowy, and when the weather shows at all.
 
+#include <string>
 #include <string_view>
 
 #include "ui/screen_id.h"
@@ -15,6 +16,14 @@ bool snowy_position(int campaign_position);
 
 // The campaign position of a built-in level id, -1 for any other id.
 int campaign_position(std::string_view level_id);
+
+// What the rain and the snow are laid out for; a change of any of it lays them out again.
+struct WeatherSignature {
+    int ground_rebuilds = -1;
+    double waterline = 0.0;
+    std::string level_id;
+    bool operator==(const WeatherSignature&) const = default;
+};
 
 struct WeatherContext {
     bool stage_active = false;

@@ -2,8 +2,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace yw::present {
+
+namespace {
+
+using Spans = std::vector<std::pair<double, double>>;
+
+// Cuts the plane into bands between every top and bottom edge of `rects` (and `extra` rows), and
+// hands each band the sorted x-spans of the rectangles that cross its middle.
+void for_each_band(const std::vector<Rect>& rects, std::vector<double> rows,
+                   const std::function<void(double top, double bottom, const Spans& spans)>& fn) {
+    for (const Rect& r : rects) {
+        rows.push_back(r.y);
+        rows.push_back(r.bottom());
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const double top = rows[i], bottom = rows[i + 1], middle = (top + bottom) / 2.0;
+        Spans spans;
+        for (const Rect& r : rects)
+            if (r.y <= middle && middle < r.bottom()) spans.emplace_back(r.x, r.right());
+        std::sort(spans.begin(), spans.end());
+        fn(top, bottom, spans);
+    }
+}
+
+}  // namespace
 
 std::vector<Rect> uncovered(const Rect& area, const std::vector<Rect>& covers) {
     std::vector<Rect> inside;
@@ -12,27 +40,15 @@ std::vector<Rect> uncovered(const Rect& area, const std::vector<Rect>& covers) {
         const double y0 = std::max(c.y, area.y), y1 = std::min(c.bottom(), area.bottom());
         if (x1 > x0 && y1 > y0) inside.push_back({x0, y0, x1 - x0, y1 - y0});
     }
-    std::vector<double> rows{area.y, area.bottom()};
-    for (const Rect& c : inside) {
-        rows.push_back(c.y);
-        rows.push_back(c.bottom());
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::vector<Rect> out;
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        const double top = rows[i], bottom = rows[i + 1], middle = (top + bottom) / 2.0;
-        std::vector<std::pair<double, double>> spans;
-        for (const Rect& c : inside)
-            if (c.y <= middle && middle < c.bottom()) spans.emplace_back(c.x, c.right());
-        std::sort(spans.begin(), spans.end());
+    for_each_band(inside, {area.y, area.bottom()}, [&](double top, double bottom, const Spans& spans) {
         double x = area.x;
         for (const auto& [a, b] : spans) {
             if (a > x) out.push_back({x, top, a - x, bottom - top});
             x = std::max(x, b);
         }
         if (x < area.right()) out.push_back({x, top, area.right() - x, bottom - top});
-    }
+    });
     return out;
 }
 
@@ -40,21 +56,9 @@ std::vector<Rect> disjoint_union(const std::vector<Rect>& input) {
     std::vector<Rect> boxes;
     for (const Rect& b : input)
         if (!b.empty()) boxes.push_back(b);
-    std::vector<double> rows;
-    for (const Rect& b : boxes) {
-        rows.push_back(b.y);
-        rows.push_back(b.bottom());
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::vector<Rect> out;
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
-        const double top = rows[i], bottom = rows[i + 1], middle = (top + bottom) / 2.0;
-        std::vector<std::pair<double, double>> spans;
-        for (const Rect& b : boxes)
-            if (b.y <= middle && middle < b.bottom()) spans.emplace_back(b.x, b.right());
-        std::sort(spans.begin(), spans.end());
-        std::vector<std::pair<double, double>> merged;
+    for_each_band(boxes, {}, [&](double top, double bottom, const Spans& spans) {
+        Spans merged;
         for (const auto& s : spans) {
             if (!merged.empty() && s.first <= merged.back().second) {
                 merged.back().second = std::max(merged.back().second, s.second);
@@ -63,7 +67,7 @@ std::vector<Rect> disjoint_union(const std::vector<Rect>& input) {
             }
         }
         for (const auto& [x0, x1] : merged) out.push_back({x0, top, x1 - x0, bottom - top});
-    }
+    });
     return out;
 }
 
