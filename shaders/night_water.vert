@@ -51,7 +51,9 @@ void main() {
     float line = exp(-d / 1.6) * (0.16 + 0.3 * bank) * (0.6 + 0.4 * glitter);
     light += vec3(0.7, 0.86, 0.9) * line;
     float fresnel = 0.78 - 0.36 * clamp(d / 140.0, 0.0, 1.0);
-    float alpha = mix(0.93, 0.72, bank * (1.0 - clamp(d / 40.0, 0.0, 1.0)));
+    // Open water is opaque (the far picture is not even drawn under it); over the banks the
+    // stone shows through near the surface.
+    float alpha = mix(1.0, 0.72, bank * (1.0 - clamp(d / 40.0, 0.0, 1.0)));
     float deep = 1.0;
     if (depth < 0.0) {
         // Above the surface only a thin sheen, as the surface is seen from just over it.

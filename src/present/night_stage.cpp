@@ -330,9 +330,12 @@ void NightStage::update_banks(const World& world, const StageFrame& frame) {
 void NightStage::update_sky_visible(const StageFrame& frame) {
     const Vec2 view = frame.camera.canvas_size;
     const int rebuilds = ground_ ? ground_->rebuilds : 0;
-    if (rebuilds == sky_rebuilds_ && view == sky_view_ && !sky_visible_.empty()) return;
+    if (rebuilds == sky_rebuilds_ && view == sky_view_ && frame.waterline == sky_waterline_ &&
+        !sky_visible_.empty())
+        return;
     sky_rebuilds_ = rebuilds;
     sky_view_ = view;
+    sky_waterline_ = frame.waterline;
     // The stone fill of solid ground is opaque; its moss and rounded corners reach a little way
     // in from the tile's edges, so only what lies well inside counts as hidden.
     constexpr double INSET = 18.0;
@@ -346,6 +349,8 @@ void NightStage::update_sky_visible(const StageFrame& frame) {
                 covers.push_back({r.x + INSET, r.y + INSET, r.w - 2.0 * INSET, r.h - 2.0 * INSET});
         }
     }
+    // Below its surface the pond is opaque: nothing behind it shows.
+    covers.push_back({0.0, frame.waterline + 2.0, view.x, view.y});
     sky_visible_ = uncovered({0.0, 0.0, view.x, view.y}, covers);
 }
 

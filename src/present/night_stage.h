@@ -133,7 +133,8 @@ public:
     const std::vector<ContactRecord>& contact_records() const { return contacts_; }
     const std::vector<Rect>& shadow_region_rects() const { return shadow_regions_; }
     Rect water_rect() const { return water_rect_; }
-    // Where the far layers can be seen at all: the screen less the inside of the solid ground.
+    // Where the far layers can be seen at all: the screen less the inside of the solid ground
+    // and the pond below its surface.
     const std::vector<Rect>& sky_visible() const { return sky_visible_; }
     Rect water_copy_rect() const { return water_copy_; }
     bool rain_showing() const { return rain_on_; }
@@ -196,6 +197,7 @@ private:
     std::vector<Rect> sky_visible_;
     int sky_rebuilds_ = -1;
     Vec2 sky_view_;
+    double sky_waterline_ = -1.0;
     int bank_rebuilds_ = -1;
     double bank_waterline_ = -1.0;
 
