@@ -8,7 +8,7 @@
 // take turns a few frames at a time, so a shared machine's ups and downs fall on all of them
 // alike; the figures are medians.
 //
-//   scripts/bench_stage.sh [WIDTH HEIGHT [ROUNDS [profile]]]
+//   scripts/bench_stage.sh [WIDTH HEIGHT [ROUNDS [profile | capture DIR]]]
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     po.window_size = {argc > 2 ? std::atof(argv[1]) : 1280.0, argc > 2 ? std::atof(argv[2]) : 800.0};
     const int rounds = argc > 3 ? std::max(4, std::atoi(argv[3])) : 40;
     const bool profile = argc > 4 && std::string(argv[4]) == "profile";
+    // With "capture DIR" instead, each scene's last frame is saved there as a picture.
+    const std::string capture_dir = argc > 5 && std::string(argv[4]) == "capture" ? argv[5] : "";
     std::unique_ptr<Platform> platform = open_platform(po, true);
     if (!platform->has_window()) {
         std::fprintf(stderr, "bench_stage: no display (run it under scripts/bench_stage.sh)\n");
@@ -137,6 +139,8 @@ int main(int argc, char** argv) {
             }
             r.rain = stage.rain_showing();
             r.snow = stage.snow_showing();
+            if (!capture_dir.empty() && round + 1 == rounds && r.skipped.empty())
+                platform->capture_png(capture_dir + "/" + std::to_string(&r - runs.data()) + ".png");
         }
     }
     const double pass = probe.pass_ms();

@@ -25,7 +25,8 @@ void main() {
         alpha = mix(alpha * 0.55, alpha, max(lit, disc * 0.92)) * mix(1.0, 0.62, halo);
     } else if (moon_phase > 1.5) {
         float luma = dot(colour, vec3(0.3, 0.55, 0.15));
-        vec3 blood = vec3(1.0, 0.36, 0.27) * (0.45 + 0.75 * luma);
+        // Keeps the seas: the disc's light spread over the red, none of it clipped away.
+        vec3 blood = vec3(0.96, 0.33, 0.25) * (0.2 + 0.85 * luma);
         vec3 ember = vec3(0.95, 0.32, 0.22);
         colour = mix(ember * luma * 1.25, blood, disc);
         alpha *= mix(0.9, 1.0, disc);
