@@ -7,13 +7,15 @@
 //
 // It reports, for the pond menu and for the costliest campaign level to draw (found by drawing
 // every level for a few frames and timing them, not by counting tiles), with the pointer kept
-// on a reachable object so the target outline is drawn on every frame:
+// on a reachable object so the target outline is drawn on every frame (a frog that starts out
+// of reach of everything is set down beside an object):
 //   - mean and 99th percentile frame time, each frame closed with glFinish;
 //   - draw calls and vertices per frame;
 //   - every time also as full-screen-pass equivalents: the frame divided by the cost of one
-//     alpha-blended full-screen textured quad, measured in the same run between the scene's
-//     frames (the slope between frames of 1 and 5 such quads, so clearing and presenting are
-//     not counted in it). Ratios hold across machine load where milliseconds do not.
+//     alpha-blended full-screen textured quad (a window-sized picture drawn pixel for pixel),
+//     measured in the same run between the scene's frames (the slope between frames of 1 and 5
+//     such quads, so clearing and presenting are not counted in it; a frame that draws nothing
+//     is timed too). Ratios hold across machine load where milliseconds do not.
 // Also the first frame (from the start of main to the first finished swap of the menu) and the
 // resident memory after the level ran.
 
@@ -118,6 +120,28 @@ public:
         return false;
     }
 
+    // A level whose objects all start out of the frog's reach gets its frog set down beside
+    // one, so that the outline has something to show.
+    void bring_frog_near() {
+        World& w = *game_.world;
+        auto reachable = [&] {
+            for (const Actor& a : w.actors)
+                if (a.alive && a.kind != Kind::player && w.take_error(a.id).empty()) return true;
+            return false;
+        };
+        if (reachable()) return;
+        const Vec2 home = w.player.pos;
+        for (const Actor& a : w.actors) {
+            if (!a.alive || a.kind == Kind::door || a.kind == Kind::player) continue;
+            const double y = a.pos.y + a.size.y - w.player.size.y;
+            for (double x : {a.pos.x - w.player.size.x - 6.0, a.pos.x + a.size.x + 6.0}) {
+                w.player.pos = {x, y};
+                if (reachable()) return;
+            }
+        }
+        w.player.pos = home;
+    }
+
     double frame(Samples* into, bool aiming) {
         const bool outlined = aiming && game_.screen() == ScreenId::play && aim();
         platform_.finish();
@@ -143,7 +167,7 @@ public:
         while (static_cast<int>(s.ms.size()) < frames) {
             for (int i = 0; i < 30 && static_cast<int>(s.ms.size()) < frames; ++i) {
                 if (level >= 0 && game_.screen() != ScreenId::play) {
-                    game_.start_level(level);
+                    start(level);
                     frame(nullptr, aiming);
                     continue;
                 }
@@ -152,15 +176,22 @@ public:
             probe_.sample();
         }
         pass_ms_ = probe_.pass_ms();
+        empty_ms_ = probe_.empty_ms();
         return s;
     }
     double pass_ms() const { return pass_ms_; }
+    double empty_ms() const { return empty_ms_; }
+    void start(int level) {
+        game_.start_level(level);
+        bring_frog_near();
+    }
 
 private:
     Platform& platform_;
     Game& game_;
     PassProbe probe_;
     double pass_ms_ = 0.0;
+    double empty_ms_ = 0.0;
 };
 
 void report(const char* what, const Samples& s, double pass) {
@@ -187,6 +218,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: no display (run it under scripts/xvfb_run.sh)\n");
         return 1;
     }
+    const double window_open = ms_since(PROGRAM_START);
     if (platform->window_size() != options.size)
         std::fprintf(stderr, "bench_scene: the window is %.0f x %.0f, not the size asked for\n",
                      platform->window_size().x, platform->window_size().y);
@@ -199,6 +231,7 @@ int main(int argc, char** argv) {
     Game game(*platform, std::move(go));
     screens::register_all(game);
     game.enter();
+    const double game_ready = ms_since(PROGRAM_START);
     game.run_frame(0.0);
     platform->finish();
     const double first_frame = ms_since(PROGRAM_START);
@@ -206,7 +239,9 @@ int main(int argc, char** argv) {
     Bench bench(*platform, game);
     std::printf("window %.0f x %.0f, canvas %.0f x %.0f\n", platform->window_size().x, platform->window_size().y,
                 platform->canvas_size().x, platform->canvas_size().y);
-    std::printf("first frame: %.0f ms from the start of main to the menu's first finished swap\n", first_frame);
+    std::printf("first frame: %.0f ms from the start of main to the menu's first finished swap (window open at %.0f ms,"
+                " game ready at %.0f ms)\n",
+                first_frame, window_open, game_ready);
 
     const Samples menu = bench.run(options.frames, false);
     const double menu_pass = bench.pass_ms();
@@ -214,11 +249,18 @@ int main(int argc, char** argv) {
     // The costliest level: every campaign level drawn for a few frames.
     int costliest = -1;
     double cost = -1.0;
+    int most_calls = 0;
+    std::string most_calls_level;
     for (int index : game.catalog.campaign) {
         if (!options.level.empty() && game.catalog.levels[index].id != options.level) continue;
-        game.start_level(index);
+        bench.start(index);
         const Samples probe = bench.run(options.probe_frames, true, index);
-        const double passes = probe.mean() / bench.pass_ms();
+        const double passes = probe.percentile(0.5) / bench.pass_ms();
+        for (int c : probe.calls)
+            if (c > most_calls) {
+                most_calls = c;
+                most_calls_level = game.catalog.levels[index].id;
+            }
         if (passes > cost) {
             cost = passes;
             costliest = index;
@@ -228,18 +270,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scene: no such level %s\n", options.level.c_str());
         return 1;
     }
-    game.start_level(costliest);
+    bench.start(costliest);
     const Samples level = bench.run(options.frames, true, costliest);
     const double level_pass = bench.pass_ms();
+    const double level_empty = bench.empty_ms();
     const World& w = *game.world;
 
-    std::printf("full-screen pass: %.3f ms (menu run), %.3f ms (level run)\n", menu_pass, level_pass);
+    std::printf("full-screen pass: %.3f ms (menu run), %.3f ms (level run); a frame that draws nothing: %.3f ms\n",
+                menu_pass, level_pass, level_empty);
     report("menu", menu, menu_pass);
     char name[128];
     std::snprintf(name, sizeof name, "level %s", w.level.id.c_str());
     report(name, level, level_pass);
     std::printf("costliest level: %s (%zu tiles, %zu actors)\n", w.level.id.c_str(), w.terrain.size(),
                 w.actors.size());
+    std::printf("draw calls on every level: at most %d (%s)\n", most_calls, most_calls_level.c_str());
     std::printf("resident memory after the level: %.0f MB\n", resident_mb());
     return 0;
 }

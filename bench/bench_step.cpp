@@ -1,8 +1,15 @@
-// The cost of one fixed step (target: under 2 us) and of one snail path search.
+// The cost of one fixed step (target: under 2 us) and of one snail path search; and the
+// catalogue level whose steps cost most, with its worst single step (a bite that changes the
+// ground makes the snails rebuild their outline in that step).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+
 #include "busy_level.h"
+#include "content/levels.h"
 
 namespace {
 
@@ -68,6 +75,57 @@ void BM_SnailOutlineRebuild(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SnailOutlineRebuild);
+
+// Steps a level with the scripted input, starting it again whenever it ends; calls
+// `each(seconds)` with the time of every step.
+template <class Each>
+void play(yw::World& w, const yw::LevelLayout& layout, int steps, Each each) {
+    InputScript input;
+    for (int i = 0; i < steps; ++i) {
+        const auto [direction, jump] = input.step();
+        const auto start = std::chrono::steady_clock::now();
+        w.step(DT, direction, jump, jump);
+        each(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        w.events.clear();
+        if (w.state != yw::PlayState::playing) w.load_layout(layout);
+    }
+}
+
+// The catalogue level whose steps take longest on average, measured once.
+int heaviest_level() {
+    static const int index = [] {
+        const auto levels = yw::levels::all();
+        int best = 0;
+        double cost = -1.0;
+        for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+            yw::World w;
+            w.load_level(i, levels);
+            double total = 0.0;
+            play(w, levels[i], 3000, [&](double s) { total += s; });
+            if (total > cost) {
+                cost = total;
+                best = i;
+            }
+        }
+        return best;
+    }();
+    return index;
+}
+
+void BM_StepHeaviestLevel(benchmark::State& state) {
+    const auto levels = yw::levels::all();
+    const int index = heaviest_level();
+    yw::World w;
+    w.load_level(index, levels);
+    const yw::LevelLayout layout = w.level;
+    double worst = 0.0;
+    for (auto _ : state) play(w, layout, 1, [&](double s) { worst = std::max(worst, s); });
+    state.SetLabel(levels[index].id);
+    state.counters["worst_step_us"] = worst * 1e6;
+    state.counters["tiles"] = static_cast<double>(w.terrain.size());
+    state.counters["actors"] = static_cast<double>(w.actors.size());
+}
+BENCHMARK(BM_StepHeaviestLevel)->Iterations(200000);
 
 }  // namespace
 

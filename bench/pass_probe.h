@@ -19,23 +19,36 @@ inline double ms_since(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-// The full-screen pass: a half-transparent picture over the whole canvas, `quads` times.
+// The full-screen pass: a half-transparent picture as large as the window, drawn over the whole
+// canvas pixel for pixel with linear filtering (what the ground cache's blit used to be),
+// `quads` times.
 class PassProbe {
 public:
     explicit PassProbe(Platform& platform) : platform_(platform) {
-        std::vector<std::uint8_t> rgba(64 * 64 * 4);
+        const int w = static_cast<int>(platform.window_size().x), h = static_cast<int>(platform.window_size().y);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+        std::uint32_t seed = 12345u;
         for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = static_cast<std::uint8_t>(i * 7);
-            rgba[i + 1] = static_cast<std::uint8_t>(i * 3);
+            seed = seed * 1664525u + 1013904223u;
+            rgba[i] = static_cast<std::uint8_t>(seed >> 24);
+            rgba[i + 1] = static_cast<std::uint8_t>(seed >> 16);
             rgba[i + 2] = 180;
             rgba[i + 3] = 128;
         }
-        picture_ = platform.create_texture(64, 64, rgba, "bench_pass");
+        picture_ = platform.create_texture(w, h, rgba, "bench_pass");
     }
-    // Runs one frame of 1 and one of 5 quads; keeps both times.
+    // Runs one frame of 1 and one of 5 quads, and an empty one; keeps the times.
     void sample() {
         one_.push_back(frame(1));
         five_.push_back(frame(5));
+        empty_.push_back(frame(0));
+    }
+    // What a frame costs that draws nothing: clearing, presenting, waiting (the median).
+    double empty_ms() const {
+        if (empty_.empty()) return 0.0;
+        std::vector<double> e = empty_;
+        std::nth_element(e.begin(), e.begin() + e.size() / 2, e.end());
+        return e[e.size() / 2];
     }
     // The cost of one quad: the median slope.
     double pass_ms() const {
@@ -48,6 +61,7 @@ public:
     void reset() {
         one_.clear();
         five_.clear();
+        empty_.clear();
     }
 
 private:
@@ -68,8 +82,7 @@ private:
 
     Platform& platform_;
     const Texture* picture_ = nullptr;
-    std::vector<double> one_, five_;
+    std::vector<double> one_, five_, empty_;
 };
-
 
 }  // namespace yw::bench

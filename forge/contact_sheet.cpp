@@ -34,7 +34,7 @@ bool write_contact_sheet(cairo_surface_t* picture, const art::Picture& pic,
     cairo_show_text(cr, title.c_str());
     cairo_save(cr);
     cairo_translate(cr, 10, 40);
-    cairo_scale(cr, k, k);
+    cairo_scale(cr, k / pic.stored_scale, k / pic.stored_scale);
     cairo_set_source_surface(cr, picture, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);

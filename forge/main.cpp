@@ -10,6 +10,7 @@
 // the game looks; the stamp is written last, so the build reruns us until a run succeeds.
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,8 +32,11 @@ namespace {
 
 cairo_surface_t* draw_sheet(const Sheet& sheet) {
     const auto& pic = *sheet.picture;
-    cairo_surface_t* s = yw::forge::new_image(static_cast<int>(pic.width), static_cast<int>(pic.height));
+    // Drawn in the picture's own pixels onto a surface of the stored size.
+    cairo_surface_t* s = yw::forge::new_image(static_cast<int>(std::lround(pic.width * pic.stored_scale)),
+                                              static_cast<int>(std::lround(pic.height * pic.stored_scale)));
     cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, pic.stored_scale, pic.stored_scale);
     sheet.draw(cr);
     cairo_destroy(cr);
     if (sheet.grain > 0) yw::forge::grain(s, sheet.grain, 4711);

@@ -30,6 +30,10 @@ private:
 
 int main(int argc, char** argv) {
     const yw::CommandLine line = yw::parse_command_line(argc, argv);
+    if (!line.error.empty()) {
+        std::cerr << line.error << '\n';
+        return 2;
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     if (line.monkey_frames > 0) {
         // Random input must never reach the player's own files.
@@ -42,6 +46,7 @@ int main(int argc, char** argv) {
 
     yw::PlatformOptions options;
     options.mobile_preview = line.mobile_preview;
+    options.safe_insets = line.safe_area;
     // An automated run is never heard; it also keeps sound drivers out of its output.
     options.audio = !line.qa;
     std::unique_ptr<yw::Platform> platform = yw::open_platform(options);

@@ -26,6 +26,15 @@ constexpr bool encloses(const Rect& outer, const Rect& inner) {
            inner.bottom() <= outer.bottom();
 }
 
+// The area both share; empty (zero width or height) when they do not overlap.
+constexpr Rect intersection(const Rect& a, const Rect& b) {
+    const double x0 = a.x > b.x ? a.x : b.x;
+    const double y0 = a.y > b.y ? a.y : b.y;
+    const double x1 = a.right() < b.right() ? a.right() : b.right();
+    const double y1 = a.bottom() < b.bottom() ? a.bottom() : b.bottom();
+    return {x0, y0, x1 > x0 ? x1 - x0 : 0.0, y1 > y0 ? y1 - y0 : 0.0};
+}
+
 // Every side moves outward by n; a negative n shrinks the rectangle on every side.
 constexpr Rect grow(const Rect& r, double n) {
     return {r.x - n, r.y - n, r.w + 2.0 * n, r.h + 2.0 * n};

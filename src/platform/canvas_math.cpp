@@ -29,4 +29,9 @@ Vec2 canvas_to_window(Vec2 canvas_point, Vec2 window_size) {
     return canvas_point * canvas_scale_for(window_size);
 }
 
+Rect window_rect_to_canvas(const Rect& r, Vec2 window_size) {
+    const double s = canvas_scale_for(window_size);
+    return {r.x / s, r.y / s, r.w / s, r.h / s};
+}
+
 }  // namespace yw

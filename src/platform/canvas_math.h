@@ -9,6 +9,13 @@ namespace yw {
 
 inline constexpr Vec2 DESIGN_SIZE{1280.0, 800.0};
 
+// How far a notch or a rounded corner reaches in from each edge of the display, in real
+// pixels.
+struct SafeInsets {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    bool operator==(const SafeInsets&) const = default;
+};
+
 // Real window pixels per canvas pixel: the smaller of the two axis ratios.
 double canvas_scale_for(Vec2 window_size);
 
@@ -21,5 +28,7 @@ Vec2 ui_center_offset(Vec2 canvas_size, bool centred = true);
 
 Vec2 window_to_canvas(Vec2 window_point, Vec2 window_size);
 Vec2 canvas_to_window(Vec2 canvas_point, Vec2 window_size);
+// A rectangle of real window pixels in canvas pixels (the inverse of the canvas's scaling).
+Rect window_rect_to_canvas(const Rect& window_rect, Vec2 window_size);
 
 }  // namespace yw

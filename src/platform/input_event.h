@@ -25,6 +25,7 @@ enum class InputType {
     Resized,          // `size`: the new window size in real pixels
     AppPaused,        // a phone sent the game to the background
     AppResumed,
+    SafeAreaChanged,  // the part of the display no notch covers moved (Platform::display_safe_area)
 };
 
 struct InputEvent {
@@ -39,9 +40,12 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     Vec2 position;
     int wheel = 0;
+    // Touches: which finger (0 for the first down). A TouchUp that is `cancelled` was taken
+    // away by the system (a gesture, a call) rather than lifted: it must not count as a tap.
     int finger = 0;
-    // Made by the platform from another event: a mouse event from a touch, or (in the phone
-    // preview) a touch from the mouse.
+    bool cancelled = false;
+    // Made by the platform from another event: a mouse event from a touch, the same press
+    // twice. (The phone preview's touches are not: there the mouse is the finger.)
     bool emulated = false;
     Vec2 size;
 

@@ -40,6 +40,7 @@ std::string_view mouse_button_name(MouseButton button) {
         case MouseButton::Left: return "Left";
         case MouseButton::Right: return "Right";
         case MouseButton::Middle: return "Middle";
+        case MouseButton::Back: return "Back";
         case MouseButton::Count: break;
     }
     return "Unknown";

@@ -18,7 +18,9 @@ enum class Key {
     Count
 };
 
-enum class MouseButton { Left, Right, Middle, Count };
+// Back: the side button many mice have for "back" (it sends the back request on a phone
+// preview).
+enum class MouseButton { Left, Right, Middle, Back, Count };
 
 // "A", "Num3", "Space", "Escape", "F2", "Left", "LControl" …; "Unknown" for Key::Unknown.
 std::string_view key_name(Key key);

@@ -19,10 +19,11 @@ std::optional<double> sound_file_length(const std::filesystem::path& file) {
 
 SoundId NullAudio::load_sound(const std::filesystem::path& file) {
     if (auto it = sound_ids_.find(file); it != sound_ids_.end()) return it->second;
-    std::optional<double> length = sound_file_length(file);
+    std::optional<double> length = lengths_(file);
     if (!length) return 0;
     SoundId id = next_id_++;
     sound_ids_.emplace(file, id);
+    sound_files_.emplace(id, file);
     sound_lengths_.emplace(id, *length);
     return id;
 }
@@ -62,7 +63,9 @@ void NullAudio::voice_play(VoiceId voice) {
     if (it == voices_.end()) return;
     it->second.elapsed = 0.0;
     it->second.playing = sound_length(it->second.sound) > 0.0;
-    if (it->second.playing) ++it->second.plays;
+    if (!it->second.playing) return;
+    ++it->second.plays;
+    starts_.push_back({sound_files_[it->second.sound], it->second.bus, it->second.volume_db, false});
 }
 
 void NullAudio::voice_stop(VoiceId voice) {
@@ -78,16 +81,20 @@ bool NullAudio::voice_busy(VoiceId voice) const {
 }
 
 StreamId NullAudio::open_stream(const std::filesystem::path& file) {
-    std::optional<double> length = sound_file_length(file);
+    std::optional<double> length = lengths_(file);
     if (!length) return 0;
     StreamId id = next_id_++;
+    stream_files_.emplace(id, file);
     StreamState s;
     s.length = *length;
     streams_.emplace(id, s);
     return id;
 }
 
-void NullAudio::close_stream(StreamId stream) { streams_.erase(stream); }
+void NullAudio::close_stream(StreamId stream) {
+    streams_.erase(stream);
+    stream_files_.erase(stream);
+}
 
 void NullAudio::stream_set_volume_db(StreamId stream, double db) {
     if (auto it = streams_.find(stream); it != streams_.end()) it->second.volume_db = db;
@@ -106,10 +113,12 @@ void NullAudio::stream_set_loop(StreamId stream, bool loop) {
 }
 
 void NullAudio::stream_play(StreamId stream) {
-    if (auto it = streams_.find(stream); it != streams_.end()) {
-        it->second.playing = true;
-        it->second.paused = false;
-    }
+    auto it = streams_.find(stream);
+    if (it == streams_.end() || it->second.playing) return;
+    // A paused stream continues; only a start from rest is a new start.
+    if (!it->second.paused) starts_.push_back({stream_files_[stream], it->second.bus, it->second.volume_db, true});
+    it->second.playing = true;
+    it->second.paused = false;
 }
 
 void NullAudio::stream_pause(StreamId stream) {
@@ -181,6 +190,12 @@ void NullAudio::update(double delta) {
 const NullAudio::VoiceState* NullAudio::voice(VoiceId id) const {
     auto it = voices_.find(id);
     return it == voices_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::pair<std::filesystem::path, StreamId>> NullAudio::open_streams() const {
+    std::vector<std::pair<std::filesystem::path, StreamId>> out;
+    for (const auto& [id, file] : stream_files_) out.emplace_back(file, id);
+    return out;
 }
 
 const NullAudio::StreamState* NullAudio::stream(StreamId id) const {

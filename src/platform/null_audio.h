@@ -3,16 +3,27 @@
 // It keeps the full state (what plays, how loud, on which bus, where a stream stands) and moves
 // time on in update(), so the audio director behaves exactly as with a real device.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio_device.h"
 
 namespace yw {
 
+// Reads a sound file's duration without a device; nothing when it cannot be decoded.
+std::optional<double> sound_file_length(const std::filesystem::path& file);
+
 class NullAudio final : public AudioDevice {
 public:
+    // How long a file lasts, or nothing when it cannot be read. Files are decoded by default;
+    // tests hand in their own lengths so they need no files on disk.
+    using LengthSource = std::function<std::optional<double>(const std::filesystem::path&)>;
+    explicit NullAudio(LengthSource lengths = sound_file_length) : lengths_(std::move(lengths)) {}
+
     bool audible() const override { return false; }
 
     SoundId load_sound(const std::filesystem::path& file) override;
@@ -67,15 +78,28 @@ public:
     const VoiceState* voice(VoiceId id) const;
     const StreamState* stream(StreamId id) const;
 
+    // Every start, in order: what file began to play, on which bus, how loud.
+    struct Start {
+        std::filesystem::path file;
+        std::string bus;
+        double volume_db = 0.0;
+        bool stream = false;
+    };
+    const std::vector<Start>& starts() const { return starts_; }
+    // The streams open now, with their files, oldest first.
+    std::vector<std::pair<std::filesystem::path, StreamId>> open_streams() const;
+    void clear_starts() { starts_.clear(); }
+
 private:
+    LengthSource lengths_;
+    std::map<SoundId, std::filesystem::path> sound_files_;
+    std::map<StreamId, std::filesystem::path> stream_files_;
+    std::vector<Start> starts_;
     std::map<std::filesystem::path, SoundId> sound_ids_;
     std::map<SoundId, double> sound_lengths_;
     std::map<VoiceId, VoiceState> voices_;
     std::map<StreamId, StreamState> streams_;
     int next_id_ = 1;
 };
-
-// Reads a sound file's duration without a device; nothing when it cannot be decoded.
-std::optional<double> sound_file_length(const std::filesystem::path& file);
 
 }  // namespace yw

@@ -63,23 +63,6 @@ std::unique_ptr<FontSystem> make_null_fonts(const PlatformOptions& options) {
 }
 
 // A PNG's size from its header, so layouts that depend on picture sizes work without decoding.
-std::optional<Vec2> png_size(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
-    static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (int i = 0; i < 8; ++i) {
-        if (head[static_cast<std::size_t>(i)] != SIGNATURE[i]) return std::nullopt;
-    }
-    auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned>(head[at]) << 24) | (static_cast<unsigned>(head[at + 1]) << 16) |
-               (static_cast<unsigned>(head[at + 2]) << 8) | static_cast<unsigned>(head[at + 3]);
-    };
-    unsigned w = be32(16), h = be32(20);
-    if (w == 0 || h == 0) return std::nullopt;
-    return Vec2{static_cast<double>(w), static_cast<double>(h)};
-}
-
 }  // namespace
 
 NullPlatform::NullPlatform(const PlatformOptions& options)
@@ -112,7 +95,8 @@ void NullPlatform::set_window_size(Vec2 size) {
     push_raw_event(e);
 }
 
-std::unique_ptr<Texture> NullPlatform::make_texture(const std::filesystem::path& file) {
+std::unique_ptr<Texture> NullPlatform::make_texture(const std::filesystem::path& file, TextureResidence,
+                                                   Vec2 nominal_size) {
     std::optional<Vec2> size = png_size(file);
     if (!size) {
         std::error_code ec;
@@ -121,6 +105,7 @@ std::unique_ptr<Texture> NullPlatform::make_texture(const std::filesystem::path&
         if (!image.loadFromFile(file.string())) return nullptr;
         size = Vec2{static_cast<double>(image.getSize().x), static_cast<double>(image.getSize().y)};
     }
+    if (nominal_size.x > 0.0 && nominal_size.y > 0.0) size = nominal_size;
     return std::make_unique<NullTexture>(TextureKind::Picture, *size, file.string());
 }
 
@@ -137,6 +122,11 @@ std::unique_ptr<OffscreenCanvas> NullPlatform::make_offscreen(Vec2 canvas_size, 
 
 void NullPlatform::resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) {
     static_cast<NullOffscreen&>(target).resize(canvas_size, scale);
+}
+
+std::unique_ptr<Texture> NullPlatform::make_atlas(std::span<const AtlasPiece>, std::span<const Rect>, Vec2 size,
+                                                 TextureResidence, std::string name) {
+    return std::make_unique<NullTexture>(TextureKind::Picture, size, std::move(name));
 }
 
 std::unique_ptr<ScreenCopy> NullPlatform::make_screen_copy() {

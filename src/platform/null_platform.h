@@ -27,8 +27,6 @@ public:
     std::string capture_png(const std::filesystem::path& path) override;
     Picture capture_picture() override { return {}; }
 
-    Rect safe_area() const override { return safe_area_ ? *safe_area_ : Platform::safe_area(); }
-
     // --- test controls ------------------------------------------------------------------------
     // Queues an event as the window would send it (positions in window pixels).
     void push_window_event(const InputEvent& raw) { push_raw_event(raw); }
@@ -36,8 +34,6 @@ public:
     void push_canvas_event(InputEvent e);
     // Resizes the pretend window; a Resized event is queued.
     void set_window_size(Vec2 size);
-    // Pretends to be a phone with a notch: the safe area in canvas pixels.
-    void set_safe_area(const Rect& area) { safe_area_ = area; }
     // Moves the clock on (the game's frame loop reads now()).
     void advance_clock(double seconds) { clock_ += seconds; }
     // Every present() also moves the clock on by this much (1/60 s unless changed; 0 leaves
@@ -49,12 +45,15 @@ public:
     const std::map<int, std::vector<DrawCommand>>& last_frame() const { return last_frame_; }
 
 protected:
-    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override;
+    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file, TextureResidence residence,
+                                          Vec2 nominal_size) override;
     std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
                                           std::string name) override;
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override;
     void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override;
     std::unique_ptr<ScreenCopy> make_screen_copy() override;
+    std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed, Vec2 size,
+                                        TextureResidence residence, std::string name) override;
     void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) override;
     void pump_events() override {}
     void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) override;
@@ -65,7 +64,6 @@ protected:
 
 private:
     Vec2 window_size_;
-    std::optional<Rect> safe_area_;
     double clock_ = 0.0;
     double frame_time_ = 1.0 / 60.0;
     int frames_ = 0;

@@ -1,5 +1,8 @@
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <system_error>
 
 namespace yw {
@@ -10,7 +13,22 @@ Platform::Platform(const PlatformOptions& options, std::unique_ptr<FontSystem> f
       resource_root_(options.resource_root.empty() ? find_resource_root() : options.resource_root) {
     canvas_ = std::make_unique<Canvas>(*fonts_, canvas_size_for(options.window_size),
                                        canvas_scale_for(options.window_size));
-    input_.set_mouse_emulates_touch(options.mobile_preview);
+    input_.set_phone_preview(options.mobile_preview);
+    safe_insets_ = options.safe_insets;
+}
+
+std::optional<Rect> Platform::display_safe_area() const {
+    if (!safe_insets_) return std::nullopt;
+    const Vec2 w = window_size();
+    const SafeInsets& i = *safe_insets_;
+    return Rect{i.left, i.top, w.x - i.left - i.right, w.y - i.top - i.bottom};
+}
+
+void Platform::set_safe_insets(std::optional<SafeInsets> insets) {
+    safe_insets_ = insets;
+    InputEvent e;
+    e.type = InputType::SafeAreaChanged;
+    push_raw_event(e);
 }
 
 Platform::~Platform() = default;
@@ -32,6 +50,7 @@ bool Platform::poll_event(InputEvent& out) {
 }
 
 void Platform::begin_frame() {
+    prepare_frame();
     Vec2 size = canvas_size();
     double scale = canvas_scale();
     if (canvas_->size() != size || canvas_->scale() != scale) canvas_->resize(size, scale);
@@ -47,16 +66,18 @@ void Platform::present() {
         for (const DrawCommand& cmd : list) stats_.screen_copies += cmd.copy != nullptr ? 1 : 0;
     }
     display();
+    ++frame_number_;
     last_stats_ = stats_;
     stats_ = {};
 }
 
-const Texture* Platform::load_texture(const std::filesystem::path& path) {
+const Texture* Platform::load_texture(const std::filesystem::path& path, TextureResidence residence,
+                                      Vec2 nominal_size) {
     std::filesystem::path key = path.lexically_normal();
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
     std::filesystem::path file = key.is_relative() ? resource_root_ / key : key;
     // A missing picture is remembered as missing, so drawing it every frame stays cheap.
-    auto [it, inserted] = textures_.emplace(key, make_texture(file));
+    auto [it, inserted] = textures_.emplace(key, make_texture(file, residence, nominal_size));
     return it->second.get();
 }
 
@@ -87,12 +108,67 @@ void Platform::resize_offscreen(OffscreenCanvas* target, Vec2 canvas_size, doubl
     resize_offscreen_device(*target, canvas_size, scale);
 }
 
+void Platform::fit_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale) {
+    if (!target) return;
+    if (scale <= 0.0) scale = canvas_scale();
+    fit_offscreen_device(*target, canvas_size, scale);
+}
+
 void Platform::render_offscreen(OffscreenCanvas* target) {
     if (!target) return;
     render(target->canvas(), target, target->clear_color());
     stats_.draw_calls += target->canvas().draw_calls();
     stats_.vertices += target->canvas().vertex_count();
     target->canvas().clear();
+}
+
+Atlas Platform::create_atlas(std::span<const AtlasPiece> pieces, TextureResidence residence, std::string name) {
+    // Shelves of pieces, tallest first, in rows up to WIDTH pixels wide.
+    constexpr double WIDTH = 2048.0, PAD = 2.0;
+    // The same pieces asked for again (two screens drawing the same creatures) share one atlas.
+    std::string key = name;
+    for (const AtlasPiece& p : pieces) {
+        char part[96];
+        std::snprintf(part, sizeof part, "|%d:%g,%g,%g,%g", p.picture ? p.picture->id() : 0, p.source.x, p.source.y,
+                      p.source.w, p.source.h);
+        key += part;
+    }
+    if (auto it = atlases_.find(key); it != atlases_.end()) return it->second;
+    Atlas out;
+    out.placed.assign(pieces.size(), Rect{});
+    std::vector<std::size_t> order;
+    std::vector<Vec2> sizes(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Texture* t = pieces[i].picture;
+        if (!t || t->kind() != TextureKind::Picture || pieces[i].source.empty()) continue;
+        const Vec2 k{t->device_size().x / t->size().x, t->device_size().y / t->size().y};
+        sizes[i] = {std::ceil(pieces[i].source.w * k.x), std::ceil(pieces[i].source.h * k.y)};
+        order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return sizes[a].y > sizes[b].y; });
+    double x = 0.0, y = 0.0, shelf = 0.0, width = 0.0;
+    for (std::size_t i : order) {
+        const Vec2 need = sizes[i] + Vec2{2.0 * PAD, 2.0 * PAD};
+        if (x > 0.0 && x + need.x > WIDTH) {
+            y += shelf;
+            x = 0.0;
+            shelf = 0.0;
+        }
+        out.placed[i] = {x + PAD, y + PAD, sizes[i].x, sizes[i].y};
+        x += need.x;
+        width = std::max(width, x);
+        shelf = std::max(shelf, need.y);
+    }
+    if (order.empty()) return out;
+    std::unique_ptr<Texture> t = make_atlas(pieces, out.placed, {width, y + shelf}, residence, std::move(name));
+    if (!t) {
+        out.placed.assign(pieces.size(), Rect{});
+        return out;
+    }
+    generated_.push_back(std::move(t));
+    out.texture = generated_.back().get();
+    atlases_.emplace(std::move(key), out);
+    return out;
 }
 
 ScreenCopy* Platform::create_screen_copy() {

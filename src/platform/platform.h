@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,8 +33,11 @@ namespace yw {
 struct PlatformOptions {
     Vec2 window_size{1280.0, 800.0};
     std::string title = "萤苇";
-    // The phone preview on a desktop: the mouse also acts as finger 0.
+    // The phone preview on a desktop: the mouse acts as fingers and Escape as the back gesture
+    // (InputTracker::set_phone_preview).
     bool mobile_preview = false;
+    // A pretended notch, so a phone's safe area can be tried on a desktop.
+    std::optional<SafeInsets> safe_insets;
     bool vsync = true;
     // False: the silent device even when a sound card is there (automated runs need no sound).
     bool audio = true;
@@ -41,6 +45,8 @@ struct PlatformOptions {
     std::filesystem::path resource_root;
     // The null platform only: no display font even when one is installed (fixed metrics).
     bool without_font = false;
+    // Seconds a picture loaded on demand stays on the device without being drawn.
+    double picture_idle_release = 30.0;
 };
 
 // A captured window picture, top row first, four bytes (RGBA) per pixel.
@@ -52,6 +58,20 @@ struct Picture {
     bool empty() const { return width <= 0 || height <= 0; }
     // Transparent black outside the picture.
     Color pixel(int x, int y) const;
+};
+
+// A part of a picture to pack into an atlas: `source` in the picture's texture pixels.
+struct AtlasPiece {
+    const Texture* picture = nullptr;
+    Rect source;
+};
+
+// Pictures packed side by side into one texture, so that drawing any of them with the same
+// material is one batch. `placed[i]` is where piece i sits, in the atlas's texture pixels (at
+// the size its file stores it; empty for a piece without a picture).
+struct Atlas {
+    const Texture* texture = nullptr;
+    std::vector<Rect> placed;
 };
 
 struct FrameStats {
@@ -78,9 +98,16 @@ public:
     // (canvas − design) / 2: where the 1280 × 800 design frame sits in the canvas.
     Vec2 ui_center_offset(bool centred = true) const { return yw::ui_center_offset(canvas_size(), centred); }
 
-    // The part of the canvas no notch or rounded corner covers (canvas pixels). The whole
-    // canvas on desktop.
-    virtual Rect safe_area() const { return Rect({0.0, 0.0}, canvas_size()); }
+    // The part of the window no notch or rounded corner covers, in real window pixels, as the
+    // display reports it; nothing when it reports none (a desktop). It follows the window's
+    // size. The game maps it into the canvas itself.
+    std::optional<Rect> display_safe_area() const;
+    // Pretends the display has a notch (or none): a SafeAreaChanged event is queued.
+    void set_safe_insets(std::optional<SafeInsets> insets);
+    // Full screen on the desktop's display, or back to a window of the size it had before;
+    // the game is told through a Resized event. Nothing happens on the null platform.
+    virtual void set_fullscreen(bool /*on*/) {}
+    virtual bool fullscreen() const { return false; }
 
     // --- events -------------------------------------------------------------------------------
     // The next waiting event, positions in canvas pixels; false when none is left this frame.
@@ -99,6 +126,9 @@ public:
     // Renders the canvas's layers to the window and shows them.
     void present();
     const FrameStats& last_frame_stats() const { return last_stats_; }
+    // How many frames were presented: the number of the frame being prepared, which input,
+    // update and drawing of one frame share.
+    std::uint64_t frame_number() const { return frame_number_; }
     // Waits until the device has finished every drawing sent so far (benchmarks time whole
     // frames with it; the game never needs it). Nothing on the null platform.
     virtual void finish() {}
@@ -108,10 +138,15 @@ public:
     virtual double now() const = 0;
 
     // --- pictures, shaders, off-screen drawing ------------------------------------------------
-    // A picture from the resources ("assets/ui/title.png"), loaded once and kept for the whole
-    // run; null when the file is missing or not a picture. Relative paths are under the
-    // resource root.
-    const Texture* load_texture(const std::filesystem::path& path);
+    // A picture from the resources ("assets/ui/title.png"); null when the file is missing or
+    // not a picture. Relative paths are under the resource root. The texture is there (with its
+    // size) at once; its pixels are decoded in the background or when it is first drawn, as
+    // `residence` says (the first call for a path decides). `nominal_size`: the size its regions
+    // are measured in, when the file may be stored at another size (texture pixels are then
+    // those of the nominal size); empty: the file's own size.
+    const Texture* load_texture(const std::filesystem::path& path,
+                                TextureResidence residence = TextureResidence::OnDemand,
+                                Vec2 nominal_size = {});
     // A picture made from pixels (RGBA, top row first, width × height × 4 bytes), owned by the
     // platform; null when the size is not positive or the bytes are too few.
     const Texture* create_texture(int width, int height, std::span<const std::uint8_t> rgba,
@@ -122,6 +157,11 @@ public:
     // for the few places that ask what a picture covers; empty when it is missing or no picture.
     // The same on every backend; nothing is kept.
     Picture read_picture(const std::filesystem::path& path) const;
+    // Packs parts of pictures from files into one new texture, decoded from those files (the
+    // pictures themselves are not decoded for it) as `residence` says. Each piece keeps a
+    // border of its own edge pixels, so sampling at its edge never reads a neighbour.
+    Atlas create_atlas(std::span<const AtlasPiece> pieces, TextureResidence residence = TextureResidence::Kept,
+                       std::string name = "atlas");
 
     // "" when the shader "name" (shaders/<name>.frag, optional .vert) compiles, else why not.
     // The null platform only checks that the file is there.
@@ -131,8 +171,19 @@ public:
     // when 0). Owned by the platform.
     OffscreenCanvas* create_offscreen(Vec2 canvas_size, double scale = 0.0);
     void resize_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale = 0.0);
+    // Like resize_offscreen, for a canvas whose size changes from frame to frame: the device
+    // texture is kept while it is large enough (and grown with room to spare when not), so no
+    // new one is made each time. The picture then fills the top-left corner of its device
+    // texture: drawn as a texture it is still its size(), but a shader that samples it at
+    // gl_FragCoord or steps between texels must use device_size().
+    void fit_offscreen(OffscreenCanvas* target, Vec2 canvas_size, double scale = 0.0);
     // Draws what its canvas recorded onto its texture now, then clears the canvas.
     void render_offscreen(OffscreenCanvas* target);
+    // Decodes and uploads now every picture `canvas` has recorded (rendering does it anyway);
+    // afterwards their opaque() is known.
+    virtual void prepare_pictures(const Canvas& /*canvas*/) {}
+    // Bytes the device holds for pictures from files and atlases (0 on the null platform).
+    virtual std::size_t picture_bytes() const { return 0; }
     ScreenCopy* create_screen_copy();
 
     FontSystem& fonts() { return *fonts_; }
@@ -160,12 +211,21 @@ protected:
     void push_raw_event(const InputEvent& raw);
 
     // Backend hooks.
-    virtual std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) = 0;
+    virtual std::unique_ptr<Texture> make_texture(const std::filesystem::path& file, TextureResidence residence,
+                                                  Vec2 nominal_size) = 0;
+    // At the start of every frame, before the canvas is cleared.
+    virtual void prepare_frame() {}
     virtual std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
                                                   std::string name) = 0;
     virtual std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) = 0;
     virtual void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) = 0;
+    virtual void fit_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) {
+        resize_offscreen_device(target, canvas_size, scale);
+    }
     virtual std::unique_ptr<ScreenCopy> make_screen_copy() = 0;
+    // An atlas of `size` device pixels holding `pieces[i]` at `placed[i]` (device pixels).
+    virtual std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed,
+                                                Vec2 size, TextureResidence residence, std::string name) = 0;
     // Makes a screen copy as large as the window, before a frame records uvs against its size.
     virtual void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) = 0;
     // Reads the device's raw events into push_raw_event.
@@ -189,8 +249,11 @@ private:
     std::vector<std::unique_ptr<Texture>> generated_;
     std::vector<std::unique_ptr<OffscreenCanvas>> offscreens_;
     std::vector<std::unique_ptr<ScreenCopy>> copies_;
+    std::map<std::string, Atlas> atlases_;
     bool exit_requested_ = false;
     int exit_code_ = 0;
+    std::optional<SafeInsets> safe_insets_;
+    std::uint64_t frame_number_ = 0;
 };
 
 // The folder holding assets/ and shaders/: the executable's own folder (found through

@@ -28,6 +28,7 @@ protected:
         canvas_.resize(canvas_size, scale);
         set_size(canvas_.target_size());
     }
+    using Texture::set_device_size;
 
 private:
     Canvas canvas_;

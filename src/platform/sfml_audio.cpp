@@ -1,6 +1,10 @@
 #include <SFML/Audio.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -189,9 +193,36 @@ private:
     int next_id_ = 1;
 };
 
+// The process's error output sent nowhere for as long as it lives. The sound libraries under
+// SFML (OpenAL, ALSA) write straight to it when a machine has no sound card, a screenful of
+// driver messages that tell the player nothing; the game then simply runs silent.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 // SFML opens the device on the first sound object and only reports on its error stream when it
 // cannot; that report is the one sign there is no device.
 bool audio_device_opens() {
+    QuietStderr quiet;
     std::ostringstream errors;
     std::streambuf* old = sf::err().rdbuf(errors.rdbuf());
     {

@@ -58,6 +58,7 @@ MouseButton button_from_sfml(sf::Mouse::Button button) {
         case sf::Mouse::Left: return MouseButton::Left;
         case sf::Mouse::Right: return MouseButton::Right;
         case sf::Mouse::Middle: return MouseButton::Middle;
+        case sf::Mouse::XButton1: return MouseButton::Back;
         default: return MouseButton::Count;
     }
 }

@@ -5,7 +5,10 @@
 #include <SFML/OpenGL.hpp>
 #include <GL/glext.h>
 #include <X11/Xlib.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -14,6 +17,7 @@
 #include <unordered_map>
 
 #include "platform/null_audio.h"
+#include "platform/sfml_pictures.h"
 #include "platform/sfml_keys.h"
 
 namespace yw {
@@ -39,35 +43,6 @@ private:
     std::streambuf* old_;
 };
 
-// A device texture: a loaded picture (owned) or a glyph page (owned by the font).
-class SfmlTexture final : public Texture {
-public:
-    SfmlTexture(TextureKind kind, std::string name, std::unique_ptr<sf::Texture> owned, const sf::Texture* page)
-        : Texture(kind, size_of(owned ? *owned : *page), std::move(name)),
-          owned_(std::move(owned)),
-          device_(owned_ ? owned_.get() : page) {}
-
-    const sf::Texture& device() const { return *device_; }
-    // Glyph pages grow as glyphs are added.
-    void refresh_size() { set_size(size_of(*device_)); }
-
-    static Vec2 size_of(const sf::Texture& t) {
-        return {static_cast<double>(t.getSize().x), static_cast<double>(t.getSize().y)};
-    }
-
-protected:
-    void apply_settings() override {
-        if (!owned_) return;
-        owned_->setSmooth(smooth());
-        owned_->setRepeated(repeat());
-        if (mipmaps()) owned_->generateMipmap();
-    }
-
-private:
-    std::unique_ptr<sf::Texture> owned_;
-    const sf::Texture* device_;
-};
-
 class SfmlOffscreen final : public OffscreenCanvas {
 public:
     SfmlOffscreen(FontSystem& fonts, Vec2 canvas_size, double scale) : OffscreenCanvas(fonts, canvas_size, scale) {
@@ -76,6 +51,18 @@ public:
     void resize(Vec2 canvas_size, double scale) {
         resized(canvas_size, scale);
         create();
+    }
+    // Keeps the device texture while it holds the new size; grows it in steps of 64 pixels
+    // with a quarter to spare.
+    void fit(Vec2 canvas_size, double scale) {
+        resized(canvas_size, scale);
+        const sf::Vector2u have = target_.getSize();
+        if (have.x >= size().x && have.y >= size().y && have.x > 0) return;
+        auto room = [](double need, unsigned had) {
+            const double want = std::max<double>(need * 1.25, had);
+            return static_cast<unsigned>(std::ceil(want / 64.0) * 64.0);
+        };
+        create_device(room(size().x, have.x), room(size().y, have.y));
     }
     sf::RenderTexture& target() { return target_; }
     const sf::Texture& device() const { return target_.getTexture(); }
@@ -87,8 +74,10 @@ protected:
     }
 
 private:
-    void create() {
-        target_.create(static_cast<unsigned>(size().x), static_cast<unsigned>(size().y));
+    void create() { create_device(static_cast<unsigned>(size().x), static_cast<unsigned>(size().y)); }
+    void create_device(unsigned w, unsigned h) {
+        target_.create(w, h);
+        set_device_size({static_cast<double>(w), static_cast<double>(h)});
         apply_settings();
     }
     sf::RenderTexture target_;
@@ -118,7 +107,7 @@ const sf::Texture* device_of(const Texture* t) {
     if (!t) return nullptr;
     switch (t->kind()) {
         case TextureKind::Picture:
-        case TextureKind::GlyphPage: return &static_cast<const SfmlTexture*>(t)->device();
+        case TextureKind::GlyphPage: return static_cast<const SfmlTexture*>(t)->device();
         case TextureKind::RenderTarget: return &static_cast<const SfmlOffscreen*>(t)->device();
         case TextureKind::ScreenCopy: return &static_cast<const SfmlScreenCopy*>(t)->device();
     }
@@ -184,24 +173,33 @@ class SfmlPlatform final : public Platform {
 public:
     SfmlPlatform(const PlatformOptions& options, std::unique_ptr<FontSystem> fonts)
         : Platform(options, std::move(fonts)),
-          audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()) {
-        // No multisampling: it would multiply the cost of every pixel drawn (and resolving it
-        // at each swap), and nothing needs it. Pictures come antialiased from the forge, text
-        // from the font, and the canvas feathers the edges of flat shapes and lines itself.
-        sf::ContextSettings settings;
-        {
-            // A display without vsync says so on stderr (also while the window is created);
-            // that is no error.
-            ErrorCapture quiet;
-            window_.create(sf::VideoMode(static_cast<unsigned>(options.window_size.x),
-                                         static_cast<unsigned>(options.window_size.y)),
-                           sf::String::fromUtf8(options.title.begin(), options.title.end()),
-                           sf::Style::Default, settings);
-            window_.setVerticalSyncEnabled(options.vsync);
-        }
-        window_.setKeyRepeatEnabled(true);
+          audio_(options.audio ? open_audio_device() : std::make_unique<NullAudio>()),
+          pictures_(options.picture_idle_release) {
+        title_ = sf::String::fromUtf8(options.title.begin(), options.title.end());
+        vsync_ = options.vsync;
+        open_window(sf::VideoMode(static_cast<unsigned>(options.window_size.x),
+                                  static_cast<unsigned>(options.window_size.y)),
+                    sf::Style::Default);
         shaders_available_ = sf::Shader::isAvailable();
     }
+
+    void set_fullscreen(bool on) override {
+        if (on == fullscreen_) return;
+        if (on) {
+            windowed_size_ = window_.getSize();
+            open_window(sf::VideoMode::getDesktopMode(), sf::Style::Fullscreen);
+        } else {
+            open_window(sf::VideoMode(windowed_size_.x, windowed_size_.y), sf::Style::Default);
+        }
+        fullscreen_ = on;
+        // The game lays itself out again as after any resize.
+        InputEvent resized;
+        resized.type = InputType::Resized;
+        sf::Vector2u s = window_.getSize();
+        resized.size = {static_cast<double>(s.x), static_cast<double>(s.y)};
+        push_raw_event(resized);
+    }
+    bool fullscreen() const override { return fullscreen_; }
 
     bool has_window() const override { return true; }
     Vec2 window_size() const override {
@@ -269,14 +267,52 @@ public:
     }
 
 protected:
-    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file) override {
+    std::unique_ptr<Texture> make_texture(const std::filesystem::path& file, TextureResidence residence,
+                                          Vec2 nominal_size) override {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-        auto texture = std::make_unique<sf::Texture>();
+        if (std::optional<Vec2> size = png_size(file)) {
+            auto out = std::make_unique<SfmlTexture>(file, *size, nominal_size, residence);
+            pictures_.add(out.get());
+            return out;
+        }
+        // Not a PNG: decoded here and now.
+        sf::Image image;
         ErrorCapture quiet;
-        if (!texture->loadFromFile(file.string())) return nullptr;
+        if (!image.loadFromFile(file.string())) return nullptr;
+        auto texture = std::make_unique<sf::Texture>();
+        if (!texture->loadFromImage(image)) return nullptr;
         texture->setSmooth(true);
-        return std::make_unique<SfmlTexture>(TextureKind::Picture, file.string(), std::move(texture), nullptr);
+        auto out = std::make_unique<SfmlTexture>(TextureKind::Picture, file.string(), std::move(texture), nullptr);
+        out->set_opaque(all_opaque(image));
+        return out;
+    }
+
+    void prepare_frame() override { pictures_.tidy(now()); }
+    void prepare_pictures(const Canvas& c) override { make_pictures_ready(c); }
+    std::size_t picture_bytes() const override { return pictures_.bytes_on_device(); }
+
+    std::unique_ptr<Texture> make_atlas(std::span<const AtlasPiece> pieces, std::span<const Rect> placed, Vec2 size,
+                                        TextureResidence residence, std::string name) override {
+        std::vector<SfmlTexture::Piece> parts;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto* t = static_cast<const SfmlTexture*>(pieces[i].picture);
+            if (!t || placed[i].empty() || t->file().empty()) continue;
+            const Vec2 k = t->uv_scale();
+            const Rect& s = pieces[i].source;
+            SfmlTexture::Piece p;
+            p.file = t->file();
+            p.source = {static_cast<int>(std::lround(s.x * k.x)), static_cast<int>(std::lround(s.y * k.y)),
+                        static_cast<int>(placed[i].w), static_cast<int>(placed[i].h)};
+            p.at = {static_cast<unsigned>(placed[i].x), static_cast<unsigned>(placed[i].y)};
+            parts.push_back(std::move(p));
+        }
+        // One decode per file.
+        std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+        auto out = std::make_unique<SfmlTexture>(std::move(name), size, std::move(parts), residence);
+        out->set_smooth(true);
+        pictures_.add(out.get());
+        return out;
     }
 
     std::unique_ptr<Texture> make_texture(int width, int height, std::span<const std::uint8_t> rgba,
@@ -285,7 +321,11 @@ protected:
         if (!texture->create(static_cast<unsigned>(width), static_cast<unsigned>(height))) return nullptr;
         texture->update(rgba.data());
         texture->setSmooth(true);
-        return std::make_unique<SfmlTexture>(TextureKind::Picture, std::move(name), std::move(texture), nullptr);
+        auto out = std::make_unique<SfmlTexture>(TextureKind::Picture, std::move(name), std::move(texture), nullptr);
+        bool opaque = true;
+        for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
+        out->set_opaque(opaque);
+        return out;
     }
 
     std::unique_ptr<OffscreenCanvas> make_offscreen(Vec2 canvas_size, double scale) override {
@@ -294,6 +334,9 @@ protected:
 
     void resize_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override {
         static_cast<SfmlOffscreen&>(target).resize(canvas_size, scale);
+    }
+    void fit_offscreen_device(OffscreenCanvas& target, Vec2 canvas_size, double scale) override {
+        static_cast<SfmlOffscreen&>(target).fit(canvas_size, scale);
     }
 
     std::unique_ptr<ScreenCopy> make_screen_copy() override { return std::make_unique<SfmlScreenCopy>(); }
@@ -495,7 +538,29 @@ private:
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     }
 
+    // Every file picture the canvas draws, or gives a material, on the device (in the order they
+    // are drawn, so the worker decodes the first ones first).
+    void make_pictures_ready(const Canvas& c) {
+        needed_.clear();
+        auto want = [&](const Texture* t) {
+            if (!t || t->kind() != TextureKind::Picture) return;
+            auto* s = const_cast<SfmlTexture*>(static_cast<const SfmlTexture*>(t));
+            if (s->from_file() && std::find(needed_.begin(), needed_.end(), s) == needed_.end()) needed_.push_back(s);
+        };
+        for (const auto& [layer, list] : c.layers()) {
+            for (const DrawCommand& cmd : list) {
+                if (cmd.copy || cmd.vertices.empty()) continue;
+                want(cmd.texture);
+                if (cmd.material)
+                    for (const auto& [name, value] : cmd.material->params())
+                        if (const Texture* const* tex = std::get_if<const Texture*>(&value)) want(*tex);
+            }
+        }
+        pictures_.make_ready(needed_, now());
+    }
+
     void draw_canvas(sf::RenderTarget& target, const Canvas& c, Color clear) {
+        make_pictures_ready(c);
         sf::Vector2u ts = target.getSize();
         Vec2 target_size{static_cast<double>(ts.x), static_cast<double>(ts.y)};
         target.setView(sf::View(sf::FloatRect(0.0f, 0.0f, static_cast<float>(ts.x), static_cast<float>(ts.y))));
@@ -511,11 +576,21 @@ private:
                 sf::RenderStates states;
                 states.blendMode = blend_of(cmd.blend);
                 states.texture = device_of(cmd.texture);
+                if (cmd.texture && !states.texture) continue;  // a picture that could not be decoded
                 if (cmd.material) states.shader = prepare_material(*cmd.material, c, target_size);
                 scratch_.resize(cmd.vertices.size());
                 static_assert(sizeof(DrawVertex) == sizeof(sf::Vertex));
                 std::memcpy(static_cast<void*>(scratch_.data()), cmd.vertices.data(),
                             cmd.vertices.size() * sizeof(DrawVertex));
+                if (cmd.texture && cmd.texture->kind() == TextureKind::Picture) {
+                    // A picture stored smaller than its regions are measured.
+                    const Vec2 k = static_cast<const SfmlTexture*>(cmd.texture)->uv_scale();
+                    if (k.x != 1.0 || k.y != 1.0)
+                        for (sf::Vertex& v : scratch_) {
+                            v.texCoords.x = static_cast<float>(v.texCoords.x * k.x);
+                            v.texCoords.y = static_cast<float>(v.texCoords.y * k.y);
+                        }
+                }
                 if (cmd.clip.active) {
                     target.setActive(true);
                     glEnable(GL_SCISSOR_TEST);
@@ -530,12 +605,35 @@ private:
         }
     }
 
+    // (Re)creates the window; textures and shaders live on in SFML's shared context.
+    void open_window(sf::VideoMode mode, sf::Uint32 style) {
+        // No multisampling: it would multiply the cost of every pixel drawn (and resolving it
+        // at each swap), and nothing needs it. Pictures come antialiased from the forge, text
+        // from the font, and the canvas feathers the edges of flat shapes and lines itself.
+        sf::ContextSettings settings;
+        {
+            // A display without vsync says so on stderr (also while the window is created);
+            // that is no error.
+            ErrorCapture quiet;
+            window_.create(mode, title_, style, settings);
+            window_.setVerticalSyncEnabled(vsync_);
+        }
+        window_.setKeyRepeatEnabled(true);
+    }
+
     sf::RenderWindow window_;
+    sf::String title_;
+    bool vsync_ = true;
+    bool fullscreen_ = false;
+    sf::Vector2u windowed_size_{1280, 800};
     sf::Clock clock_;
     std::unique_ptr<AudioDevice> audio_;
     bool shaders_available_ = false;
     std::map<std::string, ShaderEntry> shaders_;
     std::vector<sf::Vertex> scratch_;
+    std::vector<SfmlTexture*> needed_;
+    // Last member: its worker stops before anything it could touch goes.
+    PictureLoader pictures_;
 };
 
 // The vertex layout the canvas records must be the device's, field for field.
@@ -552,6 +650,11 @@ bool display_available() {
 }
 
 std::unique_ptr<Platform> open_sfml_platform(const PlatformOptions& options) {
+    // Pictures pass through the heap in blocks of megabytes (decoded pixels, the device's own
+    // copies). Left to itself the allocator raises its mmap threshold past such blocks once one
+    // is freed, and the memory then stays with the process after the picture has gone; a fixed
+    // threshold hands every large block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The probe connection stays open until SFML has its own: an X server whose last client
     // leaves resets itself and refuses connections for a moment, and SFML aborts the process
     // when it cannot connect.

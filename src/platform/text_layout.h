@@ -1,8 +1,11 @@
 #pragma once
-// Line breaking and alignment of a text block. Chinese breaks between any two characters, except
-// that closing punctuation never starts a line and opening punctuation never ends one; other
-// scripts break after spaces. Everything is computed in whole raster pixels at the size the
-// glyphs will be drawn, then reported in canvas units.
+// Line breaking and alignment of a text block, the one layout every label, caption, dialog and
+// card of the game goes through. Chinese breaks between any two characters, except that closing
+// punctuation (。，、；：！？）」』” …) never starts a line and opening punctuation (（「『“ …)
+// never ends one; Latin words and numbers break only at spaces and next to Chinese, never
+// inside. A paragraph whose last line would hold a single character (its punctuation aside)
+// moves one more piece down to it. Everything is computed in whole raster pixels at the size
+// the glyphs will be drawn, then reported in canvas units.
 
 #include <cstddef>
 #include <string>

@@ -19,6 +19,10 @@ struct Picture {
     const char* path;
     double width;
     double height;
+    // The file holds the picture at this fraction of its size, where the game never draws it
+    // larger than that (on a 2560 × 1600 window at the largest zoom). Regions and cells stay in
+    // the picture's own pixels; only the file is smaller.
+    double stored_scale = 1.0;
 };
 
 // One entry of the texture map: a key and the rectangle of its picture it stands for.
@@ -43,9 +47,10 @@ struct CellGrid {
 
 #define YW_NF "assets/night_forest/"
 inline constexpr Picture CHARACTERS{YW_NF "characters.png", 1280, 1200};
-inline constexpr Picture TERRAIN{YW_NF "terrain.png", 1200, 1160};
+inline constexpr Picture TERRAIN{YW_NF "terrain.png", 1200, 1160, 0.5};
 inline constexpr Picture MOTION{YW_NF "motion.png", 1800, 900};
-inline constexpr Picture DOOR{YW_NF "door_v2/door.png", 1040, 1380};
+// The door's 1110 rows stand for a door about 64 units tall.
+inline constexpr Picture DOOR{YW_NF "door_v2/door.png", 1040, 1380, 0.25};
 inline constexpr Picture SNAIL{YW_NF "snail.png", 1320, 1090};
 inline constexpr Picture ATMOSPHERE{YW_NF "layers_v2/atmosphere.png", 1328, 830};
 
@@ -54,16 +59,17 @@ inline constexpr Picture ATMOSPHERE{YW_NF "layers_v2/atmosphere.png", 1328, 830}
 inline constexpr Picture SHORE_STONE{YW_NF "shore_v3/stone.png", 640, 640};
 inline constexpr Picture SHORE_JOINS{YW_NF "shore_v3/joins.png", 1260, 1200};
 inline constexpr Picture SHORE_EDGES{YW_NF "shore_v3/edges.png", 1260, 1200};
-inline constexpr Picture PLATFORM_STONE{YW_NF "platforms_v3/oneway_moss_stone_v2.png", 1988, 500};
-inline constexpr Picture PLATFORM_WOOD{YW_NF "platforms_v3/wood_painted.png", 2140, 460};
-inline constexpr Picture MOSS_RIBBON{YW_NF "moss_ribbon_v9/ribbon.png", 960, 736};
-inline constexpr Picture PILLAR{YW_NF "moss_edges_v7/pillar.png", 640, 1760};
+inline constexpr Picture PLATFORM_STONE{YW_NF "platforms_v3/oneway_moss_stone_v2.png", 1988, 500, 0.5};
+inline constexpr Picture PLATFORM_WOOD{YW_NF "platforms_v3/wood_painted.png", 2140, 460, 0.5};
+inline constexpr Picture MOSS_RIBBON{YW_NF "moss_ribbon_v9/ribbon.png", 960, 736, 0.5};
+inline constexpr Picture PILLAR{YW_NF "moss_edges_v7/pillar.png", 640, 1760, 0.5};
 // The split mask is sampled at (along / (12 × thickness), across / thickness) and wraps along
 // the beam, so it is 12 : 1 and tiles seamlessly from its right edge to its left (ours).
 inline constexpr Picture WOOD_SPLIT_MASK{YW_NF "cracks_v2/wood_split_mask.png", 1536, 128};
 
 // Creatures.
-inline constexpr Picture FROG_SPRITES{YW_NF "frog_sprite_v2/sprites.png", 3584, 1728};
+// A 448-pixel cell holds the frog's 112 units: stored at 2 pixels a unit.
+inline constexpr Picture FROG_SPRITES{YW_NF "frog_sprite_v2/sprites.png", 3584, 1728, 0.5};
 // The moonfin body is drawn into BODY (72 × 34.3125 rig units): 384 × 183 keeps that shape.
 inline constexpr Picture MOONFIN_BODY{YW_NF "moonfin_rig_v2/body.png", 384, 183};
 inline constexpr Picture MOONFIN_FACES{YW_NF "moonfin_rig_v2/faces.png", 1536, 549};
@@ -89,9 +95,10 @@ inline constexpr Picture BOX_PIN{YW_NF "box_leg_rig_v1/pin.png", 48, 48};
 inline constexpr Picture SNAIL_CRAWL{YW_NF "snail_crawl_v1/registered.png", 1024, 384};
 
 // Undergrowth, one sheet per kind.
-inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1440, 900};
-inline constexpr Picture FLOWERS{YW_NF "undergrowth_v1/flowers.png", 1000, 1320};
-inline constexpr Picture REEDS{YW_NF "undergrowth_v1/reeds.png", 940, 1440};
+// Plants 30 to 58 units tall over regions of about 700 to 1300 rows.
+inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1440, 900, 0.25};
+inline constexpr Picture FLOWERS{YW_NF "undergrowth_v1/flowers.png", 1000, 1320, 0.25};
+inline constexpr Picture REEDS{YW_NF "undergrowth_v1/reeds.png", 940, 1440, 0.25};
 
 // The night stage. The moon's disc fills the middle 40 % of its picture (radius 240), the rest
 // is its halo; the tree planes and the near frame are drawn at their planes' sizes; the clouds

@@ -1,6 +1,7 @@
 #include "present/night_art.h"
 
 #include "platform/platform.h"
+#include "platform/texture.h"
 #include "present/art_lookup.h"
 #include "ui/night_skin.h"
 #include "ui/verb_table.h"
@@ -36,9 +37,78 @@ Color fallback_color(const art::Picture& p) {
     return Color::from_hex("f2edda");
 }
 
+namespace {
+
+// Every picture a body or a plant is drawn from, packed into one atlas so that drawing any
+// number of them stays one batch: whole pictures, and the regions of the shared sheets they use.
+// The frog's own sheet stays apart: there is one frog, and its large sheet decodes alongside
+// the atlas instead of after it.
+struct AtlasEntry {
+    const art::Picture* picture;
+    const char* region;  // a key of the texture map, or null for the whole picture
+};
+constexpr AtlasEntry CREATURE_ATLAS[] = {
+    {&art::MOONFIN_FACES, nullptr},  {&art::SNAIL_CRAWL, nullptr},
+    {&art::MOONFIN_BODY, nullptr},   {&art::MOONFIN_TAIL, nullptr},  {&art::MOONFIN_DORSAL, nullptr},
+    {&art::MOONFIN_WING, nullptr},   {&art::MOONFIN_LEG, nullptr},   {&art::MOONFIN_FAR_LEG, nullptr},
+    {&art::BOX_BODY, nullptr},       {&art::BOX_CAVITY, nullptr},    {&art::BOX_UPPER, nullptr},
+    {&art::BOX_LOWER, nullptr},      {&art::BOX_THIGH, nullptr},     {&art::BOX_SHIN, nullptr},
+    {&art::BOX_FOOT, nullptr},       {&art::BOX_PIN, nullptr},       {&art::ICON_RUN, nullptr},
+    {&art::ICON_JUMP, nullptr},      {&art::ICON_BITE, nullptr},     {&art::DOOR, "door"},
+    {&art::CHARACTERS, "feet"},      {&art::CHARACTERS, "spring"},   {&art::CHARACTERS, "mouth_closed"},
+    {&art::CHARACTERS, "mouth_open"}, {&art::CHARACTERS, "tongue"},  {&art::CHARACTERS, "plants"},
+    {&art::CHARACTERS, "lilies"},    {&art::FERN, nullptr},          {&art::FLOWERS, nullptr},
+    {&art::REEDS, nullptr},
+};
+
+// The pictures kept for play, decoded ahead in this order after the atlas: the first screen's
+// (the title pond's ground and frog) first.
+constexpr const art::Picture* KEPT_FIRST[] = {&art::FROG_SPRITES, &art::SHORE_STONE, &art::MOSS_RIBBON,
+                                              &art::PLATFORM_STONE, &art::PLATFORM_WOOD, &art::PILLAR,
+                                              &art::WOOD_SPLIT_MASK, &art::LILY_LEAF, &art::TERRAIN};
+
+// Pictures every level draws (and the curtain's leaf, which every change of screen shows) are
+// decoded ahead and kept. Those the atlas holds whole, and the sheets of which the game draws
+// only the atlas's regions (the door, the character sheet), are not drawn themselves; the
+// pictures of single screens (the menu's title, the level map) and those no drawing uses yet
+// come when drawn.
+bool kept_for_play(const art::Picture& p) {
+    using namespace art;
+    for (const art::Picture* screen_only : {&TITLE, &LEVEL_MAP, &FROG_FRONT, &SHORE_EDGES, &SHORE_JOINS,
+                                            &SNAIL, &MOTION, &ATMOSPHERE, &DOOR, &CHARACTERS})
+        if (&p == screen_only) return false;
+    for (const AtlasEntry& e : CREATURE_ATLAS)
+        if (e.picture == &p && !e.region) return false;
+    return true;
+}
+
+}  // namespace
+
 void NightArt::load(Platform& platform) {
     platform_ = &platform;
-    for (const art::Picture* p : art::PICTURES) textures_[p] = platform.load_texture(p->path);
+    // Registered in the order they are to be decoded: the atlas's sources first (which are not
+    // decoded themselves), then the atlas, then what is kept, the first screen's first.
+    auto add = [&](const art::Picture* p) {
+        if (textures_.count(p)) return;
+        textures_[p] = platform.load_texture(
+            p->path, kept_for_play(*p) ? TextureResidence::Kept : TextureResidence::OnDemand, {p->width, p->height});
+    };
+    for (const art::Picture* p : art::PICTURES)
+        if (!kept_for_play(*p)) add(p);
+    std::vector<AtlasPiece> pieces;
+    std::vector<const AtlasEntry*> entries;
+    for (const AtlasEntry& e : CREATURE_ATLAS) {
+        const art::Region* region = e.region ? find_region(e.region) : nullptr;
+        const Rect source = region ? region->rect : Rect{0.0, 0.0, e.picture->width, e.picture->height};
+        pieces.push_back({texture(*e.picture), source});
+        entries.push_back(&e);
+    }
+    const Atlas atlas = platform.create_atlas(pieces, TextureResidence::Kept, "creatures");
+    atlas_ = atlas.texture;
+    for (std::size_t i = 0; atlas_ && i < pieces.size(); ++i)
+        if (!atlas.placed[i].empty()) packed_[entries[i]->picture].push_back({pieces[i].source, atlas.placed[i]});
+    for (const art::Picture* p : KEPT_FIRST) add(p);
+    for (const art::Picture* p : art::PICTURES) add(p);
     sprite_material_ = make_material("night_sprite");
     wood_damage_material_ = make_material("night_sprite");
     for (const MaterialPtr& m : {sprite_material_, wood_damage_material_}) {
@@ -58,8 +128,27 @@ const Texture* NightArt::texture(const art::Picture& picture) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+std::optional<Rect> NightArt::packed(const art::Picture& picture, const Rect& source) const {
+    const auto it = packed_.find(&picture);
+    if (it == packed_.end()) return std::nullopt;
+    constexpr double EPS = 1e-6;
+    for (const Packed& p : it->second) {
+        if (source.x < p.source.x - EPS || source.y < p.source.y - EPS || source.right() > p.source.right() + EPS ||
+            source.bottom() > p.source.bottom() + EPS)
+            continue;
+        const Vec2 k{p.placed.w / p.source.w, p.placed.h / p.source.h};
+        return Rect{p.placed.x + (source.x - p.source.x) * k.x, p.placed.y + (source.y - p.source.y) * k.y,
+                    source.w * k.x, source.h * k.y};
+    }
+    return std::nullopt;
+}
+
 void NightArt::draw_region(Canvas& canvas, const art::Picture& picture, const Rect& source,
                            const Rect& at, Color tint) const {
+    if (const std::optional<Rect> in_atlas = packed(picture, source)) {
+        canvas.draw_texture_region(atlas_, at, *in_atlas, tint);
+        return;
+    }
     if (const Texture* t = texture(picture)) {
         canvas.draw_texture_region(t, at, source, tint);
         return;
@@ -73,9 +162,11 @@ void NightArt::draw_region(Canvas& canvas, const art::Picture& picture, const Re
     canvas.draw_box(at, style);
 }
 
-void NightArt::draw_quad(Canvas& canvas, const art::Picture& picture, const Rect& source,
+void NightArt::draw_quad(Canvas& canvas, const art::Picture& picture, const Rect& given,
                          const Vec2 corners[4], Color tint) const {
-    const Texture* t = texture(picture);
+    const std::optional<Rect> in_atlas = packed(picture, given);
+    const Texture* t = in_atlas ? atlas_ : texture(picture);
+    const Rect source = in_atlas ? *in_atlas : given;
     const Color c = t ? tint : fallback_color(picture) * tint;
     if (c.a <= 0.0) return;
     const Vec2 uv[4] = {{source.x, source.y}, {source.right(), source.y},
@@ -92,6 +183,16 @@ void NightArt::draw_quad(Canvas& canvas, const art::Picture& picture, const Rect
 
 void NightArt::draw_mesh(Canvas& canvas, const Mesh& mesh) const {
     if (mesh.vertices.empty()) return;
+    if (mesh.picture) {
+        const Rect whole{0.0, 0.0, mesh.picture->width, mesh.picture->height};
+        if (const std::optional<Rect> in_atlas = packed(*mesh.picture, whole)) {
+            std::vector<MeshVertex> moved = mesh.vertices;
+            const Vec2 k{in_atlas->w / whole.w, in_atlas->h / whole.h};
+            for (MeshVertex& v : moved) v.uv = in_atlas->position() + Vec2{v.uv.x * k.x, v.uv.y * k.y};
+            canvas.draw_triangles(moved, atlas_);
+            return;
+        }
+    }
     const Texture* t = mesh.picture ? texture(*mesh.picture) : nullptr;
     if (t) {
         canvas.draw_triangles(mesh.vertices, t);
@@ -180,14 +281,21 @@ void NightArt::pond_plants(Canvas& canvas) const {
         }
         std::vector<MeshVertex> v;
         const Color c = WHITE.with_alpha(opacity);
+        // The plant's coordinates in its sheet, moved into the atlas when it is packed there.
+        const std::optional<Rect> in_atlas = packed(*p.picture, p.region);
+        const Vec2 k = in_atlas ? Vec2{in_atlas->w / p.region.w, in_atlas->h / p.region.h} : Vec2{1.0, 1.0};
+        auto uv_of = [&](Vec2 uv) {
+            if (!in_atlas) return uv;
+            return in_atlas->position() + Vec2{(uv.x - p.region.x) * k.x, (uv.y - p.region.y) * k.y};
+        };
         for (int band = 0; band < 4; ++band) {
             const auto& a = m[band * 2];
             const auto& b = m[band * 2 + 1];
             const auto& d = m[band * 2 + 2];
             const auto& e = m[band * 2 + 3];
-            for (const auto* q : {&a, &b, &e, &a, &e, &d}) v.push_back({q->pos, c, q->uv});
+            for (const auto* q : {&a, &b, &e, &a, &e, &d}) v.push_back({q->pos, c, uv_of(q->uv)});
         }
-        canvas.draw_triangles(v, texture(*p.picture));
+        canvas.draw_triangles(v, in_atlas ? atlas_ : texture(*p.picture));
     }
     for (const LeafFragment& f : foliage_fx.fragments) {
         if (!f.picture) continue;

@@ -5,6 +5,8 @@
 // Geometry (body rectangles, part weights, lifts) comes from ArtGeometry and needs no pictures.
 
 #include <map>
+#include <optional>
+#include <vector>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -50,6 +52,10 @@ public:
     bool loaded() const { return platform_ != nullptr; }
 
     const Texture* texture(const art::Picture& picture) const;
+    // Where a region of a picture sits in the creature atlas (in the atlas's texture pixels),
+    // when it is packed there.
+    std::optional<Rect> packed(const art::Picture& picture, const Rect& source) const;
+    const Texture* atlas() const { return atlas_; }
 
     // ---- drawing by key ----
     void draw(Canvas& canvas, std::string_view key, const Rect& at, Color tint = WHITE) const;
@@ -100,6 +106,12 @@ public:
 private:
     Platform* platform_ = nullptr;
     std::map<const art::Picture*, const Texture*> textures_;
+    struct Packed {
+        Rect source;  // in the picture
+        Rect placed;  // in the atlas
+    };
+    std::map<const art::Picture*, std::vector<Packed>> packed_;
+    const Texture* atlas_ = nullptr;
     MaterialPtr sprite_material_;
     MaterialPtr wood_damage_material_;
 };

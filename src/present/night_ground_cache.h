@@ -1,7 +1,9 @@
 #pragma once
 // The ground of the current view, drawn once per change. The visual tiles are rebuilt when the
 // camera, the canvas or any tile changes; the drawing then goes into an off-screen picture that
-// every frame shows with a single quad. `rebuilds` lets the stage and weather notice changes.
+// every frame shows pixel for pixel, only where the ground is: the picture is cut into cells,
+// and the cells the ground covers are drawn as a few rectangles, those it covers wholly with
+// opaque stone without blending. `rebuilds` lets the stage and weather notice changes.
 
 #include <vector>
 
@@ -15,7 +17,19 @@ class OffscreenCanvas;
 
 namespace yw::present {
 
+// Which parts of a recorded picture hold anything, in rectangles of real pixels that never
+// overlap: `solid` ones are covered wholly by opaque pictures (drawn with a material that keeps
+// the picture's alpha, as the sprite material does), `blended` ones only partly.
+struct GroundCover {
+    std::vector<ClipRect> solid;
+    std::vector<ClipRect> blended;
+};
+GroundCover ground_cover(const Canvas& canvas, int cell);
+
 class NightGroundCache {
+public:
+    static constexpr int COVER_CELL = 16;  // real pixels
+
 public:
     int rebuilds = 0;
 
@@ -27,6 +41,8 @@ public:
     // Draws the cached ground in canvas pixels (the current transform is ignored).
     void draw(Canvas& canvas, NightArt& art, Platform* platform);
     void invalidate() { signature_valid_ = false; }
+    // Where the last drawing of the picture showed it.
+    const GroundCover& cover() const { return cover_; }
 
 private:
     struct TileCopy {
@@ -44,6 +60,7 @@ private:
     OffscreenCanvas* picture_ = nullptr;
     Vec2 picture_size_;
     double picture_scale_ = 0.0;
+    GroundCover cover_;
 };
 
 }  // namespace yw::present

@@ -60,12 +60,15 @@ std::vector<Tile> NightTerrain::visual_tiles(const std::vector<Tile>& tiles, con
         const Tile& in = tiles[i];
         if (!solid(in)) continue;
         Rect& r = out[i].rect;
+        // The run-off only ever grows a tile: a view that looks away from the level (the
+        // workshop's canvas can be panned anywhere) must not shrink it, or turn it inside out.
         if (in.rect.x == left && left - view.x < 96.0) {
             const double end = r.right();
-            r.x = view.x - 24.0;
+            r.x = std::min(r.x, view.x - 24.0);
             r.w = end - r.x;
         }
-        if (in.rect.right() == right && view.right() - right < 96.0) r.w = view.right() + 24.0 - r.x;
+        if (in.rect.right() == right && view.right() - right < 96.0)
+            r.w = std::max(r.w, view.right() + 24.0 - r.x);
         if (is_shore(in, bounds, tiles)) {
             const double bottom = std::max(r.bottom(), view.bottom() + 24.0);
             r.h = bottom - r.y;

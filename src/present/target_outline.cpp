@@ -29,14 +29,15 @@ void TargetOutline::update(const PlayScene& scene, const World& world, const Sce
     screen_origin_ = {std::floor(b.x), std::floor(b.y)};
     size_ = {std::ceil(b.right() - screen_origin_.x), std::ceil(b.bottom() - screen_origin_.y)};
     if (!canvas_) return;
-    if (canvas_->canvas().size() != size_) platform_->resize_offscreen(canvas_, size_, 0.0);
+    // The target's bounds change with every step it moves; the device texture is kept.
+    if (canvas_->canvas().size() != size_) platform_->fit_offscreen(canvas_, size_, 0.0);
     Canvas& c = canvas_->canvas();
     c.clear();
     c.set_transform(Transform::translation(-screen_origin_) * world_transform(inputs.camera));
     scene.draw_target_silhouette(c, world, target);
     platform_->render_offscreen(canvas_);
-    material_->set("outline_texel", Vec2{1.0 / std::max(1.0, canvas_->size().x),
-                                         1.0 / std::max(1.0, canvas_->size().y)});
+    material_->set("outline_texel", Vec2{1.0 / std::max(1.0, canvas_->device_size().x),
+                                         1.0 / std::max(1.0, canvas_->device_size().y)});
 }
 
 void TargetOutline::draw(Canvas& canvas) const {

@@ -151,6 +151,7 @@ void NightMenu::build_widgets(Game& game) {
         b.add_font_size_override("font_size", choice.font_size);
         b.set_name("Menu_" + choice.id);
     }
+    if (game.is_mobile()) game.mobile->mount(game);
     if (!game.is_mobile()) {
         ui::Button& b = game.widgets.button(
             "关卡工坊 F2", WORKSHOP_BUTTON, [&game] { game.flow.enter_editor(); }, false, true);
@@ -228,6 +229,8 @@ void NightMenu::focus_changed(Game& game, bool focused) {
     game.controls.jump_queued = false;
     game.tongue.clear();
 }
+
+void NightMenu::back(Game& game) { game.request_quit(); }
 
 bool NightMenu::fire(Game& game, Vec2 point) {
     // The pond stands still without the focus, the tongue too.

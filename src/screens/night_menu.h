@@ -56,6 +56,8 @@ public:
     bool input(Game& game, const InputEvent& event) override;
     // Unfocused, the pond stands still and the tongue is dropped.
     void focus_changed(Game& game, bool focused) override;
+    // The phone's back gesture on the menu asks to quit.
+    void back(Game& game) override;
 
     // Shoots the tongue toward a world point, for play: it meets only the bank and carries
     // nothing. False when the shot is refused (a tongue is out, the window is unfocused, or

@@ -16,7 +16,8 @@ namespace yw::screens {
 // and for screens not built yet, which the game node then never enters.
 std::unique_ptr<Screen> make_screen(ScreenId id);
 
-// Hands every screen make_screen builds to the game node, once, before it starts.
+// Hands every screen make_screen builds to the game node, once, before it starts, and the
+// touch controls the phone build works by.
 void register_all(Game& game);
 
 }  // namespace yw::screens

@@ -28,7 +28,20 @@ Vec2 Camera::ui_center_offset() const {
 
 Rect Camera::safe_rect() const {
     const Vec2 c = canvas_size();
-    return {0.0, 0.0, c.x, c.y};
+    const Rect whole{0.0, 0.0, c.x, c.y};
+    if (!mobile_) return whole;
+    const std::uint64_t frame = platform_.frame_number();
+    const double scale = platform_.canvas_scale();
+    SafeCache& k = safe_cache_;
+    if (k.valid && k.frame == frame && k.canvas == c && k.scale == scale) return k.rect;
+    k = {true, frame, c, scale, whole};
+    if (const std::optional<Rect> area = platform_.display_safe_area()) {
+        const Rect mapped =
+            intersection(whole, window_rect_to_canvas(*area, platform_.window_size()));
+        // A display that reports a safe area of no size has told us nothing.
+        if (!mapped.empty()) k.rect = mapped;
+    }
+    return k.rect;
 }
 
 bool Camera::on_title_pond() const { return world_ && world_->level.id == TITLE_POND_ID; }

@@ -3,6 +3,7 @@
 // water under it, the centring of the 1280 x 800 interface frame in a canvas of any shape, and
 // where the pointer is in both spaces. Everything drawn in world coordinates goes through it.
 
+#include <cstdint>
 #include <string>
 
 #include "core/geometry.h"
@@ -40,8 +41,12 @@ public:
     Vec2 canvas_size() const;
     // Where the design frame's corner sits in the canvas ((0, 0) with canvas_layout).
     Vec2 ui_center_offset() const;
-    // The canvas no notch covers; the whole canvas until the touch controls report one.
+    // The canvas no notch covers: on a phone the display's safe area mapped into the canvas
+    // (a safe area of no size is no safe area), elsewhere the whole canvas. Read from the
+    // platform at most once a frame, and again only when the canvas or its scale changed.
     Rect safe_rect() const;
+    // The display said its safe area moved: the next safe_rect reads it again.
+    void safe_area_changed() { safe_cache_.valid = false; }
     // The part of the canvas that shows the level, and in which clicks fire the tongue.
     Rect play_view_rect() const;
     bool pointer_in_view() const;
@@ -62,6 +67,15 @@ private:
     bool mobile_;
     Rect frame_;
     std::string frame_id_;
+    // The last reading of the safe area and what it was read for.
+    struct SafeCache {
+        bool valid = false;
+        std::uint64_t frame = 0;
+        Vec2 canvas;
+        double scale = 0.0;
+        Rect rect;
+    };
+    mutable SafeCache safe_cache_;
 };
 
 }  // namespace yw

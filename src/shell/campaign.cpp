@@ -243,6 +243,8 @@ void CampaignFlow::show_hint() {
 
 bool CampaignFlow::change_with_leaves(std::function<void()> action) {
     if (!curtain || curtain->active()) return false;
+    // Under the leaves nothing may stay held: a finger on the pad would walk the next level.
+    game_.mobile->reset();
     game_.controls.jump_queued = false;
     game_.tongue.clear();
     game_.fixed_step.accumulator = 0.0;

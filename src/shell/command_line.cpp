@@ -22,6 +22,28 @@ int read_whole_number(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+std::optional<SafeInsets> read_safe_insets(std::string_view text) {
+    std::vector<double> values;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', at);
+        const std::size_t end = comma == std::string_view::npos ? text.size() : comma;
+        const std::string_view part = text.substr(at, end - at);
+        // Six digits is more than any display has pixels.
+        if (part.empty() || part.size() > 6) return std::nullopt;
+        double v = 0.0;
+        for (char c : part) {
+            if (c < '0' || c > '9') return std::nullopt;
+            v = v * 10.0 + (c - '0');
+        }
+        values.push_back(v);
+        if (comma == std::string_view::npos) break;
+        at = comma + 1;
+    }
+    if (values.size() != 4) return std::nullopt;
+    return SafeInsets{values[0], values[1], values[2], values[3]};
+}
+
 CommandLine parse_command_line(std::span<const std::string_view> args) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -34,6 +56,16 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
         else if (a == "--intro-preview") line.intro_preview = true;
         else if (a == "--level" && has_next) line.level = read_whole_number(args[i + 1]);
         else if (a == "--capture" && has_next) line.capture_path = std::string(args[i + 1]);
+        else if (a == "--safe-area") {
+            std::optional<SafeInsets> insets;
+            if (has_next) insets = read_safe_insets(args[i + 1]);
+            if (insets) {
+                line.safe_area = insets;
+            } else {
+                line.error = "--safe-area wants four whole numbers of pixels, left,top,right,bottom "
+                             "(for example 60,0,0,24)";
+            }
+        }
         else if (a == "--monkey" && has_next) line.monkey_frames = std::max(read_whole_number(args[i + 1]), 0);
         else if (a == "--seed" && has_next) line.seed = read_whole_number(args[i + 1]);
     }

@@ -4,10 +4,13 @@
 // right), the last of each wins, and either one as the very last argument is ignored.
 // Arguments the game does not know are ignored.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/canvas_math.h"
 
 namespace yw {
 
@@ -21,6 +24,12 @@ struct CommandLine {
     bool intro_preview = false;   // "--intro-preview"
     int monkey_frames = 0;        // "--monkey" FRAMES: random input for that many frames (0: off)
     int seed = 0;                 // "--seed" N: the monkey's random seed
+    // "--safe-area" L,T,R,B: a pretended notch, in real pixels from each edge (the phone
+    // preview reads it).
+    std::optional<SafeInsets> safe_area;
+    // What was wrong with an argument the game could not read ("" when nothing was); the
+    // program says it and does not start.
+    std::string error;
 };
 
 CommandLine parse_command_line(std::span<const std::string_view> args);
@@ -31,6 +40,9 @@ CommandLine parse_command_line(int argc, const char* const* argv);
 // negative when a '-' comes before the first digit; 0 when there are no digits. Values past
 // the int range are clamped.
 int read_whole_number(std::string_view text);
+
+// "L,T,R,B": four whole numbers of pixels, none negative; nothing for any other text.
+std::optional<SafeInsets> read_safe_insets(std::string_view text);
 
 enum class FirstScreen { Workshop, Level, Menu };
 

@@ -1,5 +1,7 @@
 #include "shell/controls.h"
 
+#include "shell/services.h"
+
 namespace yw {
 
 void Controls::track(const InputEvent& event) {
@@ -9,6 +11,7 @@ void Controls::track(const InputEvent& event) {
 }
 
 int Controls::direction() const {
+    if (pad) return pad->direction();
     const int right = (held(Key::D) || held(Key::Right)) ? 1 : 0;
     const int left = (held(Key::A) || held(Key::Left)) ? 1 : 0;
     return right - left;

@@ -9,15 +9,21 @@
 
 namespace yw {
 
+class TouchControls;
+
 class Controls {
 public:
+    // On a phone the pad walks the frog instead of the keys.
+    const TouchControls* pad = nullptr;
+
     // A jump press waiting for the next step; the step that takes it clears it.
     bool jump_queued = false;
 
     // Follows key presses and releases; losing the focus lets every key go.
     void track(const InputEvent& event);
     bool held(Key key) const { return held_.count(key) > 0; }
-    // The horizontal input, -1, 0 or 1: (D or Right held) minus (A or Left held).
+    // The horizontal input, -1, 0 or 1: (D or Right held) minus (A or Left held), or on a
+    // phone the pad's direction.
     int direction() const;
 
 private:

@@ -28,6 +28,17 @@ std::filesystem::path story_marker_file(const GameOptions& o) {
 
 Rect ScenePresenter::body_rect(const Game& /*game*/, const Actor& actor) const { return rect(actor); }
 
+Rect TouchControls::pad_rect(PadButton button) const {
+    return PAD_START_RECTS[static_cast<std::size_t>(button)];
+}
+
+void TouchControls::back(Game& game) {
+    reset();
+    if (Screen* screen = game.active_screen()) screen->back(game);
+}
+
+void Screen::back(Game& game) { game.flow.show_menu(); }
+
 FrogVisual ScenePresenter::frog_visual(const Game& game) const {
     // Without the frog rig the mouth sits at the front of the body, a little above centre.
     const Actor& frog = game.world->player;
@@ -45,9 +56,13 @@ Game::Game(Platform& platform_, GameOptions options)
       options_(std::move(options)),
       mobile_runtime_(mobile_run(options_)) {
     sound = options_.sound ? std::move(options_.sound) : std::make_unique<SoundDirector>();
+    // Every button of every screen clicks and ticks, wired once here.
+    widgets.root().on_button_pressed = [this](ui::BaseButton& b) { sound->button_pressed(b); };
+    widgets.root().on_button_entered = [this](ui::BaseButton& b) { sound->button_entered(b); };
     presenter = options_.presenter ? std::move(options_.presenter) : std::make_unique<ScenePresenter>();
     own_world_ = std::make_unique<World>();
     world = own_world_.get();
+    if (mobile_runtime_) controls.pad = mobile.get();
     // The screens of the shell itself; screens::register_all adds the others.
     register_screen(ScreenId::play, std::make_unique<PlayScreen>());
     register_screen(ScreenId::pause, std::make_unique<PauseScreen>());
@@ -60,12 +75,21 @@ Game::Game(Platform& platform_, GameOptions options)
 
 Game::~Game() = default;
 
+void Game::set_touch_controls(std::unique_ptr<TouchControls> touch) {
+    mobile = touch ? std::move(touch) : std::make_unique<TouchControls>();
+    controls.pad = is_mobile() ? mobile.get() : nullptr;
+}
+
 void Game::read_command_line() {
     std::vector<std::string_view> views(options_.args.begin(), options_.args.end());
     command_line = parse_command_line(views);
 }
 
 void Game::enter() {
+    // A phone's touch controls read the touches themselves; a mouse copy of each would be a
+    // second press.
+    if (is_mobile()) platform.input().set_touch_emulates_mouse(false);
+    sound->start();
     read_command_line();
     if (!command_line.qa) flow.read_progress();
     FirstScreen first = first_screen(command_line);
@@ -83,6 +107,8 @@ void Game::enter() {
     flow.curtain = std::make_unique<LeafCurtain>();
     stage_ready_ = true;
     sync_trial_layers();
+    for (Screen* s : screens_)
+        if (s) s->start(*this);
     if (screen_ == ScreenId::menu) {
         flow.show_menu();
         // The opening story over the fresh menu, on a first start.
@@ -132,6 +158,8 @@ void Game::start_level(int index) {
     presenter->reset_motion(*this);
     if (stage_ready_) presenter->reset_stage(*this);
     sync_trial_layers();
+    // A lesson may open over the fresh level, or the live coaching begin.
+    tutorial->consider_start(*this);
 }
 
 void Game::resume_game() {
@@ -153,11 +181,18 @@ void Game::sync_trial_layers() {
     if (stage_ready_) presenter->set_stage_active(*this, night_mode);
 }
 
+std::filesystem::path Game::user_file(std::string_view name) const {
+    return progress_file(options_).parent_path() / std::string(name);
+}
+
 void Game::consume_events() { event_sounds_.drain(*sound, *world); }
 
 void Game::play_transfer_audio_now() { event_sounds_.play_transfers(*sound, *world); }
 
 void Game::update(double delta) {
+    // The director follows the screen every frame, under panels and the curtain too; it hears
+    // this frame's events on the screen they happen on.
+    sound->update(delta, screen_, world);
     widgets.layout();
     // Widgets keep their own time (tweens, press effects, tooltips), also under panels.
     widgets.root().update(delta);
@@ -187,6 +222,7 @@ void Game::update(double delta) {
     const bool on_play = screen_ == ScreenId::play;
     const bool on_demo = screen_ == ScreenId::demo;
     if (on_play && p0) presenter->advance_motion(*this, dt, g0, f0);
+    tutorial->consider_context(*this);
     presenter->advance_effects(*this, (on_play && p0) || on_demo ? dt : 0.0, delta);
     if (on_demo) presenter->advance_motion(*this, dt, g0, false);
 }

@@ -72,6 +72,8 @@ public:
     World* world = nullptr;  // the current world: the player's own, the replay's or the pond's
     std::unique_ptr<SoundDirector> sound;
     std::unique_ptr<ScenePresenter> presenter;
+    // The touch controls; quiet (nothing held, nothing taken) until set_touch_controls.
+    std::unique_ptr<TouchControls> mobile = std::make_unique<TouchControls>();
     Camera camera;
     Controls controls;
     FixedStep fixed_step;
@@ -80,6 +82,8 @@ public:
     CampaignFlow flow;
     Widgets widgets;
     HintScreen official_hint;
+    // The lessons and the live coaching (screens::register_all gives the real one).
+    std::unique_ptr<TutorialDriver> tutorial = std::make_unique<TutorialDriver>();
 
     // ---- state --------------------------------------------------------------------------------
     double clock = 0.0;         // time since start, advanced by every frame that runs the loop
@@ -116,6 +120,12 @@ public:
     // Plays a landed transfer's sound at once instead of at the end of the frame.
     void play_transfer_audio_now();
     bool is_mobile() const { return mobile_runtime_; }
+    // Puts in the real touch controls (screens::register_all does); on a phone the frog then
+    // walks by the pad.
+    void set_touch_controls(std::unique_ptr<TouchControls> controls);
+    // Where a per-user file of this name lives: beside the progress file (a test's private
+    // folder), which is the per-user data directory in the game.
+    std::filesystem::path user_file(std::string_view name) const;
     // Switches to the night art (for good) and its interface theme.
     void use_night_art();
     // The stage is active exactly while the night art is on.

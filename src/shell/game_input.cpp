@@ -16,7 +16,8 @@ bool fresh_press(const InputEvent& e, Key k) {
 bool window_event_type(InputType t) {
     return t == InputType::FocusGained || t == InputType::FocusLost ||
            t == InputType::CloseRequested || t == InputType::BackRequested ||
-           t == InputType::Resized;
+           t == InputType::Resized || t == InputType::AppPaused || t == InputType::AppResumed ||
+           t == InputType::SafeAreaChanged;
 }
 
 }  // namespace
@@ -36,9 +37,12 @@ void Game::input(const InputEvent& event) {
 bool Game::pointer_input(const InputEvent& e) {
     if (flow.transition_active()) return true;
     if (active_ && active_->pointer_first(*this, e)) return true;
-    // The touch controls will take their touches here; a mouse event made from a touch is
-    // theirs too.
-    if (is_mobile() && e.is_mouse() && e.emulated) return true;
+    // On a phone the touch controls take every touch (the pad, the widgets, the scene); a
+    // mouse event made from a touch is the same press and goes nowhere.
+    if (is_mobile()) {
+        if (mobile->input(*this, e)) return true;
+        if (e.is_mouse() && e.emulated) return true;
+    }
     if (active_ && active_->pointer_input(*this, e)) return true;
     if (e.is_mouse()) {
         const bool moved = !(e.position == camera.pointer_screen);
@@ -65,20 +69,28 @@ void Game::key_input(const InputEvent& e) {
 void Game::window_event(const InputEvent& e) {
     // An unattended run never has a player at the window: whatever focus the display gives it
     // must not change what it captures.
-    const bool lost = e.type == InputType::FocusLost && !command_line.qa;
-    const bool gained = e.type == InputType::FocusGained && !command_line.qa;
+    const bool lost =
+        (e.type == InputType::FocusLost || e.type == InputType::AppPaused) && !command_line.qa;
+    const bool gained =
+        (e.type == InputType::FocusGained || e.type == InputType::AppResumed) && !command_line.qa;
+    const bool back = e.type == InputType::BackRequested;
+    // Away from the window the game is silent, whatever screen or curtain is up.
+    if (lost || gained) sound->set_suspended(lost);
     if (LeafCurtain* curtain = flow.curtain.get()) {
         if (lost) curtain->set_focused(false);
         if (gained) curtain->set_focused(true);
-        if (curtain->active() && (lost || gained || e.type == InputType::BackRequested)) {
+        if (curtain->active() && (lost || gained || back)) {
+            mobile->reset();
             controls.jump_queued = false;
             return;
         }
     }
-    if (is_mobile() && (lost || e.type == InputType::BackRequested)) {
+    if (is_mobile() && (lost || back)) {
+        // A finger cannot stay on the pad across a trip to another app.
+        mobile->reset();
         controls.jump_queued = false;
-        if (e.type == InputType::BackRequested) {
-            if (active_) active_->back(*this);
+        if (back) {
+            mobile->back(*this);
             return;
         }
     }
@@ -87,6 +99,12 @@ void Game::window_event(const InputEvent& e) {
             request_quit();
             return;
         case InputType::Resized:
+            mobile->reset();
+            camera.update();
+            widgets.layout();
+            return;
+        case InputType::SafeAreaChanged:
+            camera.safe_area_changed();
             camera.update();
             widgets.layout();
             return;

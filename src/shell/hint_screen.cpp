@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "shell/game.h"
 #include "shell/hud.h"
+#include "ui/button.h"
+#include "ui/night_skin.h"
 
 namespace yw {
 
@@ -42,6 +44,15 @@ void HintScreen::enter(Game& g) {
     build_play_hud(g, false);
     if (g.is_mobile()) {
         g.widgets.button("返回游戏", {1020, 32, 220, 64}, [this] { close(); }, true, false);
+    } else {
+        // The key hint beside the stage line is also the way back for the mouse: a small
+        // button in the muted grey of a hint, with the hover and press of every other one.
+        const Rect at{REPLAY_BACK_RECT.position() - g.camera.ui_center_offset(),
+                      REPLAY_BACK_RECT.size()};
+        ui::Button& back = g.widgets.button("Esc 返回", at, [this] { close(); }, false, true);
+        back.set_name(std::string(REPLAY_BACK));
+        back.add_font_size_override("font_size", 16);
+        back.add_color_override("font_color", ui::night::MUTED);
     }
     film_material_ = make_material(std::string(REPLAY_SHADER));
     film_material_->set("replay_time", 0.0);
@@ -99,6 +110,13 @@ bool HintScreen::input(Game& /*game*/, const InputEvent& event) {
 }
 
 void HintScreen::back(Game& /*game*/) { close(); }
+
+void HintScreen::layout(Game& game) {
+    // The stage line and its button keep their canvas pixels whatever the window's shape.
+    if (ui::Control* back = game.widgets.node().find(REPLAY_BACK)) {
+        back->set_position(REPLAY_BACK_RECT.position() - game.camera.ui_center_offset());
+    }
+}
 
 std::string HintScreen::stage_line() const {
     if (!demo_) return "";

@@ -26,6 +26,9 @@ inline constexpr double REPLAY_FADE_OUT = 0.35;
 inline constexpr int REPLAY_FILM_LAYER = 90;
 inline constexpr std::string_view REPLAY_FILM_NAME = "OfficialReplayFilm";
 inline constexpr std::string_view REPLAY_SHADER = "night_replay";
+// The desktop's way back, at the right end of the stage line (canvas pixels).
+inline constexpr std::string_view REPLAY_BACK = "ReplayBack";
+inline constexpr Rect REPLAY_BACK_RECT{1082, 736, 108, 40};
 
 class HintScreen : public Screen {
 public:
@@ -43,11 +46,12 @@ public:
     // Gives the player's world and status line back, if the replay still holds them.
     void exit(Game& game) override;
     void update(Game& /*game*/, double delta) override { process(delta); }
-    // Only Escape acts: it closes the replay.
+    // Only Escape acts: it closes the replay (as the "Esc 返回" button does on desktop).
     bool input(Game& game, const InputEvent& event) override;
     // The film stands still while the window is in the background.
     void focus_changed(Game& /*game*/, bool focused) override { paused = !focused; }
     void back(Game& game) override;
+    void layout(Game& game) override;
     // The film grades everything drawn before it.
     void draw_over(Game& game, Canvas& canvas) override;
 

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "shell/game.h"
+#include "shell/status_pill.h"
 #include "ui/button.h"
 #include "ui/difficulty_moon.h"
 #include "ui/hud_icon_button.h"
@@ -39,6 +40,7 @@ public:
     }
     void draw(Canvas& canvas) override {
         game_.presenter->draw_hud(game_, canvas);
+        game_.tutorial->draw_live(game_, canvas);
         if (!game_.official_hint.is_open()) return;
         ui::night::panel(canvas, {24, 727, 850, 57});
         TextStyle line;
@@ -46,15 +48,7 @@ public:
         line.color = Color::from_hex("183047");
         // The positions name the text's baseline; the canvas places its top-left corner.
         canvas.draw_text({48, 762 - 18}, game_.official_hint.stage_line(), line);
-        if (!game_.is_mobile()) {
-            TextStyle back;
-            back.size = 16;
-            back.color = Color::from_hex("5f6b70");
-            // The grey key hint sits on a small pill of its own: straight on the night ground
-            // it could not be read.
-            ui::night::panel(canvas, {1084, 738, 104, 36});
-            canvas.draw_text({1100, 762 - 16}, "Esc 返回", back);
-        }
+        // "Esc 返回" beside it is a button of the replay screen's own.
     }
 
 private:
@@ -84,6 +78,11 @@ void build_play_hud(Game& game, bool controls) {
     hud.set_size(game.camera.canvas_size());
     if (auto outline = game.presenter->make_target_outline(game)) w.node().add_child(std::move(outline));
     if (!controls) return;
+    // The status line, over the level and under the icons; the replay shows none.
+    auto& pill = w.node().add<StatusPill>(game);
+    pill.set_position(-game.camera.ui_center_offset());
+    pill.set_size(game.camera.canvas_size());
+    if (game.is_mobile()) game.mobile->mount(game);
     if (game.flow.editor_test) {
         w.button("返回编辑 F2", {850, 30, 165, 42}, [&game] { game.flow.enter_editor(); }, false, true);
         w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::INK, true);
@@ -96,6 +95,14 @@ void build_play_hud(Game& game, bool controls) {
     }
     hud_icon(game, "restart", "重来 · R", 1108, [&game] { game.start_level(game.world->level_index); });
     hud_icon(game, "pause", "暂停 · Esc", 1184, [&game] { game.pause_game(); });
+    if (game.is_mobile()) {
+        // A phone's icons and moon start inside the safe area, not only from the next layout.
+        const Camera& camera = game.camera;
+        for (ui::Control* child : w.node().children()) {
+            place_hud_widget(*child, camera.canvas_size(), camera.safe_rect(),
+                             camera.ui_center_offset());
+        }
+    }
 }
 
 void add_overlay_shade(Game& game) {
@@ -106,7 +113,7 @@ void add_overlay_shade(Game& game) {
 }
 
 bool place_hud_widget(ui::Control& child, Vec2 canvas, const Rect& s, Vec2 origin) {
-    if (child.name() == HUD_DRAWING) {
+    if (child.name() == HUD_DRAWING || child.name() == STATUS_PILL) {
         child.set_position(-origin);
         child.set_size(canvas);
         return true;

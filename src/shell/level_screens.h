@@ -22,6 +22,8 @@ public:
     void update(Game& game, double delta) override;
     bool input(Game& game, const InputEvent& event) override;
     void focus_changed(Game& game, bool focused) override;
+    // The phone's back gesture pauses.
+    void back(Game& game) override;
 };
 
 // One choice of a result card or the pause panel.
@@ -36,6 +38,8 @@ class PauseScreen : public Screen {
 public:
     void enter(Game& game) override;
     bool input(Game& game, const InputEvent& event) override;
+    // The phone's back gesture resumes.
+    void back(Game& game) override;
     // The panel's choices, first the primary one.
     const std::vector<OverlayChoice>& choices() const { return choices_; }
 

@@ -55,6 +55,8 @@ void PauseScreen::enter(Game& game) {
     }
 }
 
+void PauseScreen::back(Game& game) { game.resume_game(); }
+
 bool PauseScreen::input(Game& game, const InputEvent& e) {
     return level_keys(game, e, [&game] { game.resume_game(); });
 }

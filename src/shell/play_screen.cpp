@@ -54,6 +54,8 @@ bool PlayScreen::input(Game& game, const InputEvent& e) {
     return false;
 }
 
+void PlayScreen::back(Game& game) { game.pause_game(); }
+
 void PlayScreen::focus_changed(Game& game, bool focused) {
     if (focused) return;
     game.controls.jump_queued = false;

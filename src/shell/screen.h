@@ -70,6 +70,9 @@ public:
 
     const ScreenTraits& traits() const { return traits_; }
 
+    // Once at start-up, when the stage is made and before the first screen opens: a screen
+    // that keeps a per-user file reads it here (the settings page applies its volumes).
+    virtual void start(Game& /*game*/) {}
     // Becomes the active screen: set up state and build widgets (`ui` is already cleared).
     virtual void enter(Game& game) = 0;
     // Another screen takes over; widgets need no tearing down (the next screen clears `ui`).
@@ -87,8 +90,11 @@ public:
     virtual bool pointer_input(Game& /*game*/, const InputEvent& /*event*/) { return false; }
     // The window lost or regained the focus.
     virtual void focus_changed(Game& /*game*/, bool /*focused*/) {}
-    // The phone's back request.
-    virtual void back(Game& /*game*/) {}
+    // The phone's back request, after the touch controls were reset. Unless the screen says
+    // otherwise it leads to the menu; play pauses, pause resumes, the replay and a lesson
+    // close, a chapter ends, the story library goes to the settings, the menu asks to quit and
+    // the opening story ignores it.
+    virtual void back(Game& game);
     // The interface layout pass ran (the window, the safe area or the widgets changed).
     virtual void layout(Game& /*game*/) {}
     // Drawing of its own between the world pass and the interface layer.

@@ -4,6 +4,7 @@
 // solution replay runner. Each comes with a quiet default, so the shell runs (and is tested)
 // before, or without, the real ones.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "audio/sound_director.h"
 #include "core/records.h"
 #include "core/world.h"
+#include "platform/input_event.h"
 #include "ui/control.h"
 
 namespace yw {
@@ -77,6 +79,54 @@ public:
 
 private:
     double facing_ = 1.0;
+};
+
+// The pad's three buttons, in the order a finger is matched against them.
+enum class PadButton { left, right, jump };
+inline constexpr std::array<PadButton, 3> PAD_BUTTONS = {PadButton::left, PadButton::right,
+                                                         PadButton::jump};
+// Where the pad sits before its first layout, in canvas pixels.
+inline constexpr std::array<Rect, 3> PAD_START_RECTS = {Rect{44.0, 630.0, 144.0, 144.0},
+                                                        Rect{208.0, 630.0, 144.0, 144.0},
+                                                        Rect{1050.0, 590.0, 184.0, 184.0}};
+
+// The phone's touch controls as the game node drives them: the on-screen pad, the fingers on it
+// and on the interface, and the back gesture. The quiet default is a pad nobody touches, which
+// is all a desktop needs; screens::register_all puts the real one in.
+class TouchControls {
+public:
+    virtual ~TouchControls() = default;
+
+    // A touch or a drag, before anything else sees it on a phone; true when used.
+    virtual bool input(Game& /*game*/, const InputEvent& /*event*/) { return false; }
+    // Every held button let go (each told so) and every finger forgotten.
+    virtual void reset() {}
+    // -1, 0 or 1: which way the fingers on the pad walk the frog.
+    virtual int direction() const { return 0; }
+    // The interface was laid out for a new canvas, safe area or set of widgets.
+    virtual void layout(Game& /*game*/) {}
+    // Puts the pad on the interface (the play HUD and the pond menu do, on phones).
+    virtual void mount(Game& /*game*/) {}
+    // Where a pad button is, in canvas pixels (what sits near the pad keeps clear of it).
+    virtual Rect pad_rect(PadButton button) const;
+
+    // The phone's back gesture: the controls are reset, then the screen that is up takes its
+    // own step back (Screen::back).
+    void back(Game& game);
+};
+
+// The lessons and the live coaching. The game node tells it of every level start and looks in
+// once a frame; the play HUD lets it draw the coaching banner. Quiet by default: a build (or a
+// test) without lessons plays on undisturbed.
+class TutorialDriver {
+public:
+    virtual ~TutorialDriver() = default;
+    // At the end of every level start, once the level is on "play".
+    virtual void consider_start(Game& /*game*/) {}
+    // Every frame that runs the play loop, after the frog's animation has caught up.
+    virtual void consider_context(Game& /*game*/) {}
+    // On the play HUD's canvas, in canvas pixels.
+    virtual void draw_live(Game& /*game*/, Canvas& /*canvas*/) {}
 };
 
 // The tongue the replay shows: where it meets the target and how long the transfer lasts.

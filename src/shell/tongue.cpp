@@ -255,6 +255,8 @@ void Tongue::fire() {
     }
     if (!refusal.empty()) {
         start_shot(FlightKind::rejected, giving, w.held, refusal, actor, game_.camera.pointer);
+        // The tongue stopping short does not say why; the status line does.
+        game_.status.notify(refusal);
         game_.presenter->transfer_failed(game_);
         return;
     }

@@ -15,6 +15,8 @@ Widgets::Widgets(Game& game) : game_(game) { root_.attach(game.platform); }
 
 void Widgets::clear() {
     signature_.clear();
+    // No finger may keep holding a widget that is about to go.
+    game_.mobile->reset();
     ui::night::clear_ui(node(), game_.camera.ui_center_offset());
     root_.flush_frees();
 }
@@ -46,6 +48,7 @@ void Widgets::layout() {
     signature_ = signature;
     const Vec2 origin = camera.ui_center_offset();
     node().set_position(origin);
+    game_.mobile->layout(game_);
     if (Screen* screen = game_.active_screen()) screen->layout(game_);
     for (ui::Control* child : node().children()) {
         if (place_hud_widget(*child, c, s, origin)) continue;

@@ -46,6 +46,8 @@ DrawMode BaseButton::draw_mode() const {
 
 void BaseButton::press() {
     if (disabled_) return;
+    // Taken first: the action may take this button out of the tree (a screen rebuilt).
+    UiRoot* root = ui_root();
     if (toggle_mode_) {
         toggled_ = !toggled_;
         toggled(toggled_);
@@ -53,6 +55,15 @@ void BaseButton::press() {
     }
     pressed();
     if (on_pressed) on_pressed();
+    if (root && root->on_button_pressed) root->on_button_pressed(*this);
+}
+
+void BaseButton::hold_down() {
+    if (!disabled_ && !pressing_) begin_press();
+}
+
+void BaseButton::let_go() {
+    if (pressing_) end_press(false);
 }
 
 void BaseButton::begin_press() {

@@ -37,6 +37,11 @@ public:
 
     // Activates as if clicked (no effect when disabled).
     void press();
+    // Held and let go by something other than the pointer (a finger the touch controls
+    // follow): the same signals, look and press effect as a pointer press, but letting go never
+    // activates; the holder decides that with press().
+    void hold_down();
+    void let_go();
 
     PressEffect& press_effect() { return effect_; }
     const PressEffect& press_effect() const { return effect_; }

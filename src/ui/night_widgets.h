@@ -1,7 +1,7 @@
 #pragma once
 // The builders every screen uses on the night interface: buttons and labels styled by the
-// skin, the dialog card helpers (card, shade, frog, reveal), the theming of system dialogs and
-// the nine-patch panel style.
+// skin, the theming of system dialogs and the nine-patch panel style. The dialog look (card,
+// shade, frog, reveal) is night_dialog's and comes with this header.
 
 #include <functional>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "ui/button.h"
 #include "ui/dialog.h"
 #include "ui/label.h"
+#include "ui/night_dialog.h"
 #include "ui/night_skin.h"
 #include "ui/verb_table.h"
 #include "ui/widgets.h"
@@ -53,22 +54,6 @@ void clear_ui(Control& ui, Vec2 offset);
 
 // A system dialog in the night look: OK / cancel at least 100 × 42, the theme, "取消".
 void apply_ui_theme(Dialog& dialog);
-
-// ---- dialog cards
-// The result card, tutorial pages and settings page sit on these.
-std::shared_ptr<FlatStyleBox> card_style(bool inset);
-Panel& card(Control& ui, const Rect& r, std::string name = "DialogPanel", bool inset = false);
-// A dark veil over the whole canvas (whatever offset `ui` has).
-ColorRect& shade(Control& ui);
-// The frog seen from the front, fitted into `r`.
-Picture& frog(Control& ui, const Rect& r);
-inline constexpr const char* FROG_FRONT_PATH = "assets/ui/level_map/frog_front_v3.png";
-inline constexpr Rect FROG_FRONT_REGION{350, 440, 550, 470};
-// Every child of `ui` but "DialogShade" fades in from transparent.
-void reveal(Control& ui);
-inline constexpr double REVEAL_TIME = 0.18;
-// The stand-in frog painted while the picture is missing.
-void draw_frog_fallback(Canvas& canvas, const Rect& r, Color tint);
 
 // ---- nine-patch panel
 // Cut 48 from the left and right and 40 from the top and bottom of the region; corners drawn

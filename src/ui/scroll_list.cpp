@@ -47,11 +47,7 @@ void ScrollList::ensure_visible(const Control& c) {
 Rect ScrollList::bar_rect() const { return {size().x - BAR_WIDTH - 4, 6, BAR_WIDTH, size().y - 12}; }
 
 Rect ScrollList::grabber_rect() const {
-    const Rect bar = bar_rect();
-    if (content_height_ <= size().y) return bar;
-    const double h = std::max(28.0, bar.h * size().y / content_height_);
-    const double t = max_scroll() > 0 ? scroll_ / max_scroll() : 0.0;
-    return {bar.x, bar.y + (bar.h - h) * t, bar.w, h};
+    return ScrollBar::grabber(bar_rect(), size().y, content_height_, scroll_, max_scroll());
 }
 
 bool ScrollList::gui_input(const InputEvent& e) {
@@ -62,28 +58,14 @@ bool ScrollList::gui_input(const InputEvent& e) {
     }
     const bool press = is_left_press(e);
     if (press && max_scroll() > 0 && e.position.x >= bar_rect().x - 4) {
-        const Rect g = grabber_rect();
-        if (e.position.y < g.y || e.position.y >= g.bottom()) {
-            // A click on the track jumps there, then drags.
-            const Rect bar = bar_rect();
-            const double t = (e.position.y - bar.y - g.h / 2) / std::max(1.0, bar.h - g.h);
-            set_scroll(t * max_scroll());
-        }
-        dragging_bar_ = true;
-        drag_from_ = e.position.y;
-        drag_scroll_ = scroll_;
+        set_scroll(bar_.press(bar_rect(), grabber_rect(), e.position.y, scroll_, max_scroll()));
         return true;
     }
-    if ((e.type == InputType::MouseMoved || e.type == InputType::TouchMoved) && dragging_bar_) {
-        const Rect bar = bar_rect();
-        const double track = std::max(1.0, bar.h - grabber_rect().h);
-        set_scroll(drag_scroll_ + (e.position.y - drag_from_) / track * max_scroll());
+    if ((e.type == InputType::MouseMoved || e.type == InputType::TouchMoved) && bar_.dragging) {
+        set_scroll(bar_.drag(bar_rect(), grabber_rect(), e.position.y, max_scroll()));
         return true;
     }
-    if ((e.type == InputType::MouseButtonReleased || e.type == InputType::TouchUp) && dragging_bar_) {
-        dragging_bar_ = false;
-        return true;
-    }
+    if ((e.type == InputType::MouseButtonReleased || e.type == InputType::TouchUp) && bar_.release()) return true;
     if (e.type == InputType::KeyPressed && (e.key == Key::PageDown || e.key == Key::PageUp)) {
         set_scroll(scroll_ + (e.key == Key::PageDown ? 1 : -1) * size().y * 0.85);
         return true;
@@ -101,7 +83,7 @@ void ScrollList::draw_over(Canvas& canvas) {
     const Rect bar = bar_rect();
     if (auto s = get_style("scroll")) s->draw(canvas, bar, mod);
     else canvas.draw_box(bar, rounded_box(tint(Color::from_hex("ead9ad")), TRANSPARENT, 0, BAR_WIDTH / 2));
-    auto g = (dragging_bar_ || is_hovered()) ? get_style("grabber_highlight") : get_style("grabber");
+    auto g = (bar_.dragging || is_hovered()) ? get_style("grabber_highlight") : get_style("grabber");
     if (g) g->draw(canvas, grabber_rect(), mod);
     else canvas.draw_box(grabber_rect(), rounded_box(tint(Color::from_hex("fffdf3")), tint(Color::from_hex("8c968b")), 1.5, BAR_WIDTH / 2));
 }

@@ -6,6 +6,7 @@
 // constant separation.
 
 #include "ui/control.h"
+#include "ui/scroll_bar.h"
 
 namespace yw::ui {
 
@@ -37,8 +38,7 @@ private:
     double scroll_ = 0.0;
     double padding_ = 10.0;
     Control* content_;
-    bool dragging_bar_ = false;
-    double drag_from_ = 0.0, drag_scroll_ = 0.0;
+    ScrollBar bar_;
 };
 
 }  // namespace yw::ui

@@ -182,6 +182,7 @@ void UiRoot::set_hover(Control* target) {
         if (std::find(old.begin(), old.end(), c) == old.end()) {
             c->hovered_ = true;
             c->mouse_entered();
+            if (auto* b = dynamic_cast<BaseButton*>(c); b && on_button_entered) on_button_entered(*b);
         }
     hover_chain_.assign(chain.begin(), chain.end());
     hover_ = target;
@@ -209,17 +210,7 @@ bool UiRoot::route_pointer(const InputEvent& ev) {
         tooltip_source_ = nullptr;
         tooltip_timer_ = 0.0;
         if (modal && !in_subtree(under, *modal)) {
-            // A click outside a popup closes it; outside a dialog it is simply eaten.
-            for (auto it = modals_.rbegin(); it != modals_.rend(); ++it) {
-                if (it->control.get() != modal) continue;
-                if (it->popup) {
-                    auto close = it->on_close;
-                    pop_modal(*modal);
-                    if (close) close();
-                    else modal->hide();
-                }
-                break;
-            }
+            press_outside_modal();
             return true;
         }
         if (capture_) {  // another button while one is held: it goes to the holder
@@ -369,6 +360,22 @@ void UiRoot::push_modal(Control& c, bool popup, std::function<void()> on_close) 
     tooltip_source_ = nullptr;
     tooltip_timer_ = 0.0;
     if (!capture_) set_hover(control_at(pointer_));
+}
+
+void UiRoot::press_outside_modal() {
+    Control* modal = top_modal();
+    if (!modal) return;
+    // A click outside a popup closes it; outside a dialog it is simply eaten.
+    for (auto it = modals_.rbegin(); it != modals_.rend(); ++it) {
+        if (it->control.get() != modal) continue;
+        if (it->popup) {
+            auto close = it->on_close;
+            pop_modal(*modal);
+            if (close) close();
+            else modal->hide();
+        }
+        break;
+    }
 }
 
 void UiRoot::pop_modal(Control& c) {

@@ -30,6 +30,7 @@ class TextMetrics;
 
 namespace yw::ui {
 
+class BaseButton;
 class Tooltip;
 
 class UiRoot {
@@ -69,6 +70,12 @@ public:
     TweenHandle create_tween() { return tweens_.create(); }
     TweenRunner& tweens() { return tweens_; }
 
+    // ---- every button of the tree
+    // A button was activated (after its own action ran), and the pointer entered a button.
+    // The interface sounds hang here, so no screen has to wire them to its buttons.
+    std::function<void(BaseButton&)> on_button_pressed;
+    std::function<void(BaseButton&)> on_button_entered;
+
     // ---- state
     Control* focus_owner() const { return focus_.get(); }
     void set_focus(Control* c);
@@ -87,6 +94,8 @@ public:
     void push_modal(Control& c, bool popup, std::function<void()> on_close = {});
     void pop_modal(Control& c);
     Control* top_modal() const;
+    // A press that missed the top modal: a popup closes, a dialog simply eats it.
+    void press_outside_modal();
 
     // ---- tooltips
     void set_tooltip_delay(double s) { tooltip_delay_ = s; }

@@ -149,7 +149,9 @@ TEST_F(CanvasTest, LinesCoverTheirWidthInCanvasPixelsWithSoftEdges) {
             }
         }
         EXPECT_FLOAT_EQ(bottom - top, c.whole);
-        if (c.solid > 0) EXPECT_FLOAT_EQ(solid_bottom - solid_top, c.solid);
+        if (c.solid > 0) {
+            EXPECT_FLOAT_EQ(solid_bottom - solid_top, c.solid);
+        }
         EXPECT_EQ(alpha, c.alpha);
     }
 }

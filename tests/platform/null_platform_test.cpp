@@ -107,9 +107,10 @@ TEST(NullPlatform, TouchAndMouseEmulation) {
     finger1.finger = 1;
     const Case cases[] = {
         {false, mouse(InputType::MouseButtonPressed, {5, 5}), {InputType::MouseButtonPressed}},
-        {true, mouse(InputType::MouseButtonPressed, {5, 5}), {InputType::MouseButtonPressed, InputType::TouchDown}},
         {false, finger0, {InputType::TouchDown, InputType::MouseButtonPressed}},
         {false, finger1, {InputType::TouchDown}},  // only finger 0 drives the mouse
+        // The preview's mouse is a finger and nothing else, as a phone has no mouse.
+        {true, mouse(InputType::MouseButtonPressed, {5, 5}), {InputType::TouchDown}},
     };
     for (const Case& c : cases) {
         PlatformOptions options;
@@ -123,6 +124,88 @@ TEST(NullPlatform, TouchAndMouseEmulation) {
             EXPECT_EQ(events[i].emulated, i > 0);
         }
     }
+}
+
+// The phone preview, step by step: the left button drags finger 0, the right button sets
+// finger 1 down and lifts it where it rests, Escape and the mouse's back button are the back
+// gesture (once per press), the wheel is still the wheel.
+TEST(NullPlatform, PhonePreviewMouseIsTwoFingersAndEscapeIsBack) {
+    PlatformOptions options;
+    options.mobile_preview = true;
+    NullPlatform p(options);
+    auto button = [](InputType type, MouseButton b, Vec2 at) {
+        InputEvent e = mouse(type, at);
+        e.button = b;
+        return e;
+    };
+    struct Step {
+        InputEvent raw;
+        InputType type;  // what arrives, when anything does
+        int finger;
+        Vec2 at;
+        bool arrives = true;
+    };
+    InputEvent repeat = key(InputType::KeyPressed, Key::Escape);
+    repeat.repeat = true;
+    InputEvent wheel = mouse(InputType::MouseWheel, {3, 3});
+    wheel.wheel = 1;
+    const Step steps[] = {
+        {mouse(InputType::MouseMoved, {1, 1}), {}, 0, {}, false},  // no hover on a phone
+        {button(InputType::MouseButtonPressed, MouseButton::Right, {100, 700}), InputType::TouchDown, 1, {100, 700}},
+        {button(InputType::MouseButtonReleased, MouseButton::Right, {100, 700}), {}, 0, {}, false},
+        {button(InputType::MouseButtonPressed, MouseButton::Left, {1100, 650}), InputType::TouchDown, 0, {1100, 650}},
+        {mouse(InputType::MouseMoved, {1110, 660}), InputType::TouchMoved, 0, {1110, 660}},
+        {button(InputType::MouseButtonReleased, MouseButton::Left, {1110, 660}), InputType::TouchUp, 0, {1110, 660}},
+        {button(InputType::MouseButtonPressed, MouseButton::Right, {105, 705}), InputType::TouchUp, 1, {100, 700}},
+        {key(InputType::KeyPressed, Key::Escape), InputType::BackRequested, 0, {}},
+        {repeat, {}, 0, {}, false},
+        {key(InputType::KeyReleased, Key::Escape), {}, 0, {}, false},
+        {button(InputType::MouseButtonPressed, MouseButton::Back, {5, 5}), InputType::BackRequested, 0, {}},
+        {wheel, InputType::MouseWheel, 0, {3, 3}},
+    };
+    for (const Step& s : steps) {
+        p.push_window_event(s.raw);
+        const std::vector<InputEvent> events = drain(p);
+        if (!s.arrives) {
+            EXPECT_TRUE(events.empty()) << static_cast<int>(s.raw.type);
+            continue;
+        }
+        ASSERT_EQ(events.size(), 1u) << static_cast<int>(s.raw.type);
+        EXPECT_EQ(events[0].type, s.type);
+        EXPECT_FALSE(events[0].emulated);
+        if (events[0].is_touch()) {
+            EXPECT_EQ(events[0].finger, s.finger);
+            EXPECT_EQ(events[0].position, s.at);
+        }
+    }
+    // A resting finger moves where the right button is pressed away from it, and a drag with
+    // the right button held slides it.
+    p.push_window_event(button(InputType::MouseButtonPressed, MouseButton::Right, {100, 700}));
+    p.push_window_event(button(InputType::MouseButtonReleased, MouseButton::Right, {100, 700}));
+    p.push_window_event(button(InputType::MouseButtonPressed, MouseButton::Right, {300, 700}));
+    p.push_window_event(mouse(InputType::MouseMoved, {320, 690}));
+    const std::vector<InputEvent> moved = drain(p);
+    ASSERT_EQ(moved.size(), 4u);
+    const InputType types[] = {InputType::TouchDown, InputType::TouchUp, InputType::TouchDown,
+                               InputType::TouchMoved};
+    const Vec2 at[] = {{100, 700}, {100, 700}, {300, 700}, {320, 690}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(moved[i].type, types[i]);
+        EXPECT_EQ(moved[i].finger, 1);
+        EXPECT_EQ(moved[i].position, at[i]);
+    }
+}
+
+TEST(NullPlatform, SafeInsetsGiveASafeAreaThatFollowsTheWindow) {
+    NullPlatform p;
+    EXPECT_FALSE(p.display_safe_area().has_value());
+    p.set_safe_insets(SafeInsets{60, 10, 20, 30});
+    const std::vector<InputEvent> events = drain(p);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputType::SafeAreaChanged);
+    EXPECT_EQ(p.display_safe_area(), (Rect{60, 10, 1200, 760}));
+    p.set_window_size({2560, 1600});
+    EXPECT_EQ(p.display_safe_area(), (Rect{60, 10, 2480, 1560}));
 }
 
 TEST(NullPlatform, PresentKeepsTheFrameAndCountsDrawCalls) {

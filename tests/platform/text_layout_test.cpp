@@ -36,9 +36,18 @@ TEST(TextLayout, LineBreaking) {
         Lines lines;
     };
     const Case cases[] = {
-        {"萤苇萤苇萤", 50, TextWrap::Word, Lines{"萤苇", "萤苇", "萤"}},             // between any characters
+        {"萤苇萤苇", 50, TextWrap::Word, Lines{"萤苇", "萤苇"}},                     // between any characters
         {"萤苇，萤", 50, TextWrap::Word, Lines{"萤", "苇，", "萤"}},                 // a comma never starts a line
         {"萤《苇》", 50, TextWrap::Word, Lines{"萤", "《苇》"}},                     // an opening mark never ends one
+        {"萤苇萤「苇苇」", 80, TextWrap::Word, Lines{"萤苇萤", "「苇苇」"}},        // nor a quote
+        // A last line of one character takes one more from the line before it …
+        {"萤苇萤苇萤", 80, TextWrap::Word, Lines{"萤苇萤", "苇萤"}},
+        {"萤苇萤苇。", 80, TextWrap::Word, Lines{"萤苇", "萤苇。"}},                // its full stop aside
+        {"萤苇萤苇萤\n萤", 80, TextWrap::Word, Lines{"萤苇萤", "苇萤", "萤"}},     // per paragraph
+        // … but never splits a word to do it.
+        {"萤苇 abcdefgh 萤", 100, TextWrap::Word, Lines{"萤苇", "abcdefgh", "萤"}},
+        {"共342只", 60, TextWrap::Word, Lines{"共", "342只"}},                     // numbers stay whole
+        {"按 F2 返回编辑", 80, TextWrap::Word, Lines{"按 F2", "返回编辑"}},
         {"hello world", 70, TextWrap::Word, Lines{"hello", "world"}},                // at spaces
         {"hello world", 0, TextWrap::Word, Lines{"hello world"}},                    // no width: no wrapping
         {"abcdefgh", 50, TextWrap::Word, Lines{"abcdefgh"}},                         // a long word overflows

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -135,6 +139,77 @@ TEST_F(WindowTest, EveryShaderCompiles) {
     EXPECT_NE(platform->check_shader("no_such_program"), "");
 }
 
+TEST_F(WindowTest, AnAtlasDrawsEachPieceAsItsOwnPictureDoes) {
+    auto platform = open_window({1280, 800});
+    const Texture* icon = platform->load_texture("assets/night_forest/action_icons_v2/run.png");
+    // The door's file is stored at a quarter of the size its regions are measured in.
+    const Texture* door =
+        platform->load_texture("assets/night_forest/door_v2/door.png", TextureResidence::OnDemand, {1040, 1380});
+    if (!icon || !door) GTEST_SKIP() << "the forge's pictures are not built";
+    const Rect region{94, 170, 850, 1110};
+    const AtlasPiece pieces[] = {{icon, {0, 0, 128, 128}}, {nullptr, {0, 0, 10, 10}}, {door, region}};
+    const Atlas atlas = platform->create_atlas(pieces);
+    ASSERT_NE(atlas.texture, nullptr);
+    EXPECT_TRUE(atlas.placed[1].empty());
+    EXPECT_EQ(atlas.placed[0].size(), (Vec2{128, 128}));
+    EXPECT_EQ(atlas.placed[2].size(), (Vec2{213, 278}));  // stored pixels
+    EXPECT_EQ(platform->create_atlas(pieces).texture, atlas.texture);  // asked again: the same atlas
+    platform->set_clear_color(Color::from_hex("0b1d2a"));
+    platform->begin_frame();
+    Canvas& c = platform->canvas();
+    c.draw_texture_region(icon, {10, 10, 128, 128}, {0, 0, 128, 128});
+    c.draw_texture_region(atlas.texture, {310, 10, 128, 128}, atlas.placed[0]);
+    c.draw_texture_region(door, {10, 200, 170, 222}, region);
+    c.draw_texture_region(atlas.texture, {310, 200, 170, 222}, atlas.placed[2]);
+    platform->present();
+    const Picture p = platform->capture_picture();
+    auto difference = [&](int x0, int y0, int w, int h) {
+        double most = 0.0, sum = 0.0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const Color a = p.pixel(x, y), b = p.pixel(x + 300, y);
+                const double d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                most = std::max(most, d);
+                sum += d;
+            }
+        return std::pair{most, sum / (w * h)};
+    };
+    EXPECT_LE(difference(10, 10, 128, 128).first, 1.0 / 255.0);  // the same pixels, edges included
+    // The stored door's region starts between two of its pixels; the atlas takes the nearest.
+    EXPECT_LT(difference(10, 200, 170, 222).second, 0.03);
+}
+
+TEST_F(WindowTest, APictureOnDemandIsDecodedWhenDrawnAndLeavesTheDeviceWhenNoLongerShown) {
+    PlatformOptions options;
+    options.window_size = {1280, 800};
+    options.vsync = false;
+    options.audio = false;
+    options.picture_idle_release = 0.2;
+    auto platform = open_sfml_platform(options);
+    const Texture* icon = platform->load_texture("assets/night_forest/action_icons_v2/bite.png");
+    if (!icon) GTEST_SKIP() << "the forge's pictures are not built";
+    EXPECT_EQ(icon->size(), (Vec2{128, 128}));  // known before it is decoded
+    const Color background = Color::from_hex("0b1d2a");
+    platform->set_clear_color(background);
+    auto frame = [&](bool draw) {
+        platform->begin_frame();
+        if (draw) platform->canvas().draw_texture_rect(icon, {100, 100, 128, 128});
+        platform->present();
+    };
+    frame(false);
+    EXPECT_EQ(platform->picture_bytes(), 0u);  // asked for, never drawn: never decoded
+    frame(true);
+    EXPECT_EQ(platform->picture_bytes(), 128u * 128u * 4u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    frame(false);
+    EXPECT_EQ(platform->picture_bytes(), 0u);
+    // Shown again, it is decoded anew and drawn as before.
+    frame(true);
+    EXPECT_EQ(platform->picture_bytes(), 128u * 128u * 4u);
+    const Color centre = platform->capture_picture().pixel(164, 164);
+    EXPECT_GT(std::abs(centre.r - background.r) + std::abs(centre.g - background.g), 0.2);
+}
+
 TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
     auto platform = open_window({1280, 800});
     ASSERT_TRUE(platform);
@@ -168,6 +243,36 @@ TEST_F(WindowTest, OffscreenCanvasAndScreenCopyFeedAMaterial) {
         expect_color(picture, x + 150, 25, green);
     }
     expect_color(picture, 700, 50, BLACK);
+}
+
+TEST_F(WindowTest, AFittedOffscreenKeepsItsDeviceTextureAndShowsItsPictureWhole) {
+    auto platform = open_window({1280, 800});
+    OffscreenCanvas* off = platform->create_offscreen({100, 60});
+    // Shrinking and growing within the device texture keeps it; growing past it makes room.
+    platform->fit_offscreen(off, {40, 30});
+    EXPECT_EQ(off->size(), (Vec2{40, 30}));
+    EXPECT_EQ(off->device_size(), (Vec2{100, 60}));
+    platform->fit_offscreen(off, {90, 50});
+    EXPECT_EQ(off->device_size(), (Vec2{100, 60}));
+    platform->fit_offscreen(off, {150, 20});
+    EXPECT_GE(off->device_size().x, 150.0);
+    EXPECT_EQ(off->size(), (Vec2{150, 20}));
+    // A picture drawn on the fitted canvas comes out whole: red on the left half, blue on the
+    // right, nothing of the spare device texture around it.
+    platform->fit_offscreen(off, {60, 40});
+    const Color red = Color::from_hex("c44747"), blue = Color::from_hex("397bbd");
+    off->canvas().draw_rect({0, 0, 30, 40}, red);
+    off->canvas().draw_rect({30, 0, 30, 40}, blue);
+    platform->render_offscreen(off);
+    platform->set_clear_color(BLACK);
+    platform->begin_frame();
+    platform->canvas().draw_texture_rect(off, {100, 100, 60, 40});
+    platform->present();
+    const Picture p = platform->capture_picture();
+    expect_color(p, 102, 102, red);
+    expect_color(p, 157, 137, blue);
+    expect_color(p, 162, 120, BLACK);
+    expect_color(p, 130, 142, BLACK);
 }
 
 TEST_F(WindowTest, AScreenCopyIsSampledAtTheFragmentsOwnPosition) {

@@ -96,3 +96,34 @@ TEST(PlayScene, GroundIsPreparedOnlyWhenTilesChange) {
 
 }  // namespace
 }  // namespace yw::present
+
+namespace yw::present {
+namespace {
+
+TEST(PlayScene, DrawCallsDoNotGrowWithTheBodies) {
+    // Every body is drawn from the one creature atlas: a crowd of moonfins, boxes and snails
+    // takes as many draw calls as one of each.
+    auto calls_with = [](int each) {
+        NullPlatform platform;
+        NightArt art;
+        art.load(platform);
+        PlayScene scene(art, &platform);
+        std::vector<ActorSpec> actors;
+        for (int i = 0; i < each; ++i) {
+            const double x = 300.0 + 80.0 * i;
+            actors.push_back(levels::actor("fin" + std::to_string(i), Kind::mob, x, 600, {Verb::hop}));
+            actors.push_back(levels::actor("box" + std::to_string(i), Kind::box, x + 20, 500, {Verb::chase}));
+            actors.push_back(levels::actor("snail" + std::to_string(i), Kind::snail, x + 40, 600, {Verb::bite}));
+        }
+        actors.push_back(levels::actor("exit", Kind::door, 1100, 600, {Verb::hop}));
+        World w = testing::world_of({testing::solid(0, 600, 1200, 100)}, actors);
+        scene.reset(w, 5);
+        platform.begin_frame();
+        scene.draw(platform.canvas(), w, SceneInputs{});
+        return platform.canvas().draw_calls();
+    };
+    EXPECT_EQ(calls_with(1), calls_with(8));
+}
+
+}  // namespace
+}  // namespace yw::present

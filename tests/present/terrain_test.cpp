@@ -2,7 +2,13 @@
 
 #include "core/level_builders.h"
 #include "present/fixtures.h"
+#include "present/night_ground_cache.h"
 #include "present/night_terrain.h"
+#include "platform/font_system.h"
+#include "platform/texture.h"
+
+#include <algorithm>
+#include <array>
 
 namespace yw::present {
 namespace {
@@ -91,6 +97,18 @@ TEST(Terrain, ShoreGroundStretchesOnlyNearTheViewEdge) {
     }
 }
 
+// A view that looks away from the level (the workshop's canvas pans anywhere) leaves the
+// ground as it is: the run-off to the view's edges never shrinks a tile or turns it over.
+TEST(Terrain, RunOffNeverShrinksGroundForAViewElsewhere) {
+    const Rect bounds{40, 180, 1200, 530};
+    const std::vector<Tile> tiles{solid(40, 640, 1200, 40)};
+    for (const Rect view : {Rect{-3000, 0, 800, 500}, Rect{3000, 0, 800, 500}, Rect{600, 300, 100, 80}}) {
+        const Rect r = NightTerrain::visual_tiles(tiles, bounds, view)[0].rect;
+        EXPECT_LE(r.x, 40.0) << view.x;
+        EXPECT_GE(r.right(), 1240.0) << view.x;
+    }
+}
+
 TEST(Terrain, BeamJoinsAndCaps) {
     // A plank resting on a wall at its left end; a free right end.
     const Tile wall = solid(0, 400, 100, 300);
@@ -167,6 +185,42 @@ TEST(Terrain, StoneCellsMirrorSoNeighboursMeet) {
     for (const Fill& f : fills)
         for (std::size_t i = 0; i < f.polygon.size(); ++i)
             if (f.polygon[i].x == 320.0) { EXPECT_DOUBLE_EQ(f.uv[i].x, 1.0); }
+}
+
+}  // namespace
+}  // namespace yw::present
+
+namespace yw::present {
+namespace {
+
+struct Picture : Texture {
+    explicit Picture(bool opaque) : Texture(TextureKind::Picture, {64, 64}, "picture") { set_opaque(opaque); }
+};
+
+bool operator==(const ClipRect& a, const std::array<int, 4>& b) {
+    return a.x == b[0] && a.y == b[1] && a.w == b[2] && a.h == b[3];
+}
+
+TEST(GroundCover, ShowsTheGroundOnlyWhereItIsAndSkipsBlendingWhereItIsOpaque) {
+    FontSystem fonts(approximate_metrics(), nullptr);
+    Canvas canvas(fonts, {70, 64}, 1.0);
+    const Picture stone(true), moss(false);
+    // Opaque stone over two whole 16-pixel cells and part of the cells around them; a moss
+    // picture (with transparency) over one cell further off; a transparent vertex colour on
+    // stone is no cover either.
+    canvas.draw_texture_rect(&stone, {0, 0, 40, 24});
+    canvas.draw_texture_rect(&moss, {50, 50, 4, 4});
+    canvas.draw_texture_rect(&stone, {0, 40, 8, 20}, WHITE.with_alpha(0.5));
+    const GroundCover cover = ground_cover(canvas, 16);
+    ASSERT_EQ(cover.solid.size(), 1u);
+    EXPECT_TRUE(cover.solid[0] == (std::array<int, 4>{0, 0, 32, 16}));
+    // Blended: the rest of the stone's cells, the moss's cell (cut at the picture's edge) and
+    // the faded stone's.
+    std::vector<std::array<int, 4>> blended;
+    for (const ClipRect& r : cover.blended) blended.push_back({r.x, r.y, r.w, r.h});
+    std::sort(blended.begin(), blended.end());
+    EXPECT_EQ(blended, (std::vector<std::array<int, 4>>{
+                           {0, 16, 48, 16}, {0, 32, 16, 32}, {32, 0, 16, 16}, {48, 48, 16, 16}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/rect_rules.h"
 #include "screens_fixture.h"
 #include "shell/campaign_rules.h"
+#include "ui/dialog.h"
 
 namespace yw::test {
 namespace {
@@ -136,10 +137,14 @@ TEST_F(Menu, OnPhonesTheChoicesAndTitleFollowTheBank) {
 TEST_F(Menu, OtherChoicesOpenTheMapDoNoHarmOrQuit) {
     Game& g = start();
     click_button("Menu_settings");
-    frame();  // no settings page in this build
-    EXPECT_EQ(g.screen(), ScreenId::menu);
+    frame();
+    EXPECT_EQ(g.screen(), ScreenId::settings);
+    g.flow.show_menu();
     click_button("Menu_workshop");
-    frame();  // no workshop in this build
+    frame();
+    EXPECT_EQ(g.screen(), ScreenId::editor);
+    click_button("Leave");  // "退出工坊"
+    frame();
     EXPECT_EQ(g.screen(), ScreenId::menu);
     EXPECT_FALSE(platform.exit_requested());
     click_button("Menu_levels");
@@ -148,6 +153,12 @@ TEST_F(Menu, OtherChoicesOpenTheMapDoNoHarmOrQuit) {
     EXPECT_NE(map(), nullptr);
     g.flow.show_menu();
     click_button("Menu_quit");
+    frame();
+    // The workshop's new level was never saved: quitting asks before it is dropped.
+    EXPECT_FALSE(platform.exit_requested());
+    auto* discard = g.widgets.node().find_as<ui::Dialog>("DiscardDialog");
+    ASSERT_NE(discard, nullptr);
+    click(discard->buttons().front()->global_rect().center());
     frame();
     EXPECT_TRUE(platform.exit_requested());
     EXPECT_EQ(platform.exit_code(), 0);

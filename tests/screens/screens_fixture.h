@@ -7,15 +7,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/tutorial_lessons.h"
+#include "files/tutorials_file.h"
 #include "platform/null_platform.h"
 #include "screens/level_map.h"
 #include "screens/night_menu.h"
+#include "screens/tutorial_ui.h"
 #include "screens/register.h"
 #include "shell/content_replay.h"
 #include "shell/game.h"
@@ -25,8 +29,10 @@ namespace yw::test {
 
 struct CueLog : SoundDirector {
     std::vector<std::string>* cues;
-    explicit CueLog(std::vector<std::string>* c) : cues(c) {}
+    std::array<double, 3>* mix;  // music, ambience, effects as last set
+    CueLog(std::vector<std::string>* c, std::array<double, 3>* m) : cues(c), mix(m) {}
     void play(std::string_view cue) override { cues->emplace_back(cue); }
+    void set_mix(double music, double ambience, double effects) override { *mix = {music, ambience, effects}; }
 };
 
 class ScreensTest : public ::testing::Test {
@@ -46,6 +52,17 @@ public:
 
     void write_progress(const nlohmann::json& progress) {
         std::ofstream(progress_file, std::ios::binary) << progress.dump();
+    }
+    // A player who has seen every lesson page and finished the live coaching: levels start on
+    // "play" for tests about something else.
+    void all_lessons_seen() {
+        files::SeenKeys seen;
+        for (const LevelLayout& level : catalog().levels) {
+            if (lessons::coached_live(level.id)) seen.insert("@live_v1:" + level.id);
+            for (std::size_t i = 0; i < lessons::pages(level.id).size(); ++i)
+                seen.insert(level.id + ":" + std::to_string(i));
+        }
+        std::ofstream(dir / std::string(files::TUTORIALS_FILE), std::ios::binary) << files::seen_text(seen);
     }
     static const LevelCatalog& catalog() {
         static const LevelCatalog c = builtin_catalog();
@@ -70,9 +87,12 @@ public:
         o.catalog = catalog();
         o.progress_file = progress_file;
         o.story_marker_file = marker_file;
-        o.sound = std::make_unique<CueLog>(&cues);
+        o.sound = std::make_unique<CueLog>(&cues, &mix);
         game = std::make_unique<Game>(platform, std::move(o));
         screens::register_all(*game);
+        // The lessons remember what they showed beside the progress, never in the player's
+        // own folder.
+        game->tutorial = std::make_unique<screens::TutorialUi>(dir / std::string(files::TUTORIALS_FILE));
         game->enter();
         return *game;
     }
@@ -135,6 +155,7 @@ public:
     std::filesystem::path progress_file;
     std::filesystem::path marker_file;
     std::vector<std::string> cues;
+    std::array<double, 3> mix{-1, -1, -1};
 };
 
 }  // namespace yw::test

@@ -16,6 +16,10 @@ namespace {
 
 class Story : public ScreensTest {
 public:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        all_lessons_seen();
+    }
     screens::StoryIntro& story(ScreenId id = ScreenId::intro) {
         return *dynamic_cast<screens::StoryIntro*>(game->find_screen(id));
     }
@@ -134,7 +138,7 @@ TEST_F(Story, TheLibraryReplaysTheOpeningAndOpenChaptersAndRewritesTheMarker) {
     EXPECT_EQ(g.screen(), ScreenId::stories);
     EXPECT_FALSE(g.flow.transition_active());
     tap_key(Key::Escape);
-    EXPECT_EQ(g.screen(), ScreenId::menu) << "no settings page in this build: home";
+    EXPECT_EQ(g.screen(), ScreenId::settings) << "the library is opened from the settings page";
 }
 
 TEST_F(Story, WinningTheThirdLevelPlaysChapterOneBeforeTheFourth) {

@@ -12,10 +12,13 @@
 #include "content/levels.h"
 #include "platform/platform.h"
 #include "screens/level_map.h"
+#include "screens/mobile_pad.h"
 #include "screens/register.h"
 #include "shell/content_replay.h"
 #include "shell/game.h"
 #include "shell/night_presenter.h"
+#include "ui/night_widgets.h"
+#include "ui/button.h"
 
 namespace yw::test {
 namespace {
@@ -32,9 +35,11 @@ void save(Platform& platform, const std::string& name) {
 
 // A game node on the real window with every screen, its per-user files in `dir`; a returning
 // player (the opening story seen) unless `fresh`.
-std::unique_ptr<Game> window_game(Platform& platform, const std::filesystem::path& dir, bool fresh) {
+std::unique_ptr<Game> window_game(Platform& platform, const std::filesystem::path& dir, bool fresh,
+                                  std::vector<std::string> args = {}) {
     std::filesystem::create_directories(dir);
     GameOptions o;
+    o.args = std::move(args);
     o.catalog = builtin_catalog();
     o.presenter = std::make_unique<NightPresenter>(platform);
     o.progress_file = dir / "mothwick_challenges.json";
@@ -107,6 +112,84 @@ TEST(ScreenCaptures, StoryPagesAndTheLibrary) {
     frames(game, 10);
     save(*platform, "story_library.png");
     std::filesystem::remove_all(dir);
+}
+
+// The phone build with a notched display: a level with a thumb on "right", the menu, and the
+// touch legend as the lesson pages lay it on their card.
+TEST(ScreenCaptures, ThePhonePadInsideANotch) {
+    PlatformOptions options;
+    options.audio = false;
+    options.mobile_preview = true;
+    options.safe_insets = SafeInsets{90, 30, 60, 40};
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    std::filesystem::create_directories(OUT);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("yw_touch_captures_" + std::to_string(::getpid()));
+    std::unique_ptr<Game> owned = window_game(*platform, dir, false, {"--qa", "--mobile-preview", "--level", "2"});
+    Game& game = *owned;
+    ASSERT_EQ(game.screen(), ScreenId::play);
+    frames(game, 5);
+    InputEvent thumb;
+    thumb.type = InputType::TouchDown;
+    thumb.position = game.mobile->pad_rect(PadButton::right).center();
+    game.input(thumb);
+    frames(game, 30);
+    save(*platform, "touch_level.png");
+
+    game.flow.show_menu();
+    frames(game, 30);
+    save(*platform, "touch_menu.png");
+
+    // As a lesson page lays the legend out, on its dialog card.
+    game.widgets.clear();
+    ui::night::shade(game.widgets.node());
+    ui::night::card(game.widgets.node(), {150, 100, 980, 600}, "TutorialPanel");
+    game.widgets.node().add<screens::MobilePad>().set_rect({310, 545, 660, 60});
+    frames(game, 5);
+    save(*platform, "touch_legend.png");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScreenCaptures, SettingsPageAndPrivacyText) {
+    for (bool phone : {false, true}) {
+        PlatformOptions options;
+        options.audio = false;
+        options.mobile_preview = phone;
+        if (phone) options.window_size = {800, 1280};
+        std::unique_ptr<Platform> platform = open_platform(options);
+        if (!platform->has_window()) GTEST_SKIP() << "no display";
+        std::filesystem::create_directories(OUT);
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("yw_settings_" + std::to_string(::getpid()));
+        std::unique_ptr<Game> owned =
+            window_game(*platform, dir, false, phone ? std::vector<std::string>{"--mobile-preview"} : std::vector<std::string>{});
+        Game& game = *owned;
+        frames(game, 10);
+        game.flow.show_settings();
+        ASSERT_EQ(game.screen(), ScreenId::settings);
+        frames(game, 30);
+        save(*platform, phone ? "settings_phone.png" : "settings.png");
+        if (!phone) {
+            // The switch takes the window to the whole display and back to its size.
+            auto* full = game.widgets.node().find_as<ui::CheckButton>("Fullscreen");
+            ASSERT_NE(full, nullptr);
+            full->press();
+            frames(game, 10);
+            EXPECT_TRUE(platform->fullscreen());
+            save(*platform, "settings_fullscreen.png");
+            full->press();
+            frames(game, 10);
+            EXPECT_FALSE(platform->fullscreen());
+            EXPECT_EQ(platform->window_size(), (Vec2{1280, 800}));
+        }
+        if (phone) {
+            game.widgets.node().find_as<ui::Button>("Privacy")->press();
+            frames(game, 10);
+            save(*platform, "privacy_phone.png");
+        }
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace

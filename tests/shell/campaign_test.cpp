@@ -5,7 +5,9 @@
 #include "files/progress.h"
 #include "game_fixture.h"
 #include "shell/campaign_rules.h"
+#include "shell/status_pill.h"
 #include "ui/button.h"
+#include "platform/chinese_lines.h"
 #include "ui/label.h"
 
 namespace yw::test {
@@ -133,6 +135,41 @@ TEST_F(Campaign, LossCardShowsTheReasonAndRestarts) {
     EXPECT_FALSE(std::filesystem::exists(progress_file)) << "a loss saves nothing";
 }
 
+// The message with %s filled in, as the world words it.
+std::string with_name(std::string_view message, std::string_view name) {
+    std::string out(message);
+    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, name);
+    return out;
+}
+
+TEST_F(Campaign, LossReasonsWrapAsChineseIsRead) {
+    Game& g = start({"--level", "0"});
+    if (!platform.fonts().has_real_font()) GTEST_SKIP() << "fonts-lxgw-wenkai is not installed";
+    frame();
+    // A real bite: the moonfin given "bite" right beside the frog.
+    World& w = *g.world;
+    Actor& fin = *w.entity("fin");
+    fin.verbs = {Verb::bite};
+    fin.bite_timer = 0.05;
+    fin.pos.x = w.player.pos.x + w.player.size.x + 2.0;
+    for (int i = 0; i < 120 && g.screen() == ScreenId::play; ++i) frame();
+    ASSERT_EQ(g.screen(), ScreenId::dead);
+    auto* reason = g.widgets.node().find_as<ui::Label>("ResultReason");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->text(), with_name(MSG_FROG_BITTEN, "动作源"));
+    EXPECT_EQ(reason->lines().size(), 2u) << "it does not fit on one line";
+    expect_well_broken(reason->text_layout());
+
+    // Every ending the card can tell, with every biter's name, at the card's own width.
+    for (const std::string_view message : {MSG_FROG_FELL, MSG_FROG_BITTEN, MSG_DOOR_FELL, MSG_DOOR_BITTEN}) {
+        for (const Kind kind : {Kind::mob, Kind::box, Kind::snail, Kind::door}) {
+            reason->set_text(with_name(message, World::actor_name(kind)));
+            SCOPED_TRACE(reason->text());
+            expect_well_broken(reason->text_layout());
+        }
+    }
+}
+
 TEST_F(Campaign, WorkshopTestRunSavesNothingAndHasItsOwnChoices) {
     Game& g = start({"--level", "0"});
     g.flow.editor_test = true;
@@ -143,6 +180,7 @@ TEST_F(Campaign, WorkshopTestRunSavesNothingAndHasItsOwnChoices) {
     EXPECT_EQ(g.widgets.node().find("Hud_hint"), nullptr);
     press(Key::H);
     EXPECT_EQ(g.status.text(), "自制关卡没有官方回放；按 F2 返回编辑。");
+    EXPECT_NE(g.widgets.node().find(STATUS_PILL), nullptr) << "a test run shows the status line too";
     frame(0.1);
     ASSERT_EQ(g.screen(), ScreenId::won);
     EXPECT_EQ(label_text(g, "ResultHeading"), "试跑成功");

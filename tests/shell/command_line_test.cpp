@@ -55,6 +55,35 @@ TEST(CommandLine, CapturePathLastWinsAndTrailingCaptureIsIgnored) {
     EXPECT_EQ(parse({"--capture", "/tmp/a.png", "--capture"}).capture_path, "/tmp/a.png");
 }
 
+TEST(CommandLine, SafeAreaIsFourPixelCountsOrAPlainError) {
+    struct Case {
+        std::string_view value;
+        bool read;
+        SafeInsets insets;
+    };
+    const Case cases[] = {
+        {"60,0,0,24", true, {60, 0, 0, 24}},
+        {"0,0,0,0", true, {}},
+        {"60,0,0", false, {}},
+        {"60,0,0,24,5", false, {}},
+        {"60,,0,24", false, {}},
+        {"-60,0,0,24", false, {}},
+        {"60.5,0,0,24", false, {}},
+        {"l,t,r,b", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse({"--mobile-preview", "--safe-area", c.value});
+        EXPECT_EQ(line.safe_area.has_value(), c.read) << c.value;
+        EXPECT_EQ(line.error.empty(), c.read) << c.value;
+        if (c.read) {
+            EXPECT_EQ(*line.safe_area, c.insets) << c.value;
+        }
+    }
+    EXPECT_FALSE(parse({"--safe-area"}).error.empty()) << "a value is needed";
+    EXPECT_TRUE(parse({"--mobile-preview"}).error.empty());
+}
+
 TEST(CommandLine, MonkeyFramesAndSeed) {
     const CommandLine line = parse({"--qa", "--monkey", "5000", "--seed", "17"});
     EXPECT_EQ(line.monkey_frames, 5000);

@@ -2,6 +2,7 @@
 
 #include "game_fixture.h"
 #include "platform/material.h"
+#include "ui/button.h"
 
 namespace yw::test {
 namespace {
@@ -83,6 +84,57 @@ TEST_F(HintReplay, EscapeClosesAndOtherInputDoesNothing) {
     press(Key::Space);
     EXPECT_FALSE(g.controls.jump_queued);
     press(Key::Escape);
+    EXPECT_EQ(g.screen(), ScreenId::play);
+}
+
+TEST_F(HintReplay, EscBackIsAButtonThatClosesAsEscapeDoes) {
+    struct Case {
+        const char* name;
+        Vec2 window;
+    };
+    for (const Case& c : {Case{"design frame", {1280, 800}}, Case{"wide", {1600, 800}}}) {
+        SCOPED_TRACE(c.name);
+        platform.set_window_size(c.window);
+        Game& g = start();
+        World* own = g.world;
+        press(Key::H);
+        frame();
+        auto* back = g.widgets.node().find_as<ui::Button>("ReplayBack");
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->text(), "Esc 返回");
+        // Beside the stage line, in the canvas pixels the line is drawn in.
+        const Rect r = back->global_rect();
+        EXPECT_EQ(r, REPLAY_BACK_RECT);
+
+        // Hovered and held it looks like any other small button of the interface.
+        ui::Button& other = g.widgets.button("试跑", {0, 0, 120, 40}, {}, false, true);
+        for (const char* state : {"hover", "pressed"}) {
+            EXPECT_EQ(back->get_style(state), other.get_style(state)) << state;
+        }
+        EXPECT_EQ(back->get_color("font_hover_color"), other.get_color("font_hover_color"));
+        move_pointer(r.center());
+        EXPECT_EQ(back->draw_mode(), ui::DrawMode::Hover);
+
+        click(r.center());
+        EXPECT_EQ(g.screen(), ScreenId::play);
+        EXPECT_EQ(g.world, own);
+    }
+}
+
+TEST_F(HintReplay, PhonesGoBackThroughTheirOwnButton) {
+    Game& g = start({"--level", "0", "--mobile-preview"});
+    press(Key::H);
+    frame();
+    EXPECT_EQ(g.widgets.node().find("ReplayBack"), nullptr);
+    bool found = false;
+    for (ui::Control* c : g.widgets.node().children()) {
+        auto* b = dynamic_cast<ui::Button*>(c);
+        if (b && b->text() == "返回游戏") {
+            found = true;
+            b->press();
+        }
+    }
+    EXPECT_TRUE(found);
     EXPECT_EQ(g.screen(), ScreenId::play);
 }
 

@@ -78,7 +78,8 @@ TEST_F(Tongue, OutOfReachStopsShortAndChangesNothing) {
     until_landed(*this, g);
     EXPECT_EQ(g.world->held, Verb::none);
     EXPECT_EQ(g.world->transfers, 0);
-    EXPECT_EQ(g.status.text(), "");
+    // The refusal is said at launch, so the player knows why the tongue fell short.
+    EXPECT_NE(std::string(g.status.text()).find("再靠近一点"), std::string::npos);
 }
 
 TEST_F(Tongue, RefusedTongueStopsShortOfTheBody) {

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "platform/sfml_platform.h"
 #include "ui/action_icons.h"
 #include "ui/dialog.h"
+#include "ui/file_chooser.h"
 #include "ui/difficulty_moon.h"
 #include "ui/hud_icon_button.h"
 #include "ui/menu_button.h"
@@ -70,19 +72,25 @@ Label& heading(Control& parent, const std::string& text, Rect r, int size = 24) 
     return l;
 }
 
-TEST(Gallery, EveryWidgetInTheNightSkin) {
-    if (!display_available()) GTEST_SKIP() << "no display";
+// A 1280 × 800 window and an interface root on it in the night theme.
+std::unique_ptr<Platform> open_window(UiRoot& ui) {
     PlatformOptions options;
     options.window_size = {1280, 800};
     options.vsync = false;
     options.audio = false;
     auto platform = open_sfml_platform(options);
-    ASSERT_TRUE(platform);
-
-    UiRoot ui;
+    if (!platform) return platform;
     ui.attach(*platform);
     ui.set_theme(night::make_theme(std::string(DISPLAY_FONT_PATH)));
     ui.set_canvas_size(platform->canvas_size());
+    return platform;
+}
+
+TEST(Gallery, EveryWidgetInTheNightSkin) {
+    if (!display_available()) GTEST_SKIP() << "no display";
+    UiRoot ui;
+    auto platform = open_window(ui);
+    ASSERT_TRUE(platform);
     Control& root = ui.root();
     night::BuildContext ctx{&root};
 
@@ -228,6 +236,43 @@ TEST(Gallery, EveryWidgetInTheNightSkin) {
     ui.draw(canvas, LAYER_UI);
     platform->present();
     EXPECT_EQ(platform->capture_png(dir / "gallery_dialog.png"), "");
+}
+
+// The file chooser as the workshop shows it, over a small folder of levels: the list, the
+// name field with its proposed name, then the overwrite question on top.
+TEST(Gallery, FileChooserInTheNightSkin) {
+    if (!display_available()) GTEST_SKIP() << "no display";
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::absolute("artifacts-ui") / "levels";
+    fs::remove_all(dir);
+    for (const char* d : {"草稿", "比赛用关卡", "备份"}) fs::create_directories(dir / d);
+    for (const char* f : {"level_1719000000.json", "月下小径.json", "蜗牛上墙（第二版）.json", "tower.json"})
+        std::ofstream(dir / f) << "{\"schema\": 2}";
+    UiRoot ui;
+    auto platform = open_window(ui);
+    ASSERT_TRUE(platform);
+
+    auto& chooser = ui.root().add<FileChooser>(FileChooserMode::Save, "保存关卡布局", FileFilter::parse("*.json ; 关卡布局"));
+    night::apply_ui_theme(chooser);
+    chooser.open_at(dir, "level_1719003600.json");
+    chooser.list().select(4);
+    chooser.name_field().grab_focus();
+    for (int i = 0; i < 20; ++i) ui.update(1.0 / 60.0);
+    auto shot = [&](const char* name) {
+        platform->set_clear_color(rgb(0x0b1d2a));
+        platform->begin_frame();
+        draw_backdrop(platform->canvas(), platform->canvas_size());
+        ui.draw(platform->canvas(), LAYER_UI);
+        platform->present();
+        EXPECT_EQ(platform->capture_png(fs::path("artifacts-ui") / name), "");
+        EXPECT_LT(platform->last_frame_stats().draw_calls, 200);
+    };
+    shot("file_chooser.png");
+    chooser.name_field().set_text("tower.json");
+    chooser.accept();
+    ASSERT_NE(chooser.question(), nullptr);
+    for (int i = 0; i < 20; ++i) ui.update(1.0 / 60.0);
+    shot("file_chooser_overwrite.png");
 }
 
 }  // namespace

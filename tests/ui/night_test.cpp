@@ -174,6 +174,10 @@ TEST(NightDialog, CardShadeFrogAndReveal) {
     ColorRect& s = shade(ui.root());
     EXPECT_EQ(s.name(), "DialogShade");
     EXPECT_EQ(s.global_rect(), Rect(0, 0, 1600, 900));
+    // A window made larger while the dialog is open stays covered.
+    ui.set_canvas_size({1920, 1080});
+    ui.update(0.0);
+    EXPECT_EQ(s.global_rect(), Rect(0, 0, 1920, 1080));
     Picture& f = frog(ui.root(), {0, 0, 200, 200});
     EXPECT_EQ(f.name(), "DialogFrog");
     EXPECT_EQ(f.region(), Rect(350, 440, 550, 470));
