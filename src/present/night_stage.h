@@ -220,7 +220,8 @@ private:
     // few frames only, and shrunk when a new copy came in.
     static constexpr int BLOOM_EVERY = 4;
     OffscreenCanvas* bloom_ = nullptr;
-    int lens_frames_ = 0;
+    int copy_frame_ = 0;  // counts the frames for the schedule of the screen copies
+    Rect water_copy_rows_;  // what the water's copy holds
     bool bloom_fresh_ = false;
     double bloom_strength_ = 0.0;
     // Round what the bloom is drawn: the moon and the warm lights.

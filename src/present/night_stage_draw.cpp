@@ -256,9 +256,17 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
             for (int k = 0; k < columns; ++k)
                 fraction_quad(scratch_, {k * view.x / columns, rows[r], view.x / columns, rows[r + 1] - rows[r]}, view);
     }
+    // A copy in the middle of a frame makes software GL finish everything drawn before it, which
+    // costs it the work of several full-screen passes. So the water copies on every other frame
+    // only (its reflection a frame old in between, which its ripples hide) and the lens on odd
+    // frames, never two copies in one frame.
+    ++copy_frame_;
     if (!shows(stage_layer::WATER)) {
     } else if (MaterialPtr water = usable(p.water); water && water_copy_texture_) {
-        c.copy_screen(water_copy_texture_, water_copy_);
+        if (copy_frame_ % 2 == 0 || water_copy_rows_ != water_copy_) {
+            c.copy_screen(water_copy_texture_, water_copy_);
+            water_copy_rows_ = water_copy_;
+        }
         p.water->set("screen_copy", static_cast<const Texture*>(water_copy_texture_));
         c.set_material(water);
         c.draw_triangles(scratch_, nullptr);
@@ -301,12 +309,10 @@ void NightStage::draw_front(Canvas& c, const StageFrame& frame) {
 
     if (MaterialPtr lens = usable(p.lens); lens && shows(stage_layer::LENS)) {
         c.set_layer(stage_layer::LENS);
-        // Half a turn after the far picture's, so the two never land on the same frame.
-        if (lens_copy_ && (lens_frames_ + BLOOM_EVERY / 2) % BLOOM_EVERY == 0) {
+        if (lens_copy_ && copy_frame_ % BLOOM_EVERY == 1) {
             c.copy_screen(lens_copy_, {0.0, 0.0, view.x, view.y});
             bloom_fresh_ = true;
         }
-        ++lens_frames_;
         // The grade on a grid fine enough for the vignette's curve.
         scratch_.clear();
         constexpr int COLUMNS = 16, ROWS = 10;
