@@ -123,6 +123,7 @@ void NightStage::set_active(bool on, const World& world, const StageFrame& frame
 void NightStage::reset(const World& world, const StageFrame& frame) {
     elapsed_ = 0.0;
     back_stale_ = true;
+    water_copy_rows_ = {};  // the next frame copies afresh: the old copy shows another world
     focus_ = focus_target(frog_fraction(world, frame.camera));
     moon_phase_ = -1;  // the mood is applied again on the next advance
     if (active_) advance(0.0, world, frame);
