@@ -211,6 +211,7 @@ private:
     NightGlowMesh glow_{GLOW_LIGHTS};
     NightGlowMesh motes_{MOTES};
     OffscreenCanvas* back_ = nullptr;
+    OffscreenCanvas* back_full_ = nullptr;  // the same, enlarged to the window's pixels
     static constexpr int BACK_EVERY = 4;
     int back_age_ = 0;
     bool back_stale_ = true;

@@ -99,11 +99,30 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
         // parallax a little faster, never half a pixel between two of its drawings at 60 frames a
         // second): drawn every fourth frame it moves as smoothly, for a quarter of the cost. A
         // new size, a reset, a change of mood or of the trees draws it at once.
+        // Each new far picture is also enlarged once into a full-size one, which every frame
+        // then shows pixel for pixel, unfiltered, like the ground's picture.
+        if (!back_full_) {
+            back_full_ = platform_->create_offscreen(view, canvas.scale());
+            back_full_->set_smooth(false);
+            back_stale_ = true;
+        } else if (back_full_->canvas().size() != view || back_full_->canvas().scale() != canvas.scale()) {
+            platform_->resize_offscreen(back_full_, view, canvas.scale());
+            back_stale_ = true;
+        }
         if (back_stale_ || ++back_age_ >= BACK_EVERY) {
             Canvas& back = back_->canvas();
             back.clear();
             draw_back(back, frame);
             platform_->render_offscreen(back_);
+            Canvas& full = back_full_->canvas();
+            full.clear();
+            full.set_blend(BlendMode::Replace);
+            for (const Rect& r : sky_visible_) {
+                const Rect src{r.x * back_->size().x / view.x, r.y * back_->size().y / view.y,
+                               r.w * back_->size().x / view.x, r.h * back_->size().y / view.y};
+                full.draw_texture_region(back_, r, src);
+            }
+            platform_->render_offscreen(back_full_);
             back_age_ = 0;
             back_stale_ = false;
         }
@@ -113,15 +132,15 @@ void NightStage::draw(Canvas& canvas, const World& /*world*/, const StageFrame& 
         }
         canvas.set_layer(stage_layer::ATMOSPHERE);
         canvas.set_material(nullptr);
-        canvas.set_blend(BlendMode::Replace);
-        const Vec2 texels{back_->size().x / view.x, back_->size().y / view.y};
+        canvas.set_blend(BlendMode::Premultiplied);
+        const Vec2 texels{back_full_->size().x / view.x, back_full_->size().y / view.y};
         scratch_.clear();
         for (const Rect& r : sky_visible_) {
             const Vec2 q[4] = {{r.x, r.y}, {r.right(), r.y}, {r.right(), r.bottom()}, {r.x, r.bottom()}};
             for (int k : {0, 1, 2, 0, 2, 3})
                 scratch_.push_back({q[k], WHITE, {q[k].x * texels.x, q[k].y * texels.y}});
         }
-        canvas.draw_triangles(scratch_, back_);
+        canvas.draw_triangles(scratch_, back_full_);
     } else {
         draw_back(canvas, frame);
     }
