@@ -53,6 +53,9 @@ struct GameOptions {
     std::filesystem::path progress_file;
     std::filesystem::path story_marker_file;
     bool android = false;
+    // The level file the command line names, already read and accepted (the program reads it
+    // before any window opens); without it the game reads the file itself at start-up.
+    std::optional<LevelLayout> play_layout;
     std::function<std::unique_ptr<ReplayRunner>()> make_replay;
     std::unique_ptr<SoundDirector> sound;
     std::unique_ptr<ScenePresenter> presenter;

@@ -84,8 +84,12 @@ void build_play_hud(Game& game, bool controls) {
     pill.set_size(game.camera.canvas_size());
     if (game.is_mobile()) game.mobile->mount(game);
     if (game.flow.editor_test) {
-        w.button("返回编辑 F2", {850, 30, 165, 42}, [&game] { game.flow.enter_editor(); }, false, true);
-        w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::INK, true);
+        // A level file played from the command line has no draft to go back to.
+        if (!game.flow.playing_level_file()) {
+            w.button("返回编辑 F2", {850, 30, 165, 42}, [&game] { game.flow.enter_editor(); }, false, true);
+        }
+        // Straight on the night sky: moonlight cream, where ink could not be read.
+        w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::CREAM, true);
     } else {
         auto& moon = w.node().add<ui::DifficultyMoon>(game.catalog.rating(game.world->level.id),
                                                       std::string(MOON));

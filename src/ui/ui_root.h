@@ -104,6 +104,23 @@ public:
 
     // Frees everything queued. Runs after each event and at the end of update.
     void flush_frees();
+    // Holds every free until the scope ends, as an event's dispatch does: for work that acts on
+    // widgets from outside an event (a button pressed by the touch controls or the keys), where
+    // an action that rebuilds the screen must not free the widget still being worked on.
+    class HoldFrees {
+    public:
+        explicit HoldFrees(UiRoot* root) : root_(root) {
+            if (root_) ++root_->dispatch_depth_;
+        }
+        ~HoldFrees() {
+            if (root_ && --root_->dispatch_depth_ == 0) root_->flush_frees();
+        }
+        HoldFrees(const HoldFrees&) = delete;
+        HoldFrees& operator=(const HoldFrees&) = delete;
+
+    private:
+        UiRoot* root_;
+    };
     // Drops every reference the root holds into a subtree that leaves the tree or hides.
     void forget_subtree(Control& c);
 
