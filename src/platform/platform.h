@@ -156,6 +156,10 @@ public:
                                   std::string name = "generated");
     // A texture already loaded, or null.
     const Texture* texture(const std::filesystem::path& path) const;
+    // The pixels of a picture file (relative paths under the resource root), decoded on the CPU
+    // for the few places that ask what a picture covers; empty when it is missing or no picture.
+    // The same on every backend; nothing is kept.
+    Picture read_picture(const std::filesystem::path& path) const;
     // Packs parts of pictures from files into one new texture, decoded from those files (the
     // pictures themselves are not decoded for it) as `residence` says. Each piece keeps a
     // border of its own edge pixels, so sampling at its edge never reads a neighbour.

@@ -8,7 +8,6 @@
 #include "files/progress.h"
 #include "platform/platform.h"
 #include "present/art_regions.h"
-#include "screens/pond_backdrop.h"
 #include "shell/campaign_rules.h"
 #include "shell/game.h"
 #include "ui/button.h"
@@ -240,12 +239,6 @@ void NightMenu::back(Game& game) { game.request_quit(); }
 bool NightMenu::fire(Game& game, Vec2 point) {
     // The pond stands still without the focus, the tongue too.
     return focused_ && game.tongue.fire_at_pond(point);
-}
-
-void NightMenu::draw(Game& game, Canvas& canvas) {
-    const Camera& camera = game.camera;
-    draw_pond_backdrop(canvas,
-                       {camera.canvas_size(), camera.ui_center_offset(), camera.waterline(), elapsed_});
 }
 
 void NightMenu::draw_marks(Game& game, Canvas& canvas) {
