@@ -50,12 +50,15 @@ inline std::vector<NamedRect> all_regions() {
             out.push_back({u.picture, std::string(u.key) + " leaf " + std::to_string(i), u.fragments[i]});
     }
     out.push_back({&FROG_FRONT, "dialog frog", FROG_FRONT_REGION});
+    out.push_back({&SNOW_CAP, "snow cap", SNOW_CAP_REGION});
     // Pictures used whole.
     for (const Picture* pic : {&SHORE_STONE, &WOOD_SPLIT_MASK, &MOONFIN_BODY, &MOONFIN_TAIL,
                                &MOONFIN_DORSAL, &MOONFIN_WING, &MOONFIN_LEG, &MOONFIN_FAR_LEG,
                                &BOX_CAVITY, &BOX_UPPER, &BOX_LOWER, &BOX_THIGH, &BOX_SHIN,
                                &BOX_FOOT, &BOX_PIN, &ICON_RUN, &ICON_JUMP, &ICON_BITE, &TITLE,
-                               &LEVEL_MAP, &LILY_LEAF})
+                               &LEVEL_MAP, &LILY_LEAF, &MOON, &CLOUDS, &DISTANT_TREES,
+                               &MIDDLE_TREES, &NEAR_FRAME, &SNOW_MIDDLE_TREES, &MIST_BLOT,
+                               &SNOW_FLAKE})
         out.push_back({pic, "whole", {0, 0, pic->width, pic->height}});
     return out;
 }

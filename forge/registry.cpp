@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "sheets/sheets.h"
+#include "stage/stage_sheets.h"
 
 namespace yw::forge {
 
@@ -24,6 +25,13 @@ const std::vector<Sheet>& sheets() {
         {&SHORE_EDGES, draw_shore_edges},
         {&SNAIL, draw_snail},
         {&ATMOSPHERE, draw_atmosphere, 0.03},
+        {&MIDDLE_TREES, draw_middle_trees, 0.03},
+        {&SNOW_MIDDLE_TREES, draw_snow_middle_trees, 0.03},
+        {&DISTANT_TREES, draw_distant_trees, 0.03},
+        {&NEAR_FRAME, draw_near_frame, 0.03},
+        {&MOON, draw_moon, 0.02},
+        {&SNOW_CAP, draw_snow_cap, 0.02},
+        {&CLOUDS, draw_clouds, 0.0},
         {&FROG_FRONT, draw_frog_front},
         {&LILY_LEAF, draw_lily_leaf},
         {&TITLE, draw_title},
@@ -51,6 +59,9 @@ const std::vector<Sheet>& sheets() {
         {&ICON_RUN, draw_icon_run, 0.0},
         {&ICON_JUMP, draw_icon_jump, 0.0},
         {&ICON_BITE, draw_icon_bite, 0.0},
+        // Exact soft blots: their opacity is the mist's and the flakes' shape.
+        {&MIST_BLOT, draw_mist_blot, 0.0},
+        {&SNOW_FLAKE, draw_snow_flake, 0.0},
     };
     return table;
 }

@@ -1,9 +1,9 @@
 // One fuzz input, fed to every reader of outside text: the level file reader, the campaign
-// progress reader and the loose layout reader of the tools. None may crash or hang, and the level
-// file reader may accept nothing that breaks the file's rules: whatever it accepts is checked
-// here against the rules written out again, independently, and must survive being written and
-// read back unchanged. A broken promise aborts, which both libFuzzer and the replay driver
-// report as a crash.
+// progress and records readers and the loose layout reader of the tools. None may crash or
+// hang, and the level file reader may accept nothing that breaks the file's rules: whatever it
+// accepts is checked here against the rules written out again, independently, and must survive
+// being written and read back unchanged. A broken promise aborts, which both libFuzzer and the
+// replay driver report as a crash.
 
 #include <cmath>
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "core/rect_rules.h"
 #include "files/layout_json.h"
 #include "files/level_file.h"
+#include "files/personal_records.h"
 #include "files/progress.h"
 
 namespace {
@@ -110,6 +111,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)marked_true(progress, "learn_walk");
     progress["learn_walk"] = true;
     (void)progress.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+    // The records file, read the same way, then a win entered into it.
+    const std::optional<nlohmann::json> strict_records = parse_records(text);
+    nlohmann::json records = strict_records ? *strict_records : recover_records(text);
+    expect(records.is_object(), "records are always an object");
+    for (const auto& [id, entry] : records.items()) {
+        const LevelRecord r = level_record(records, id);
+        expect(!r.transfers || *r.transfers >= 0, "a record count is never negative");
+        expect(!r.seconds || (std::isfinite(*r.seconds) && *r.seconds >= 0.0),
+               "a record time is a finite time");
+        if (r.seconds) (void)clock_text(*r.seconds);
+    }
+    const RecordChange change = enter_win(records, "learn_walk", 3, 12.5, 2);
+    expect(change.after.transfers && *change.after.transfers <= 3, "a win leaves a count");
+    (void)records.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     // The tools' loose layout reader, on any JSON value.
     if (const std::optional<nlohmann::json> value = parse_level_json(text)) {

@@ -22,23 +22,6 @@ namespace yw::forge {
 
 namespace {
 
-// Night air: deep at the top, a paler band of mist over the far shore, the moon's haze upper
-// right, a few faint stars.
-Rgba night_air(double x, double y, double w, double h, uint32_t seed) {
-    double v = y / h;
-    Rgb c = v < 0.62 ? mix(pal::NIGHT0, pal::NIGHT3, smoothstep(0.0, 0.62, v))
-                     : mix(pal::NIGHT3, pal::NIGHT1, smoothstep(0.62, 1.0, v));
-    double mist = fbm(x / 260, y / 70, seed, 5);
-    double band = std::exp(-std::pow((v - 0.6) / 0.14, 2));
-    c = mix(c, pal::NIGHT4, 0.45 * band * smoothstep(0.35, 0.75, mist));
-    double mx = (x - w * 0.78) / w, my = (y - h * 0.16) / h;
-    double haze = std::exp(-(mx * mx + my * my) / 0.06);
-    c = mix(c, mix(pal::NIGHT4, pal::CREAM, 0.35), 0.55 * haze);
-    double s = lattice(static_cast<int>(x / 3), static_cast<int>(y / 3), seed + 5);
-    if (s > 0.9975 && v < 0.5) c = mix(c, pal::CREAM, 0.6 * (1 - v * 1.6));
-    return rgba(c);
-}
-
 // A disc of the verb's colour with a cream glyph; all icons share the disc and its light.
 void icon_disc(cairo_t* cr, Rgb verb) {
     auto disc = [](cairo_t* c) { ellipse(c, 64, 64, 58, 58); };
@@ -90,12 +73,6 @@ void tree(cairo_t* cr, double x, double y, double r, uint32_t seed) {
 }
 
 }  // namespace
-
-void draw_atmosphere(cairo_t* cr) {
-    const auto& p = art::ATMOSPHERE;
-    pixels(cr, {0, 0, p.width, p.height},
-           [&](double x, double y) { return night_air(x, y, p.width, p.height, 1201); });
-}
 
 void draw_icon_run(cairo_t* cr) {
     icon_disc(cr, pal::CHASE);

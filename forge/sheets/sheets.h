@@ -61,7 +61,6 @@ void draw_fern(cairo_t* cr);
 void draw_flowers(cairo_t* cr);
 void draw_reeds(cairo_t* cr);
 
-void draw_atmosphere(cairo_t* cr);
 void draw_icon_run(cairo_t* cr);
 void draw_icon_jump(cairo_t* cr);
 void draw_icon_bite(cairo_t* cr);

@@ -1,5 +1,6 @@
-// 萤苇: read the command line, open the window (or the null platform when there is no display,
-// which only an automated run can use), and run the game node frame by frame.
+// 萤苇: read the command line and the level file it names, open the window (or the null
+// platform when there is no display, which only an automated run can use), and run the game
+// node frame by frame.
 
 #include <iostream>
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A level file the reader refuses ends the run before any window opens.
+    yw::PlayFile play = yw::read_play_file(line, std::cerr);
+    if (play.refused) return yw::EXIT_REFUSED_FILE;
     if (line.monkey_frames > 0) {
         // Random input must never reach the player's own files.
         if (!line.qa) {
@@ -55,7 +59,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::unique_ptr<yw::Game> game = yw::make_game(*platform, std::move(args));
+    std::unique_ptr<yw::Game> game =
+        yw::make_game(*platform, std::move(args), std::move(play.level));
     GameClient client(*game);
     return yw::run_frames(*platform, client, line, std::cout);
 }

@@ -37,10 +37,11 @@ private:
 
 // The keys the game reacts to, given far more often than the rest of the keyboard. H (the
 // solution replay, which runs for a long while) comes only with the rest, now and then.
-constexpr std::array<Key, 21> GAME_KEYS = {
+constexpr std::array<Key, 24> GAME_KEYS = {
     Key::Space, Key::Escape, Key::Enter, Key::Left,      Key::Right,  Key::Up,   Key::Down,
     Key::A,     Key::D,      Key::W,     Key::S,         Key::Tab,    Key::R,    Key::M,
     Key::F2,    Key::Backspace, Key::Delete, Key::Home,  Key::End,    Key::Num1, Key::F,
+    Key::Q,     Key::E,      Key::J,
 };
 
 constexpr std::array<Vec2, 7> WINDOW_SIZES = {
@@ -111,8 +112,9 @@ private:
         p.push_window_event(e);
     }
 
-    // Held keys, drags and strokes go on from earlier frames.
+    // Held keys, pad buttons, drags and strokes go on from earlier frames.
     void carry_on(NullPlatform& p) {
+        pad_carry_on(p);
         for (auto it = held_.begin(); it != held_.end();) {
             if (--it->second <= 0) {
                 key(p, InputType::KeyReleased, it->first);
@@ -139,9 +141,62 @@ private:
         }
     }
 
+    // Two pads, plugged in and out now and then: buttons held for a while, sticks, triggers
+    // and the hat pushed and let back.
+    void pad(NullPlatform& p) {
+        const int which = dice_.below(static_cast<int>(pads_.size()));
+        JoystickState& s = pads_[static_cast<std::size_t>(which)];
+        if (!s.connected || dice_.chance(0.05)) {
+            const bool plug = !s.connected;
+            s = JoystickState{};
+            if (plug) {
+                s.connected = true;
+                s.name = which == 0 ? "Xbox Wireless Controller" : "Wireless Controller";
+                s.vendor = which == 0 ? 0x045e : 0x054c;
+                s.has_axis.fill(true);
+                s.axes[JoystickState::Z] = s.axes[JoystickState::R] = -100.0;
+            }
+            std::erase_if(gamepad_held_, [which](const auto& h) { return h.first.first == which; });
+        } else if (dice_.chance(0.7)) {
+            const int button = dice_.below(12);
+            s.buttons[static_cast<std::size_t>(button)] = true;
+            gamepad_held_[{which, button}] = dice_.chance(0.7) ? 1 + dice_.below(4) : 5 + dice_.below(120);
+        } else {
+            const int axis = dice_.pick(PAD_AXES);
+            s.axes[static_cast<std::size_t>(axis)] = dice_.between(-100.0, 100.0);
+            gamepad_held_[{which, -1 - axis}] = 1 + dice_.below(90);
+        }
+        p.set_joystick(which, s);
+    }
+    void pad_carry_on(NullPlatform& p) {
+        for (auto it = gamepad_held_.begin(); it != gamepad_held_.end();) {
+            if (--it->second > 0) {
+                ++it;
+                continue;
+            }
+            const auto [which, what] = it->first;
+            JoystickState& s = pads_[static_cast<std::size_t>(which)];
+            if (what >= 0) {
+                s.buttons[static_cast<std::size_t>(what)] = false;
+            } else {
+                // Triggers rest pulled out, everything else centred.
+                const int axis = -1 - what;
+                s.axes[static_cast<std::size_t>(axis)] =
+                    axis == JoystickState::Z || axis == JoystickState::R ? -100.0 : 0.0;
+            }
+            p.set_joystick(which, s);
+            it = gamepad_held_.erase(it);
+        }
+    }
+
     void act(NullPlatform& p, const std::vector<Rect>& targets) {
-        // Out of 88 on a desktop; the phone preview adds its own 20.
-        const int kind = dice_.below(mobile_ ? 108 : 88);
+        // Out of 88 on a desktop; the phone preview adds its own 20; the pads 8 more.
+        const int touch = mobile_ ? 20 : 0;
+        const int kind = dice_.below(88 + touch + 8);
+        if (kind >= 88 + touch) {
+            pad(p);
+            return;
+        }
         if (kind < 30) {  // a key, tapped or held
             const double which = dice_.unit();
             // Now and then a long walk to the right, where most doors are, so that levels get won.
@@ -198,10 +253,16 @@ private:
         }
     }
 
+    static constexpr std::array<int, 6> PAD_AXES = {JoystickState::X, JoystickState::Y, JoystickState::Z,
+                                                   JoystickState::R, JoystickState::PovX, JoystickState::PovY};
+
     Dice& dice_;
     bool mobile_;
     Vec2 canvas_;
     std::map<Key, int> held_;  // key → frames until its release
+    std::array<JoystickState, 2> pads_;
+    // (pad, button) or (pad, −1 − axis) → frames until it is let go
+    std::map<std::pair<int, int>, int> gamepad_held_;
     Stroke drag_;
     std::array<Stroke, 3> fingers_;
 };

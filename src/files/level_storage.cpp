@@ -227,14 +227,20 @@ FileStatus LevelDocument::save(const fs::path& path, LevelFileSystem& fsys) {
     return {true, std::string(MSG_SAVED) + path.string()};
 }
 
-FileStatus LevelDocument::load(const fs::path& path, LevelFileSystem& fsys) {
+LevelFileRead read_level_file(const fs::path& path, LevelFileSystem& fsys) {
     const LevelFileText file = fsys.read(path, MAX_LEVEL_FILE_BYTES);
     switch (file.status) {
-        case LevelFileText::Status::unreadable: return refused(MSG_CANNOT_OPEN);
-        case LevelFileText::Status::too_large: return refused(MSG_TOO_LARGE);
+        case LevelFileText::Status::unreadable:
+            return {std::string(MSG_CANNOT_OPEN), std::nullopt};
+        case LevelFileText::Status::too_large:
+            return {std::string(MSG_TOO_LARGE), std::nullopt};
         case LevelFileText::Status::ok: break;
     }
-    LevelFileRead read = decode(file.text);
+    return decode(file.text);
+}
+
+FileStatus LevelDocument::load(const fs::path& path, LevelFileSystem& fsys) {
+    LevelFileRead read = read_level_file(path, fsys);
     if (!read.level) return refused(read.error);
     open_layout(*read.level);
     file_path_ = path;

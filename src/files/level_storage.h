@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/level_file.h"
+
 namespace yw::files {
 
 inline constexpr std::uintmax_t MAX_LEVEL_FILE_BYTES = 1024 * 1024;
@@ -63,6 +65,11 @@ public:
 
 // The real file system.
 LevelFileSystem& disk();
+
+// A level file opened by its path, as the workshop's loading reads one: refused with
+// MSG_CANNOT_OPEN when it cannot be opened (or is no regular file), MSG_TOO_LARGE past
+// MAX_LEVEL_FILE_BYTES (before reading it), else with the reader's own message.
+LevelFileRead read_level_file(const std::filesystem::path& path, LevelFileSystem& fs = disk());
 
 // data_dir() / "levels"; not created here.
 std::filesystem::path levels_dir();

@@ -22,6 +22,8 @@ struct Key {
     const char* name;
     double Settings::*value;
 };
+constexpr const char* KEYS_SECTION = "keys";
+
 constexpr Key VOLUMES[] = {{"audio", "volume", &Settings::volume},
                            {"audio", "music", &Settings::music},
                            {"audio", "effects", &Settings::effects},
@@ -65,6 +67,11 @@ std::optional<Settings> values(const CSimpleIniA& ini, Settings s, bool strict) 
         if (std::optional<bool> b = boolean(raw)) s.fullscreen = *b;
         else if (strict) return std::nullopt;
     }
+    CSimpleIniA::TNamesDepend names;
+    ini.GetAllKeys(KEYS_SECTION, names);
+    for (const CSimpleIniA::Entry& name : names) {
+        if (const char* raw = ini.GetValue(KEYS_SECTION, name.pItem, nullptr)) s.keys[name.pItem] = raw;
+    }
     return s;
 }
 
@@ -95,6 +102,7 @@ std::string settings_text(std::string_view existing, const Settings& s) {
     if (!load(ini, existing)) ini.Reset();
     for (const Key& k : VOLUMES) ini.SetValue(k.section, k.name, decimal(s.*k.value).c_str());
     ini.SetValue("display", "fullscreen", s.fullscreen ? "true" : "false");
+    for (const auto& [name, value] : s.keys) ini.SetValue(KEYS_SECTION, name.c_str(), value.c_str());
     std::string out;
     ini.Save(out);
     return out;

@@ -1,10 +1,12 @@
 #pragma once
 // The settings file "night_settings.cfg": sectioned key = value text with the four volumes in
-// [audio] (volume, music, effects, ambience; percent, 0–100) and the window mode in [display]
-// (fullscreen, true or false). Saving keeps every other section and key in the file as it was,
-// so a hand-added line or a later version's setting survives this one.
+// [audio] (volume, music, effects, ambience; percent, 0–100), the window mode in [display]
+// (fullscreen, true or false) and the player's keys in [keys] (one line an action, as the
+// shell's key bindings write them). Saving keeps every other section and key in the file as it
+// was, so a hand-added line or a later version's setting survives this one.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ struct Settings {
     double effects = 80;
     double ambience = 45;
     bool fullscreen = false;
+    // Every line of [keys], as text: the shell reads the ones it knows and falls back on its
+    // own for values it cannot use, so nothing here makes the file damaged.
+    std::map<std::string, std::string, std::less<>> keys;
     bool operator==(const Settings&) const = default;
 };
 
@@ -31,7 +36,8 @@ std::optional<Settings> parse_settings(std::string_view text);
 // The lenient reader of a damaged file: every one of our values that can be read, defaults for
 // the rest.
 Settings recover_settings(std::string_view text, Settings defaults = {});
-// `existing` (the file as it is, or "") with our five values set; everything else kept.
+// `existing` (the file as it is, or "") with our five values and the [keys] lines set;
+// everything else kept.
 std::string settings_text(std::string_view existing, const Settings& settings);
 
 // Reads the settings under the per-user file rules (user_files.h): defaults for a missing or

@@ -20,6 +20,7 @@ enum class BlendMode : std::uint8_t {
     Multiply,       // shade
     Replace,        // writes the colour and alpha as they are
     Premultiplied,  // colour already multiplied by alpha
+    Subtract,       // takes the colour away from what is there (never below 0)
 };
 
 // Laid out like the device's vertex (position, 8-bit colour, texture coordinate) so a batch

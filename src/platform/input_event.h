@@ -3,6 +3,7 @@
 // convert from the window's real pixels), so a click means the same point at any window size.
 
 #include "core/geometry.h"
+#include "platform/gamepad.h"
 #include "platform/keys.h"
 
 namespace yw {
@@ -25,6 +26,10 @@ enum class InputType {
     Resized,          // `size`: the new window size in real pixels
     AppPaused,        // a phone sent the game to the background
     AppResumed,
+    GamepadPressed,   // `gamepad_button` of the gamepad in use (`gamepad`, its joystick number)
+    GamepadReleased,
+    GamepadConnected,     // a gamepad was plugged in (not in use until it moves)
+    GamepadDisconnected,  // the gamepad in use went away; its buttons were let go just before
     SafeAreaChanged,  // the part of the display no notch covers moved (Platform::display_safe_area)
 };
 
@@ -48,6 +53,9 @@ struct InputEvent {
     // twice. (The phone preview's touches are not: there the mouse is the finger.)
     bool emulated = false;
     Vec2 size;
+    GamepadButton gamepad_button = GamepadButton::South;
+    int gamepad = -1;
+    GamepadFamily gamepad_family = GamepadFamily::Xbox;
 
     bool is_pointer() const {
         return type == InputType::MouseMoved || type == InputType::MouseButtonPressed ||
@@ -63,7 +71,12 @@ struct InputEvent {
         return type == InputType::TouchDown || type == InputType::TouchUp ||
                type == InputType::TouchMoved;
     }
+    bool is_gamepad() const {
+        return type == InputType::GamepadPressed || type == InputType::GamepadReleased ||
+               type == InputType::GamepadConnected || type == InputType::GamepadDisconnected;
+    }
     bool pressed(Key k) const { return type == InputType::KeyPressed && key == k; }
+    bool pressed(GamepadButton b) const { return type == InputType::GamepadPressed && gamepad_button == b; }
 };
 
 }  // namespace yw

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/geometry.h"
 #include "platform/color.h"
@@ -33,8 +34,23 @@ struct Vec3 {
     constexpr bool operator==(const Vec3&) const = default;
 };
 
-// float, vec2, vec3, vec4 (a colour) or sampler2D.
-using ShaderParam = std::variant<double, Vec2, Vec3, Color, const Texture*>;
+// Uniform arrays: float[], vec2[] and vec4[] (up to the length the program declares).
+struct FloatArray {
+    std::vector<double> values;
+    bool operator==(const FloatArray&) const = default;
+};
+struct Vec2Array {
+    std::vector<Vec2> values;
+    bool operator==(const Vec2Array&) const = default;
+};
+struct Vec4Array {
+    std::vector<Color> values;
+    bool operator==(const Vec4Array&) const = default;
+};
+
+// float, vec2, vec3, vec4 (a colour), sampler2D, or an array of floats, vec2s or vec4s.
+using ShaderParam =
+    std::variant<double, Vec2, Vec3, Color, const Texture*, FloatArray, Vec2Array, Vec4Array>;
 
 class Material {
 public:

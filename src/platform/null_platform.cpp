@@ -87,6 +87,12 @@ void NullPlatform::push_canvas_event(InputEvent e) {
     push_raw_event(e);
 }
 
+void NullPlatform::set_joystick(int index, const JoystickState& state) {
+    if (index < 0) return;
+    if (joysticks_.size() <= static_cast<std::size_t>(index)) joysticks_.resize(static_cast<std::size_t>(index) + 1);
+    joysticks_[static_cast<std::size_t>(index)] = state;
+}
+
 void NullPlatform::set_window_size(Vec2 size) {
     window_size_ = {std::max(size.x, 1.0), std::max(size.y, 1.0)};
     InputEvent e;

@@ -34,6 +34,9 @@ public:
     void push_canvas_event(InputEvent e);
     // Resizes the pretend window; a Resized event is queued.
     void set_window_size(Vec2 size);
+    // A pretend joystick at number `index`, read at the next poll as a window would read it;
+    // `connected` false unplugs it.
+    void set_joystick(int index, const JoystickState& state);
     // Moves the clock on (the game's frame loop reads now()).
     void advance_clock(double seconds) { clock_ += seconds; }
     // Every present() also moves the clock on by this much (1/60 s unless changed; 0 leaves
@@ -56,6 +59,7 @@ protected:
                                         TextureResidence residence, std::string name) override;
     void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) override;
     void pump_events() override {}
+    void read_joysticks(std::vector<JoystickState>& out) override { out = joysticks_; }
     void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) override;
     void display() override {
         ++frames_;
@@ -69,6 +73,7 @@ private:
     int frames_ = 0;
     NullAudio audio_;
     std::map<int, std::vector<DrawCommand>> last_frame_;
+    std::vector<JoystickState> joysticks_;
 };
 
 }  // namespace yw

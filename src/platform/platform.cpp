@@ -35,7 +35,17 @@ Platform::~Platform() = default;
 
 void Platform::push_raw_event(const InputEvent& raw) {
     if (raw.type == InputType::Resized) tracked_window_size_ = raw.size;
+    if (raw.type == InputType::FocusLost) focused_ = false;
+    if (raw.type == InputType::FocusGained) focused_ = true;
     input_.translate(raw, tracked_window_size_, pending_);
+}
+
+void Platform::poll_gamepads() {
+    joysticks_.clear();
+    read_joysticks(joysticks_);
+    pad_events_.clear();
+    gamepads_.update(joysticks_, focused_, pad_events_);
+    for (const InputEvent& e : pad_events_) push_raw_event(e);
 }
 
 bool Platform::poll_event(InputEvent& out) {
@@ -43,6 +53,7 @@ bool Platform::poll_event(InputEvent& out) {
         pending_.clear();
         pending_next_ = 0;
         pump_events();
+        poll_gamepads();
     }
     if (pending_next_ >= pending_.size()) return false;
     out = pending_[pending_next_++];

@@ -23,6 +23,7 @@
 #include "platform/canvas_math.h"
 #include "platform/color.h"
 #include "platform/font_system.h"
+#include "platform/gamepad.h"
 #include "platform/input_event.h"
 #include "platform/input_tracker.h"
 #include "platform/render_targets.h"
@@ -115,6 +116,8 @@ public:
     // Held keys and buttons, the pointer, and the touch/mouse emulation switches.
     InputTracker& input() { return input_; }
     const InputTracker& input() const { return input_; }
+    // The pads, read after the window's own events each time the queue runs dry.
+    const Gamepads& gamepads() const { return gamepads_; }
 
     // --- frame --------------------------------------------------------------------------------
     // Starts a frame: clears the canvas (resized to the window when the window changed).
@@ -153,6 +156,10 @@ public:
                                   std::string name = "generated");
     // A texture already loaded, or null.
     const Texture* texture(const std::filesystem::path& path) const;
+    // The pixels of a picture file (relative paths under the resource root), decoded on the CPU
+    // for the few places that ask what a picture covers; empty when it is missing or no picture.
+    // The same on every backend; nothing is kept.
+    Picture read_picture(const std::filesystem::path& path) const;
     // Packs parts of pictures from files into one new texture, decoded from those files (the
     // pictures themselves are not decoded for it) as `residence` says. Each piece keeps a
     // border of its own edge pixels, so sampling at its edge never reads a neighbour.
@@ -226,12 +233,20 @@ protected:
     virtual void fit_screen_copy(ScreenCopy& copy, Vec2 window_size) = 0;
     // Reads the device's raw events into push_raw_event.
     virtual void pump_events() = 0;
+    // The joysticks' states now, by joystick number (none on a machine without any).
+    virtual void read_joysticks(std::vector<JoystickState>& /*out*/) {}
     // Renders `canvas` on the target (the window when `target` is null), cleared to `clear`.
     virtual void render(const Canvas& canvas, OffscreenCanvas* target, Color clear) = 0;
     virtual void display() = 0;
 
 private:
+    void poll_gamepads();
+
     InputTracker input_;
+    Gamepads gamepads_;
+    std::vector<JoystickState> joysticks_;
+    std::vector<InputEvent> pad_events_;
+    bool focused_ = true;
     std::vector<InputEvent> pending_;
     std::size_t pending_next_ = 0;
     Vec2 tracked_window_size_;

@@ -2,6 +2,7 @@
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <SFML/Graphics.hpp>
+#include <SFML/Window/Joystick.hpp>
 #include <SFML/OpenGL.hpp>
 #include <GL/glext.h>
 #include <X11/Xlib.h>
@@ -157,6 +158,9 @@ sf::BlendMode blend_of(BlendMode mode) {
         case BlendMode::Multiply: return sf::BlendMultiply;
         case BlendMode::Replace: return sf::BlendNone;
         case BlendMode::Premultiplied: return sf::BlendMode(sf::BlendMode::One, sf::BlendMode::OneMinusSrcAlpha);
+        case BlendMode::Subtract:
+            return sf::BlendMode(sf::BlendMode::One, sf::BlendMode::One, sf::BlendMode::ReverseSubtract,
+                                 sf::BlendMode::Zero, sf::BlendMode::One, sf::BlendMode::Add);
     }
     return sf::BlendAlpha;
 }
@@ -344,6 +348,29 @@ protected:
         while (window_.pollEvent(e)) translate(e);
     }
 
+    // SFML refreshes the joysticks while the window's events are polled; their own events are
+    // left out (translate ignores them) and their states read here instead, so a pad reads
+    // the same on a window as in a test.
+    void read_joysticks(std::vector<JoystickState>& out) override {
+        out.resize(sf::Joystick::Count);
+        for (unsigned i = 0; i < sf::Joystick::Count; ++i) {
+            JoystickState& s = out[i];
+            s.connected = sf::Joystick::isConnected(i);
+            if (!s.connected) continue;
+            const sf::Joystick::Identification id = sf::Joystick::getIdentification(i);
+            s.name = id.name.toAnsiString();
+            s.vendor = id.vendorId;
+            s.product = id.productId;
+            const unsigned buttons = std::min<unsigned>(sf::Joystick::getButtonCount(i), JoystickState::BUTTONS);
+            for (unsigned b = 0; b < JoystickState::BUTTONS; ++b) s.buttons[b] = b < buttons && sf::Joystick::isButtonPressed(i, b);
+            for (int a = 0; a < JoystickState::AXES; ++a) {
+                const auto axis = static_cast<sf::Joystick::Axis>(a);
+                s.has_axis[static_cast<std::size_t>(a)] = sf::Joystick::hasAxis(i, axis);
+                s.axes[static_cast<std::size_t>(a)] = s.has_axis[static_cast<std::size_t>(a)] ? sf::Joystick::getAxisPosition(i, axis) : 0.0;
+            }
+        }
+    }
+
     void render(const Canvas& c, OffscreenCanvas* target, Color clear) override {
         if (target) {
             sf::RenderTexture& rt = static_cast<SfmlOffscreen*>(target)->target();
@@ -491,9 +518,28 @@ private:
                                                   static_cast<float>(col->b), static_cast<float>(col->a)));
             } else if (const Texture* const* tex = std::get_if<const Texture*>(&value)) {
                 if (const sf::Texture* device = device_of(*tex)) s.setUniform(name, *device);
+            } else {
+                set_array(s, name, value);
             }
         }
         return &s;
+    }
+
+    static void set_array(sf::Shader& s, const std::string& name, const ShaderParam& value) {
+        if (const FloatArray* a = std::get_if<FloatArray>(&value)) {
+            std::vector<float> v(a->values.begin(), a->values.end());
+            if (!v.empty()) s.setUniformArray(name, v.data(), v.size());
+        } else if (const Vec2Array* a2 = std::get_if<Vec2Array>(&value)) {
+            std::vector<sf::Glsl::Vec2> v;
+            for (const Vec2& p : a2->values) v.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+            if (!v.empty()) s.setUniformArray(name, v.data(), v.size());
+        } else if (const Vec4Array* a4 = std::get_if<Vec4Array>(&value)) {
+            std::vector<sf::Glsl::Vec4> v;
+            for (const Color& c : a4->values)
+                v.emplace_back(static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
+                               static_cast<float>(c.a));
+            if (!v.empty()) s.setUniformArray(name, v.data(), v.size());
+        }
     }
 
     void copy_into(sf::RenderTarget& target, SfmlScreenCopy& copy, const ClipRect& rect, Vec2 target_size) {
@@ -503,14 +549,17 @@ private:
         int y1 = std::min(rect.y + rect.h, static_cast<int>(target_size.y));
         if (x1 <= x0 || y1 <= y0) return;
         target.setActive(true);
-        sf::Texture::bind(&copy.device());
+        // The texture SFML last bound is put back afterwards, so its cache of the binding stays
+        // true. (Resetting all its states instead waits for everything drawn so far, which on
+        // software GL costs more than the copy itself.)
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, copy.device().getNativeHandle());
         // Device rows run bottom-up; the copy keeps the device's orientation, so a shader reads
         // it at gl_FragCoord.xy / window_size.
         int gy = static_cast<int>(target_size.y) - y1;
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x0, gy, x0, gy, x1 - x0, y1 - y0);
-        sf::Texture::bind(nullptr);
-        // SFML caches which texture is bound; it must not trust that cache now.
-        target.resetGLStates();
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     }
 
     // Every file picture the canvas draws, or gives a material, on the device (in the order they

@@ -100,6 +100,24 @@ inline constexpr Picture FERN{YW_NF "undergrowth_v1/fern.png", 1440, 900, 0.25};
 inline constexpr Picture FLOWERS{YW_NF "undergrowth_v1/flowers.png", 1000, 1320, 0.25};
 inline constexpr Picture REEDS{YW_NF "undergrowth_v1/reeds.png", 940, 1440, 0.25};
 
+// The night stage. The moon's disc fills the middle 40 % of its picture (radius 240), the rest
+// is its halo; the tree planes and the near frame are drawn at their planes' sizes; the clouds
+// at the distant layer's 1020 × 340 (ours, where the stage leaves the sizes open).
+inline constexpr Picture MOON{YW_NF "sky_v1/moon.png", 1200, 1200};
+inline constexpr double MOON_DISC_RADIUS = 240;
+inline constexpr Picture CLOUDS{YW_NF "sky_v1/clouds.png", 1020, 340};
+inline constexpr Picture DISTANT_TREES{YW_NF "layers_v2/distant_trees.png", 1360, 850};
+inline constexpr Picture MIDDLE_TREES{YW_NF "layers_v2/middle_trees.png", 1384, 865};
+inline constexpr Picture NEAR_FRAME{YW_NF "layers_v2/near_frame.png", 1396, 873};
+// The same middle trees after a snowfall, drawn over exactly the same shapes.
+inline constexpr Picture SNOW_MIDDLE_TREES{YW_NF "snow/middle_trees.png", 1384, 865};
+inline constexpr Picture SNOW_CAP{YW_NF "snow/snow_cap.png", 2172, 450};
+inline constexpr Rect SNOW_CAP_REGION{30, 318, 2111, 100};
+// Soft blots: a mist puff (opacity 1, 0.7, 0.18, 0 at 0, 0.28, 0.65, 1 of its radius) and a
+// snowflake (1, 0.95, 0.4, 0 at 0, 0.35, 0.72, 1).
+inline constexpr Picture MIST_BLOT{YW_NF "weather/mist_blot.png", 64, 64};
+inline constexpr Picture SNOW_FLAKE{YW_NF "weather/snow_flake.png", 24, 24};
+
 // Verb icons: square, each on a disc of its verb's colour (the verb table has both).
 inline constexpr Picture ICON_RUN{look_of(Verb::chase).icon.data(), 128, 128};
 inline constexpr Picture ICON_JUMP{look_of(Verb::hop).icon.data(), 128, 128};
@@ -122,7 +140,8 @@ inline constexpr const Picture* PICTURES[] = {
     &BOX_LOWER,     &BOX_THIGH,      &BOX_SHIN,       &BOX_FOOT,      &BOX_PIN,
     &SNAIL_CRAWL,   &FERN,           &FLOWERS,        &REEDS,         &ICON_RUN,
     &ICON_JUMP,     &ICON_BITE,      &TITLE,          &LEVEL_MAP,     &FROG_FRONT,
-    &LILY_LEAF,
+    &LILY_LEAF,     &MOON,           &CLOUDS,         &DISTANT_TREES, &MIDDLE_TREES,
+    &NEAR_FRAME,    &SNOW_MIDDLE_TREES, &SNOW_CAP,    &MIST_BLOT,     &SNOW_FLAKE,
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -115,6 +115,7 @@ void NightArt::load(Platform& platform) {
         // Neutral light until the stage sets the mood.
         m->set("ambient_tint", Vec3{1.0, 1.0, 1.0});
         m->set("moon_energy", 1.0);
+        m->set("moon_color", Vec3{1.0, 1.0, 1.0});
         m->set("lamp_alive", 0.0);
         if (const Texture* mask = texture(art::WOOD_SPLIT_MASK)) m->set("split_mask", mask);
     }

@@ -2,6 +2,7 @@
 
 #include "core/rect_rules.h"
 #include "present/night_foliage_fx.h"
+#include "present/night_stage.h"
 #include "ui/night_skin.h"
 #include "ui/verb_table.h"
 
@@ -193,10 +194,14 @@ void PlayScene::draw(Canvas& canvas, const World& world, const SceneInputs& inpu
     canvas.set_material(art.sprite_material());
     if (visible) ground_cache.draw(canvas, art, platform_);
     TransformScope world_pass(canvas, world_transform(inputs.camera));
+    if (stage && visible) stage->draw_ground_caps(canvas, inputs.camera);
     art.pond_plants(canvas);
     for (const Actor& a : world.actors) draw_bite_cue(canvas, a);
     draw_wood_debris(canvas);
-    for (const Actor& a : world.actors) art.draw_actor(canvas, a, world.time);
+    for (const Actor& a : world.actors) {
+        art.draw_actor(canvas, a, world.time);
+        if (stage && a.kind == Kind::box) stage->draw_box_cap(canvas, a, inputs.camera);
+    }
     FrogVisual frog = frog_visual(world, inputs);
     // A finished level stands still under its card: a cross-fade between two poses caught by
     // the end would stay on screen as a ghost of a second frog.

@@ -71,6 +71,8 @@ public:
     NightGroundCache ground_cache;
     GrowthMap growth;
     std::function<void()> stage_reset;  // the night stage's reset, when a stage exists
+    // The night stage, once it exists: its snow caps belong to the world pass.
+    const class NightStage* stage = nullptr;
     int level_index = 0;
 
 private:

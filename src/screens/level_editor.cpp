@@ -19,6 +19,7 @@ ScreenTraits editor_traits() {
     t.buttons_take_focus = false;
     t.canvas_layout = true;   // laid out on the bare canvas with its own view
     t.shows_world = false;    // drawn by the workshop itself, clipped to its viewport
+    t.gamepad_navigation = false; // made for the mouse and keyboard
     return t;
 }
 

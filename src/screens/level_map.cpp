@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/personal_records.h"
 #include "platform/utf8.h"
 #include "present/art_regions.h"
 #include "screens/level_map_effects.h"
@@ -10,6 +11,7 @@
 #include "shell/game.h"
 #include "ui/difficulty_moon.h"
 #include "ui/night_widgets.h"
+#include "ui/record_line.h"
 #include "ui/ui_root.h"
 #include "ui/widgets.h"
 
@@ -23,6 +25,7 @@ constexpr Vec2 MAP_FRAME{1280.0, 800.0};
 constexpr Color MAP_SHADE = rgb(0x123645);
 constexpr Color TITLE_INK = rgb(0x183047);
 constexpr Color ARROW_COLOUR = rgb(0xfff8df);
+constexpr Color RECORD_INK = rgb(0x5f6b70);
 constexpr Color ARROW_DISABLED{1.0, 0.96, 0.85, 0.25};
 constexpr Vec2 FOOTER_SIZE{900.0, 102.0};
 constexpr Vec2 FROG_SIZE{48.0, 42.0};
@@ -218,6 +221,8 @@ void LevelMap::build_footer(ui::Control& page) {
     heading.set_valign(ui::VAlign::Center);
     heading.set_mouse_filter(ui::MouseFilter::Ignore);
 
+    add_footer_records(footer);
+
     auto& moon = footer.add<ui::DifficultyMoon>(rating_of(selected_), "MapFooterMoon");
     moon.set_rect({580, 24, 54, 54});
     moon.set_mouse_filter(ui::MouseFilter::Ignore);
@@ -230,6 +235,28 @@ void LevelMap::build_footer(ui::Control& page) {
     enter.add_font_size_override("font_size", 27);
     enter.set_name("MapEnter");
     enter.set_disabled(locked);
+}
+
+void LevelMap::add_footer_records(ui::Control& footer) {
+    const int index =
+        selected_ >= 0 && selected_ < campaign_size() ? catalogue_index(selected_) : -1;
+    if (index < 0 || index >= static_cast<int>(game_.catalog.levels.size())) return;
+    const files::LevelRecord record = files::level_record(
+        game_.flow.records, game_.catalog.levels[static_cast<std::size_t>(index)].id);
+    // A small block before the moon, clear of the longest title on the left.
+    const auto line = [&footer](std::string text, bool official, double y, const char* name) {
+        auto& l = footer.add<ui::RecordLine>(std::move(text), false, official, name);
+        l.set_rect({390, y, 186, 32});
+        l.set_align(TextAlign::Left);
+        l.set_text_size(19);
+        l.set_color(RECORD_INK);
+    };
+    if (record.transfers) {
+        line("最少转交 " + std::to_string(*record.transfers) + " 次", record.official, 19,
+             "MapRecordTransfers");
+    }
+    if (record.seconds)
+        line("最快 " + files::clock_text(*record.seconds), false, 51, "MapRecordTime");
 }
 
 void LevelMap::choose(int position) {
@@ -320,12 +347,28 @@ void LevelMap::advance(double dt) {
 
 void LevelMap::key_event(const InputEvent& e) {
     if (e.type != InputType::KeyPressed || e.repeat) return;
-    if (e.key == Key::Left) {
-        turn_page(-1, true);
-    } else if (e.key == Key::Right) {
-        turn_page(1, true);
-    } else if (e.key == Key::Escape) {
-        leave([this] { game_.flow.show_menu(); });
+    switch (e.key) {
+        case Key::Left: turn_page(-1, true); break;
+        case Key::Right: turn_page(1, true); break;
+        // The path climbs the map as the numbers grow: Up is the next station.
+        case Key::Up: step_station(1); break;
+        case Key::Down: step_station(-1); break;
+        case Key::Enter:
+        case Key::Space: enter_selected(); break;
+        case Key::Escape: leave([this] { game_.flow.show_menu(); }); break;
+        default: break;
+    }
+}
+
+void LevelMap::step_station(int delta) {
+    if (transitioning_) return;
+    const int first = page_ * PAGE_SIZE;
+    const int last = std::min(first + PAGE_SIZE, campaign_size()) - 1;
+    // Locked stations are passed over; at the page's end the selection stays where it is.
+    for (int p = selected_ + delta; p >= first && p <= last; p += delta) {
+        if (state_of(p) == "locked") continue;
+        choose(p);
+        return;
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The level map: the campaign on a painted map, seven stations to a page along the path. The
-// player picks an unlocked station, reads its title and difficulty in the footer and enters
-// it; pages turn with the arrows, the Left and Right keys or a horizontal drag, with a short
-// slide. The map is the widget "LevelMap" in the interface; the screen "levels" mounts it and
-// hands it the pointer first and then the keys.
+// player picks an unlocked station, reads its title, difficulty and own records in the footer
+// and enters it; pages turn with the arrows, the Left and Right keys or a horizontal drag, with
+// a short slide. Up and Down step through the page's stations and Enter enters the selected one
+// (the pad's d-pad and A arrive as those keys). The map is the widget "LevelMap" in the
+// interface; the screen "levels" mounts it and hands it the pointer first and then the keys.
 //
 // The page is laid out on a logical page of the safe area's shape, 1280 x 800 scaled down or
 // up to fit (factor f), and drawn scaled by f at the safe area's corner.
@@ -49,6 +50,8 @@ public:
     // Selects an unlocked station (moving to its page).
     void choose(int position);
     void turn_page(int delta, bool animate);
+    // The next unlocked station of the page (+1 up the path, −1 back down it).
+    void step_station(int delta);
     void enter_selected();
     void set_focused(bool focused);
     // The slide and the ambient motion; first, a screen change asked for since the last frame.
@@ -78,6 +81,8 @@ private:
     Vec2 map_point(Vec2 p) const;
     void rebuild();
     void build_footer(ui::Control& page);
+    // The selected level's records beside the footer's title; nothing before its first win.
+    void add_footer_records(ui::Control& footer);
     void end_slide();
     void drop_pointer();
     void place_pages();

@@ -175,7 +175,17 @@ void LiveOnboarding::update(Game& game) {
     if (world.player.grounded) landed_feet = feet_of(world.player);
     if (std::optional<LiveStep> next = live_step(world, level_id, landed_feet))
         step = std::move(*next);
-    keys = std::string(key_text(step.keys, touch_texts(game)));
+    if (touch_texts(game)) {
+        keys = std::string(key_text(step.keys, true));
+    } else {
+        // The keys as the player has them, or the pad's buttons while it is in use.
+        const KeyHints hints = game.widgets.hints();
+        switch (step.keys) {
+            case KeyRole::move: keys = hints.coach_move(); break;
+            case KeyRole::jump: keys = hints.coach_jump(); break;
+            case KeyRole::click: keys = hints.coach_click(game.tongue.aiming_with_cursor()); break;
+        }
+    }
 }
 
 void LiveOnboarding::draw(Game& game, Canvas& canvas) const {

@@ -8,7 +8,6 @@
 #include "files/progress.h"
 #include "platform/platform.h"
 #include "present/art_regions.h"
-#include "screens/pond_backdrop.h"
 #include "shell/campaign_rules.h"
 #include "shell/game.h"
 #include "ui/button.h"
@@ -151,6 +150,9 @@ void NightMenu::build_widgets(Game& game) {
         ui::Button& b = game.widgets.button(choice.text, choice.rect, std::move(action), choice.primary);
         b.add_font_size_override("font_size", choice.font_size);
         b.set_name("Menu_" + choice.id);
+        // The keys and the pad start on the main choice; Space stays the frog's jump until an
+        // arrow has picked a choice.
+        if (choice.primary) game.widgets.set_default_focus(b);
     }
     if (game.is_mobile()) game.mobile->mount(game);
     if (!game.is_mobile()) {
@@ -210,11 +212,12 @@ bool NightMenu::input(Game& game, const InputEvent& e) {
             fire(game, game.camera.screen_to_world(e.position));
             return true;
         case InputType::KeyPressed:
-            if (e.key == Key::Space && !e.repeat) {
+        case InputType::GamepadPressed:
+            if (game.controls.action_of(e) == Action::jump) {
                 game.controls.jump_queued = true;
                 return true;
             }
-            if (e.key == Key::Escape) {
+            if (e.pressed(Key::Escape)) {
                 game.tongue.clear();
                 return true;
             }
@@ -236,12 +239,6 @@ void NightMenu::back(Game& game) { game.request_quit(); }
 bool NightMenu::fire(Game& game, Vec2 point) {
     // The pond stands still without the focus, the tongue too.
     return focused_ && game.tongue.fire_at_pond(point);
-}
-
-void NightMenu::draw(Game& game, Canvas& canvas) {
-    const Camera& camera = game.camera;
-    draw_pond_backdrop(canvas,
-                       {camera.canvas_size(), camera.ui_center_offset(), camera.waterline(), elapsed_});
 }
 
 void NightMenu::draw_marks(Game& game, Canvas& canvas) {

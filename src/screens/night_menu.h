@@ -73,8 +73,6 @@ public:
 
     // Pond marks, drawn in canvas pixels by the menu's drawing node.
     void draw_marks(Game& game, Canvas& canvas);
-    // The night behind the pond: sky, moon, far shore and water, under the world pass.
-    void draw(Game& game, Canvas& canvas) override;
 
 private:
     void open(Game& game);

@@ -43,6 +43,7 @@ void NightSettings::start(Game& game) {
     // An automated run reads and applies nothing: its captures never depend on a player's file.
     if (game.command_line.qa) return;
     settings_ = files::read_settings(file_);
+    game.controls.set_bindings(KeyBindings::from_values(settings_.keys));
     apply(game);
 }
 
@@ -71,13 +72,31 @@ void NightSettings::set_fullscreen(Game& game, bool on) {
     save(game);
 }
 
+void NightSettings::set_bindings(Game& game, const KeyBindings& bindings) {
+    game.controls.set_bindings(bindings);
+    // Lines of [keys] this game does not know stay as they were.
+    for (const auto& [id, text] : bindings.values()) settings_.keys[id] = text;
+    save(game);
+}
+
 void NightSettings::enter(Game& game) {
+    keys_open_ = false;
+    build_frame(game);
+    build_main(game);
+    ui::night::reveal(game.widgets.node());
+}
+
+void NightSettings::build_frame(Game& game) {
     ui::Control& ui = game.widgets.node();
     ui::night::shade(ui);
     ui::night::card(ui, {208, 76, 864, 648}, "SettingsPanel");
+    game.widgets.label("设置", {248, 111, 520, 52}, 36, ui::night::INK, true);
+}
+
+void NightSettings::build_main(Game& game) {
+    ui::Control& ui = game.widgets.node();
     ui::night::card(ui, {240, 192, 464, 436}, "AudioSection", true);
     ui::night::card(ui, {728, 192, 312, 422}, "OptionsSection", true);
-    game.widgets.label("设置", {248, 111, 520, 52}, 36, ui::night::INK, true);
     game.widgets.label("声音", {264, 212, 400, 32}, 23, ui::night::INK, true);
     game.widgets.label("偏好", {752, 212, 264, 32}, 23, ui::night::INK, true);
 
@@ -95,6 +114,8 @@ void NightSettings::enter(Game& game) {
             shown->set_text(volume_label(row.name, v));
             game.sound->play("ui_slider");
         };
+        // The arrows and the d-pad start at the top of the page.
+        if (&row == &ROWS[0]) game.widgets.set_default_focus(slider);
     }
 
     const bool mobile = game.is_mobile();
@@ -113,21 +134,49 @@ void NightSettings::enter(Game& game) {
     }
     game.widgets.button("故事回顾", {752, y, 264, 52}, [&game] { game.flow.show_story_library(); })
         .set_name("StoryLibrary");
+    // Phones have no keys to set.
+    if (!mobile) {
+        game.widgets.button("按键", {752, y + 72, 264, 52}, [this, &game] { open_keys(game); })
+            .set_name("KeySettings");
+    }
     game.widgets.button("返回", {728, 644, 312, 52}, [this, &game] { leave(game); }, true).set_name("Back");
-    ui::night::reveal(ui);
+}
+
+void NightSettings::open_keys(Game& game) {
+    keys_open_ = true;
+    game.widgets.clear();
+    build_frame(game);
+    keys_.build(game, [this, &game](const KeyBindings& b) { set_bindings(game, b); });
+    game.widgets.button("返回", {728, 644, 312, 52}, [this, &game] { close_keys(game); }, true)
+        .set_name("Back");
+}
+
+void NightSettings::close_keys(Game& game) {
+    if (!keys_open_) return;
+    keys_open_ = false;
+    game.widgets.clear();
+    build_frame(game);
+    build_main(game);
+    if (ui::Control* b = game.widgets.node().find("KeySettings")) game.widgets.focus_on_open(*b);
 }
 
 void NightSettings::leave(Game& game) { game.flow.show_menu(); }
 
 bool NightSettings::input(Game& game, const InputEvent& e) {
     if (e.type != InputType::KeyPressed || e.repeat || e.key != Key::Escape) return false;
-    // The privacy page is a page over this one: Escape closes it first.
-    if (!close_privacy_page(game)) leave(game);
+    back(game);
     return true;
 }
 
 void NightSettings::back(Game& game) {
-    if (!close_privacy_page(game)) leave(game);
+    // The privacy page is a page over this one, and the keys a section of it: they close
+    // first.
+    if (close_privacy_page(game)) return;
+    if (keys_open_) {
+        close_keys(game);
+        return;
+    }
+    leave(game);
 }
 
 }  // namespace yw::screens

@@ -1,7 +1,8 @@
 #pragma once
 // The settings page ("settings") and the settings it keeps: four volumes (the master level,
-// music, effects, ambience), the full-screen switch on desktop, the story library, and on touch
-// devices the privacy policy. Every change applies at once and is saved at once to
+// music, effects, ambience), the full-screen switch on desktop, the story library, on touch
+// devices the privacy policy, and on desktop the "按键" section (key_section.h), shown in place
+// of the sound and preferences sections. Every change applies at once and is saved at once to
 // "night_settings.cfg" in the per-user data directory, which is read at start-up.
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "files/settings_file.h"
+#include "screens/key_section.h"
 #include "shell/screen.h"
 
 namespace yw {
@@ -44,12 +46,23 @@ public:
     // The page's controls set values through here, as a player would.
     void set_volume(Game& game, double files::Settings::*which, double percent);
     void set_fullscreen(Game& game, bool on);
+    // New keys: in use at once, stored under [keys].
+    void set_bindings(Game& game, const KeyBindings& bindings);
+    // The "按键" section in place of the sound and preferences, and back.
+    void open_keys(Game& game);
+    void close_keys(Game& game);
+    bool keys_open() const { return keys_open_; }
+    KeySection& keys() { return keys_; }
 
 private:
     void leave(Game& game);
+    void build_frame(Game& game);
+    void build_main(Game& game);
 
     files::UserFile file_;
     files::Settings settings_;
+    KeySection keys_;
+    bool keys_open_ = false;
 };
 
 }  // namespace yw::screens

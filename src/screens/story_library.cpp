@@ -43,10 +43,12 @@ void StoryLibrary::enter(Game& game) {
     ui::night::card(stage, PANEL, "StoryLibraryPanel");
     ui::night::text_label(ctx, std::string(LIBRARY_TITLE), TITLE, TITLE_SIZE, ui::night::INK, true);
     CampaignFlow& flow = game.flow;
-    ui::night::button(ctx, std::string(LIBRARY_REPLAY), REPLAY, [&game] {
+    ui::Button& replay = ui::night::button(ctx, std::string(LIBRARY_REPLAY), REPLAY, [&game] {
         // The opening as a replay, back here when it ends.
         game.flow.show_intro(true, [&game] { game.flow.show_story_library(); });
-    }).set_name("ReplayOpening");
+    });
+    replay.set_name("ReplayOpening");
+    game.widgets.set_default_focus(replay);
 
     auto& list = stage.add<ui::ScrollList>("Chapters");
     list.set_rect(LIST);

@@ -4,6 +4,7 @@
 
 #include "content/story_chapters.h"
 #include "files/opening_story.h"
+#include "files/personal_records.h"
 #include "files/progress.h"
 #include "shell/campaign_rules.h"
 #include "shell/game.h"
@@ -13,6 +14,8 @@ namespace yw {
 namespace {
 
 constexpr std::string_view MSG_NO_REPLAY_IN_TEST = "自制关卡没有官方回放；按 F2 返回编辑。";
+// A level file played from the command line has no workshop behind it to go back to.
+constexpr std::string_view MSG_NO_REPLAY_IN_FILE = "自制关卡没有官方回放。";
 
 bool contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -22,7 +25,10 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 
 CampaignFlow::CampaignFlow(Game& game, std::filesystem::path progress_file,
                            std::filesystem::path story_marker)
-    : game_(game), progress_file_(std::move(progress_file)), story_marker_(std::move(story_marker)) {}
+    : game_(game),
+      progress_file_(std::move(progress_file)),
+      records_file_(progress_file_.path().parent_path() / std::string(files::RECORDS_FILE)),
+      story_marker_(std::move(story_marker)) {}
 
 CampaignFlow::~CampaignFlow() = default;
 
@@ -71,6 +77,26 @@ void CampaignFlow::save_progress() {
     files::save_progress(progress, game_.world->level.id, progress_file_);
 }
 
+void CampaignFlow::read_records() { records = files::read_records(records_file_); }
+
+void CampaignFlow::record_win() {
+    const World& world = *game_.world;
+    const std::optional<int> official = game_.catalog.official(world.level_index);
+    last_win.official = official && world.transfers <= *official;
+    if (game_.command_line.qa) return;
+    const files::RecordChange change =
+        files::enter_win(records, world.level.id, world.transfers, world.time, official);
+    last_win.record_fell = change.record_fell();
+    files::save_records(records, records_file_);
+}
+
+void CampaignFlow::play_level_file(LevelLayout level) {
+    editor_draft = std::move(level);
+    editor_test = true;
+    file_run = true;
+    game_.start_level(-1);
+}
+
 void CampaignFlow::select_campaign_level(int catalogue_index) {
     if (campaign_level_state(catalogue_index) == "locked") return;
     editor_test = false;
@@ -81,6 +107,7 @@ void CampaignFlow::finish_level() {
     game_.tongue.clear();
     const World& world = *game_.world;
     const bool won = world.state == PlayState::won;
+    if (won) last_win = {world.transfers, world.time};
     if (won && !editor_test) {
         const std::vector<std::string> ids = campaign_ids();
         const std::string id = world.level.id;
@@ -93,6 +120,7 @@ void CampaignFlow::finish_level() {
             story_seen.push_back(chapter_id);
         }
         save_progress();
+        record_win();
         if (group >= 0 && std::find(pond_seen.begin(), pond_seen.end(), group) == pond_seen.end()) {
             pond_seen.push_back(group);
         }
@@ -226,13 +254,15 @@ void CampaignFlow::show_intro(bool replay, std::function<void()> on_finished) {
 
 void CampaignFlow::enter_editor() {
     if (!game_.find_screen(ScreenId::editor)) return;
+    // The workshop's own test runs play its draft.
+    file_run = false;
     game_.use_night_art();
     game_.switch_screen(ScreenId::editor);
 }
 
 void CampaignFlow::show_hint() {
     if (editor_test) {
-        game_.status.notify(MSG_NO_REPLAY_IN_TEST);
+        game_.status.notify(file_run ? MSG_NO_REPLAY_IN_FILE : MSG_NO_REPLAY_IN_TEST);
         return;
     }
     game_.presenter->reset_feedback(game_);

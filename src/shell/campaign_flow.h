@@ -28,9 +28,25 @@ struct LevelCatalog {
     std::vector<LevelLayout> levels;
     std::vector<int> campaign;  // catalogue indices in play order
     std::function<int(std::string_view id)> stars;
+    // The transfers of a level's official solution (by catalogue index); nothing when it has
+    // none or the catalogue does not say.
+    std::function<std::optional<int>(int index)> official_transfers;
 
     // The level's difficulty rating; 1 when the catalogue rates nothing.
     int rating(std::string_view id) const { return stars ? stars(id) : 1; }
+    std::optional<int> official(int index) const {
+        return official_transfers ? official_transfers(index) : std::nullopt;
+    }
+};
+
+// What the win card says about the win just played: this win's transfers and world time,
+// whether it beat one of the player's records of the level, and whether it needed no more
+// transfers than the official solution.
+struct WinSummary {
+    int transfers = 0;
+    double seconds = 0.0;
+    bool record_fell = false;
+    bool official = false;
 };
 
 class CampaignFlow {
@@ -48,6 +64,13 @@ public:
     // A workshop draft is being test-played: a level start loads `editor_draft` instead.
     bool editor_test = false;
     std::optional<LevelLayout> editor_draft;
+    // With editor_test: the custom level is a level file named on the command line, not the
+    // workshop's draft, so its cards and panels lead home instead of back to the workshop.
+    bool file_run = false;
+    // The player's best results by level id (personal_records.h); other keys kept as they came.
+    nlohmann::json records = nlohmann::json::object();
+    // The last win's line on the result card.
+    WinSummary last_win;
     // Chapters already queued this run, the queue a win left, and the level after them.
     std::vector<std::string> story_seen;
     std::vector<int> story_queue;
@@ -79,6 +102,11 @@ public:
     void read_progress();
     // Marks the current level cleared and writes the file (not in an automated or test run).
     void save_progress();
+    void read_records();
+    // A file test run of `level`: played like a workshop test run, nothing stored.
+    void play_level_file(LevelLayout level);
+    // A level file from the command line is being test-played.
+    bool playing_level_file() const { return editor_test && file_run; }
 
     // ---- what follows a level ---------------------------------------------------------------
     // The level ended: a win is recorded (progress, chapters, the pond's thirds), then the
@@ -119,9 +147,13 @@ public:
 
 private:
     void after_chapter();
+    // Enters the win of the current campaign level into the records and writes the file (not
+    // in an automated run); fills last_win.
+    void record_win();
 
     Game& game_;
     files::UserFile progress_file_;  // remembers whether the file may be replaced
+    files::UserFile records_file_;   // beside the progress file
     files::UserFile story_marker_;
 };
 

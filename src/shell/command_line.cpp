@@ -46,10 +46,16 @@ std::optional<SafeInsets> read_safe_insets(std::string_view text) {
 
 CommandLine parse_command_line(std::span<const std::string_view> args) {
     CommandLine line;
+    // The argument after an option that takes a value is that value, never a level file.
+    bool taken = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view a = args[i];
         bool has_next = i + 1 < args.size();
-        if (a == "--qa") line.qa = true;
+        const bool value = taken;
+        taken = has_next && (a == "--level" || a == "--capture" || a == "--safe-area" ||
+                             a == "--monkey" || a == "--seed" || a == "--play-file");
+        if (!value && !a.empty() && a.front() != '-') line.play_file = std::string(a);
+        else if (a == "--qa") line.qa = true;
         else if (a == "--render-all") line.render_all = true;
         else if (a == "--edit") line.edit = true;
         else if (a == "--mobile-preview") line.mobile_preview = true;
@@ -68,6 +74,7 @@ CommandLine parse_command_line(std::span<const std::string_view> args) {
         }
         else if (a == "--monkey" && has_next) line.monkey_frames = std::max(read_whole_number(args[i + 1]), 0);
         else if (a == "--seed" && has_next) line.seed = read_whole_number(args[i + 1]);
+        else if (a == "--play-file" && has_next) line.play_file = std::string(args[i + 1]);
     }
     return line;
 }
@@ -80,6 +87,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 
 FirstScreen first_screen(const CommandLine& line) {
     if (line.edit) return FirstScreen::Workshop;
+    if (!line.play_file.empty()) return FirstScreen::LevelFile;
     if (line.level >= 0 || line.render_all) return FirstScreen::Level;
     return FirstScreen::Menu;
 }

@@ -2,7 +2,9 @@
 // The game's own arguments. Every flag is looked for anywhere on the line; "--level" and
 // "--capture" read the argument after them (which is still looked at as a flag in its own
 // right), the last of each wins, and either one as the very last argument is ignored.
-// Arguments the game does not know are ignored.
+// Arguments the game does not know are ignored, except that an argument not starting with '-'
+// that no option took as its value names a level file to play, as "--play-file" does (the
+// last one named wins).
 
 #include <optional>
 #include <span>
@@ -24,6 +26,7 @@ struct CommandLine {
     bool intro_preview = false;   // "--intro-preview"
     int monkey_frames = 0;        // "--monkey" FRAMES: random input for that many frames (0: off)
     int seed = 0;                 // "--seed" N: the monkey's random seed
+    std::string play_file;        // "--play-file" PATH, or a bare PATH: a level file to play
     // "--safe-area" L,T,R,B: a pretended notch, in real pixels from each edge (the phone
     // preview reads it).
     std::optional<SafeInsets> safe_area;
@@ -44,10 +47,10 @@ int read_whole_number(std::string_view text);
 // "L,T,R,B": four whole numbers of pixels, none negative; nothing for any other text.
 std::optional<SafeInsets> read_safe_insets(std::string_view text);
 
-enum class FirstScreen { Workshop, Level, Menu };
+enum class FirstScreen { Workshop, LevelFile, Level, Menu };
 
-// "--edit" wins over everything; then a level of 0 or more, or "--render-all", starts a level;
-// otherwise the menu.
+// "--edit" wins over everything; then a level file; then a level of 0 or more, or
+// "--render-all", starts a level; otherwise the menu.
 FirstScreen first_screen(const CommandLine& line);
 // The level to start when first_screen() is Level: max(N, 0).
 int first_level(const CommandLine& line);

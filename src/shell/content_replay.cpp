@@ -2,6 +2,7 @@
 
 #include "content/campaign_difficulty.h"
 #include "content/levels.h"
+#include "content/official_counts.h"
 #include "content/official_demo.h"
 
 namespace yw {
@@ -39,6 +40,7 @@ LevelCatalog builtin_catalog() {
     c.levels = levels::all();
     c.campaign = levels::campaign_order();
     c.stars = [](std::string_view id) { return campaign_difficulty::stars(id); };
+    c.official_transfers = [](int index) { return official::transfers(index); };
     return c;
 }
 

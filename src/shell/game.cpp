@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/level_storage.h"
 #include "files/opening_story.h"
 #include "files/progress.h"
 #include "platform/platform.h"
@@ -91,12 +92,28 @@ void Game::enter() {
     if (is_mobile()) platform.input().set_touch_emulates_mouse(false);
     sound->start();
     read_command_line();
-    if (!command_line.qa) flow.read_progress();
+    if (!command_line.qa) {
+        flow.read_progress();
+        flow.read_records();
+    }
     FirstScreen first = first_screen(command_line);
     // A build without the workshop opens on the menu instead of an empty screen.
     if (first == FirstScreen::Workshop && !find_screen(ScreenId::editor)) first = FirstScreen::Menu;
+    std::optional<LevelLayout> file_level = std::move(options_.play_layout);
+    if (first == FirstScreen::LevelFile && !file_level) {
+        // Exactly the path the player gave, read as the workshop reads a file.
+        files::LevelFileRead read = files::read_level_file(command_line.play_file);
+        if (read.level) {
+            file_level = std::move(read.level->layout);
+        } else {
+            status.notify(read.error);
+            first = FirstScreen::Menu;
+        }
+    }
     if (first == FirstScreen::Workshop) {
         flow.enter_editor();
+    } else if (first == FirstScreen::LevelFile) {
+        flow.play_level_file(std::move(*file_level));
     } else if (first == FirstScreen::Level) {
         start_level(first_level(command_line));
     } else {

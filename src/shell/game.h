@@ -53,6 +53,9 @@ struct GameOptions {
     std::filesystem::path progress_file;
     std::filesystem::path story_marker_file;
     bool android = false;
+    // The level file the command line names, already read and accepted (the program reads it
+    // before any window opens); without it the game reads the file itself at start-up.
+    std::optional<LevelLayout> play_layout;
     std::function<std::unique_ptr<ReplayRunner>()> make_replay;
     std::unique_ptr<SoundDirector> sound;
     std::unique_ptr<ScenePresenter> presenter;
@@ -160,6 +163,7 @@ private:
     // True when the pointer handler used the event.
     bool pointer_input(const InputEvent& event);
     void key_input(const InputEvent& event);
+    void gamepad_input(const InputEvent& event);
     void window_event(const InputEvent& event);
     // Exits the active screen, leaving none active.
     void leave_screen();

@@ -29,9 +29,35 @@ void Game::input(const InputEvent& event) {
         window_event(event);
         return;
     }
+    if (event.is_gamepad()) {
+        gamepad_input(event);
+        return;
+    }
     if (event.is_pointer() && pointer_input(event)) return;
     if (widgets.root().input(event)) return;
     key_input(event);
+}
+
+void Game::gamepad_input(const InputEvent& e) {
+    if (flow.transition_active()) return;
+    // The pad in use went away mid-level: the game waits on the pause panel, as when the
+    // window loses the focus.
+    if (e.type == InputType::GamepadDisconnected) {
+        pause_game();
+        return;
+    }
+    if (e.type == InputType::GamepadConnected || !active_) return;
+    const ScreenTraits traits = active_->traits();
+    if (traits.gamepad_first) {
+        active_->input(*this, e);
+        return;
+    }
+    if (!traits.gamepad_navigation) return;
+    if (const std::optional<InputEvent> as_key = gamepad_as_key(e)) {
+        if (widgets.root().input(*as_key)) return;
+        if (active_->input(*this, *as_key)) return;
+    }
+    active_->input(*this, e);
 }
 
 bool Game::pointer_input(const InputEvent& e) {

@@ -22,9 +22,6 @@ constexpr std::string_view HUD_PREFIX = "Hud_";
 constexpr std::string_view HUD_SYMBOLS[3] = {"hint", "restart", "pause"};
 constexpr std::string_view HUD_DRAWING = "HudDrawing";
 constexpr std::string_view MOON = "DifficultyMoon";
-constexpr std::string_view TEST_RUN_TAG = "TestRunTag";
-// Around the test run's tag, between its text and its pill's edge.
-constexpr Vec2 TAG_PAD{14, 6};
 
 int hud_slot(std::string_view name) {
     if (name.substr(0, HUD_PREFIX.size()) != HUD_PREFIX) return -1;
@@ -58,6 +55,11 @@ private:
     Game& game_;
 };
 
+// The icons' tooltips name the keyboard's keys: they only show under the mouse.
+std::string key_of(const Game& game, Action action) {
+    return game.controls.bindings().first_label(action);
+}
+
 void hud_icon(Game& game, std::string_view symbol, std::string_view tooltip, double x,
               std::function<void()> action) {
     auto& b = game.widgets.node().add<ui::HudIconButton>(
@@ -87,29 +89,23 @@ void build_play_hud(Game& game, bool controls) {
     pill.set_size(game.camera.canvas_size());
     if (game.is_mobile()) game.mobile->mount(game);
     if (game.flow.editor_test) {
-        w.button("返回编辑 F2", {850, 30, 165, 42}, [&game] { game.flow.enter_editor(); }, false, true);
-        ui::Label& tag = w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::INK, true);
-        tag.set_name(std::string(TEST_RUN_TAG));
-        // The tag's ink is the cards' ink: straight on the night ground it could not be read,
-        // so it sits on a small cream pill, as the replay's key hint does.
-        const Vec2 text = tag.text_layout().size;
-        auto& pill = w.node().add<ui::Panel>(std::string(TEST_RUN_TAG) + "Pill");
-        pill.set_style(ui::night::skin("panel"));
-        pill.set_mouse_filter(ui::MouseFilter::Ignore);
-        pill.set_rect({40 - TAG_PAD.x, 32 - TAG_PAD.y, text.x + 2 * TAG_PAD.x,
-                       text.y + 2 * TAG_PAD.y});
-        const std::vector<ui::Control*> children = w.node().children();
-        const auto under = std::find(children.begin(), children.end(), &tag);
-        w.node().move_child(pill, static_cast<std::size_t>(under - children.begin()));
+        // A level file played from the command line has no draft to go back to.
+        if (!game.flow.playing_level_file()) {
+            w.button("返回编辑 F2", {850, 30, 165, 42}, [&game] { game.flow.enter_editor(); }, false, true);
+        }
+        // Straight on the night sky: moonlight cream, where ink could not be read.
+        w.label("自制关卡试跑", {40, 32, 400, 38}, 22, ui::night::CREAM, true);
     } else {
         auto& moon = w.node().add<ui::DifficultyMoon>(game.catalog.rating(game.world->level.id),
                                                       std::string(MOON));
         moon.set_on_dark(true);
         moon.set_rect({32, 24, 64, 64});
-        hud_icon(game, "hint", "提示 · H\n观看完整解法演示", 1032, [&game] { game.flow.show_hint(); });
+        hud_icon(game, "hint", "提示 · " + key_of(game, Action::hint) + "\n观看完整解法演示", 1032,
+                 [&game] { game.flow.show_hint(); });
     }
-    hud_icon(game, "restart", "重来 · R", 1108, [&game] { game.start_level(game.world->level_index); });
-    hud_icon(game, "pause", "暂停 · Esc", 1184, [&game] { game.pause_game(); });
+    hud_icon(game, "restart", "重来 · " + key_of(game, Action::restart), 1108,
+             [&game] { game.start_level(game.world->level_index); });
+    hud_icon(game, "pause", "暂停 · " + key_of(game, Action::pause), 1184, [&game] { game.pause_game(); });
     if (game.is_mobile()) {
         // A phone's icons and moon start inside the safe area, not only from the next layout.
         const Camera& camera = game.camera;

@@ -1,6 +1,7 @@
-// The keys of the screens over a level. On every one of them R restarts and M mutes; Esc steps
-// back (play pauses, pause resumes, a result card goes home); pointer buttons, F2 (its shortcut
-// already had its turn), F and G do nothing.
+// The keys of the screens over a level. On every one of them the restart key (R) restarts and
+// the mute key (M) mutes; Esc, the pause key and the pad's B and Start step back (play pauses,
+// pause resumes, a result card goes home); pointer buttons, F2 (its shortcut already had its
+// turn), F and G do nothing.
 
 #include "shell/game.h"
 #include "shell/level_screens.h"
@@ -11,18 +12,26 @@ bool level_keys(Game& game, const InputEvent& e, const std::function<void()>& es
     if (e.type == InputType::MouseButtonPressed || e.type == InputType::MouseButtonReleased) {
         return true;
     }
-    if (e.type != InputType::KeyPressed) return false;
-    if (e.key == Key::F2 || e.key == Key::F || e.key == Key::G) return true;
-    if (e.repeat) return false;
-    switch (e.key) {
-        case Key::M:
+    if (e.type == InputType::KeyPressed &&
+        (e.key == Key::F2 || e.key == Key::F || e.key == Key::G)) {
+        return true;
+    }
+    // The pad's right button steps back where Escape would.
+    if (e.pressed(GamepadButton::East)) {
+        escape();
+        return true;
+    }
+    const std::optional<Action> action = game.controls.action_of(e);
+    if (!action) return false;
+    switch (*action) {
+        case Action::mute:
             game.sound->set_muted(!game.sound->muted());
             game.status.notify(game.sound->muted() ? "音效已关闭" : "音效已开启");
             return true;
-        case Key::Escape:
+        case Action::pause:
             escape();
             return true;
-        case Key::R:
+        case Action::restart:
             game.sound->play("ui_back");
             game.start_level(game.world->level_index);
             return true;

@@ -35,6 +35,7 @@ void LevelListScreen::enter(Game& game) {
                               static_cast<int>(pos) == game.flow.map_selected, true);
         b.set_name("Level_" + std::to_string(pos));
         b.set_disabled(locked);
+        if (static_cast<int>(pos) == game.flow.map_selected) game.widgets.set_default_focus(b);
     }
     game.widgets.button("返回 Esc", {980, 84, 170, 48}, [&game] { game.flow.show_menu(); }, false, true);
 }

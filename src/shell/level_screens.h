@@ -17,7 +17,7 @@ struct InputEvent;
 // The level being played: the fixed-step loop, the tongue, the camera, the play keys.
 class PlayScreen : public Screen {
 public:
-    PlayScreen() : Screen({.buttons_take_focus = false}) {}
+    PlayScreen() : Screen({.buttons_take_focus = false, .gamepad_first = true}) {}
     void enter(Game& game) override;
     void update(Game& game, double delta) override;
     bool input(Game& game, const InputEvent& event) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rect_rules.h"
+#include "platform/platform.h"
 #include "present/target_outline.h"
 #include "shell/game.h"
 
@@ -62,7 +63,8 @@ present::SceneInputs NightPresenter::inputs(const Game& g) const {
     in.tongue = view_of(g.tongue.flight());
     in.hover_id = g.tongue.hover_id();
     in.hover_token = g.tongue.hover_token();
-    in.pointer_in_view = g.camera.pointer_in_view();
+    // The target cursor names its target as the pointer's hover would, wherever the pointer is.
+    in.pointer_in_view = g.camera.pointer_in_view() || g.tongue.aiming_with_cursor();
     if (g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
             const Vec2 mouth = scene_.frog_visual(*g.world, in).mouth;
@@ -73,6 +75,34 @@ present::SceneInputs NightPresenter::inputs(const Game& g) const {
 }
 
 void NightPresenter::configure_scene(Game& g) { scene_.reset(*g.world, g.world->level_index); }
+
+present::StageFrame NightPresenter::stage_frame(const Game& g) const {
+    present::StageFrame f;
+    f.screen = g.screen();
+    f.editor_test = g.flow.editor_test;
+    f.night_mode = g.night_mode;
+    f.replay_paused = g.screen() == ScreenId::demo && g.official_hint.paused;
+    f.mobile = g.is_mobile();
+    f.camera = {g.camera.zoom, g.camera.offset, g.camera.canvas_size()};
+    f.waterline = g.camera.waterline();
+    f.ui_offset = g.camera.ui_center_offset();
+    f.window_scale = platform_.canvas_scale();
+    f.tongue_out = g.tongue.flight().has_value();
+    return f;
+}
+
+void NightPresenter::set_stage_active(Game& g, bool active) {
+    if (!stage_) {
+        stage_ = std::make_unique<present::NightStage>();
+        stage_->setup(&platform_, art_, scene_.motion, scene_.ground_cache);
+        scene_.stage = stage_.get();
+    }
+    stage_->set_active(active, *g.world, stage_frame(g));
+}
+
+void NightPresenter::reset_stage(Game& g) {
+    if (stage_) stage_->reset(*g.world, stage_frame(g));
+}
 
 Rect NightPresenter::body_rect(const Game& /*g*/, const Actor& actor) const {
     return art_.body_rect(actor);
@@ -111,7 +141,7 @@ void NightPresenter::transfer_landed(Game& /*g*/, const std::string& id, bool gi
     }
 }
 
-void NightPresenter::advance_effects(Game& g, double sim_dt, double /*delta*/) {
+void NightPresenter::advance_effects(Game& g, double sim_dt, double delta) {
     // While the replay shows a transfer the frog faces the end of the replay's tongue.
     if (g.official_hint.is_open()) {
         if (const auto effect = g.official_hint.demo()->transfer_effect()) {
@@ -119,6 +149,11 @@ void NightPresenter::advance_effects(Game& g, double sim_dt, double /*delta*/) {
         }
     }
     scene_.update(*g.world, sim_dt, inputs(g));
+    if (!stage_) return;
+    // The stage is on exactly while the night art is: the menu switches the art on after
+    // start-up has made the stage, so the stage follows it here too.
+    if (stage_->active() != g.night_mode) stage_->set_active(g.night_mode, *g.world, stage_frame(g));
+    stage_->advance(delta, *g.world, stage_frame(g));
 }
 
 void NightPresenter::reset_effects(Game& g) {
@@ -126,7 +161,10 @@ void NightPresenter::reset_effects(Game& g) {
     art_.foliage_fx.reset(*g.world);
 }
 
-void NightPresenter::draw_scene(Game& g, Canvas& canvas) { scene_.draw(canvas, *g.world, inputs(g)); }
+void NightPresenter::draw_scene(Game& g, Canvas& canvas) {
+    scene_.draw(canvas, *g.world, inputs(g));
+    if (stage_) stage_->draw(canvas, *g.world, stage_frame(g));
+}
 
 void NightPresenter::draw_hud(Game& g, Canvas& canvas) {
     // The HUD canvas sits at the canvas origin; the badges are drawn in canvas pixels.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "present/night_art.h"
+#include "present/night_stage.h"
 #include "present/play_scene.h"
 #include "shell/services.h"
 
@@ -17,6 +18,8 @@ public:
     explicit NightPresenter(Platform& platform);
 
     void configure_scene(Game& game) override;
+    void reset_stage(Game& game) override;
+    void set_stage_active(Game& game, bool active) override;
     Rect body_rect(const Game& game, const Actor& actor) const override;
     FrogVisual frog_visual(const Game& game) const override;
     void face(Game& game, double direction) override;
@@ -36,11 +39,18 @@ public:
     present::SceneInputs inputs(const Game& game) const;
     // The growth of the verbs' body parts after a transfer landed, counted down by sim time.
     const present::GrowthMap& growth() const { return scene_.growth; }
+    present::StageFrame stage_frame(const Game& game) const;
+    // The stage once start-up has made it (null before).
+    const present::NightStage* stage() const { return stage_.get(); }
+    present::NightStage* stage() { return stage_.get(); }
 
 private:
     Platform& platform_;
     present::NightArt art_;
     mutable present::PlayScene scene_;
+    // Made at start-up once the first screen is chosen (the first time the game node says
+    // whether it shows), and kept for the whole run.
+    std::unique_ptr<present::NightStage> stage_;
 };
 
 }  // namespace yw

@@ -1,5 +1,5 @@
 // "pause": the panel over the frozen level. Its choices resume, restart or leave; in a workshop
-// test run the way out leads back to the workshop.
+// test run the way out leads back to the workshop, in a level file's test run home.
 
 #include "shell/game.h"
 #include "shell/hud.h"
@@ -31,7 +31,11 @@ void add_pause_panel(ui::Control& parent, const Rect& r) {
 
 void PauseScreen::enter(Game& game) {
     std::vector<OverlayChoice> choices;
-    if (game.flow.editor_test) {
+    if (game.flow.playing_level_file()) {
+        choices = {{"继续游戏", [&game] { game.resume_game(); }, true},
+                   {"重新试跑 R", [&game] { game.start_level(game.world->level_index); }, false},
+                   {"回到首页", [&game] { game.flow.show_menu(); }, false}};
+    } else if (game.flow.editor_test) {
         choices = {{"继续游戏", [&game] { game.resume_game(); }, true},
                    {"重新试跑 R", [&game] { game.start_level(game.world->level_index); }, false},
                    {"返回编辑 F2", [&game] { game.flow.enter_editor(); }, false}};
@@ -52,6 +56,7 @@ void PauseScreen::enter(Game& game) {
                               choices[i].action, choices[i].primary, false);
         b.add_font_size_override("font_size", 24);
         b.set_name("PauseChoice" + std::to_string(i));
+        if (i == 0) game.widgets.focus_on_open(b);
     }
 }
 

@@ -39,13 +39,22 @@ bool PlayScreen::input(Game& game, const InputEvent& e) {
         return true;
     }
     if (level_keys(game, e, [&game] { game.pause_game(); })) return true;
-    if (fresh_press(e)) {
-        switch (e.key) {
-            case Key::Space: game.controls.jump_queued = true; return true;
-            case Key::H: game.flow.show_hint(); return true;
-            case Key::Tab: game.tongue.cycle_selection(); return true;
+    if (const std::optional<Action> action = game.controls.action_of(e)) {
+        switch (*action) {
+            case Action::jump: game.controls.jump_queued = true; return true;
+            case Action::hint: game.flow.show_hint(); return true;
+            case Action::fire: game.tongue.fire_at_cursor(); return true;
+            case Action::previous_target: game.tongue.step_cursor(-1); return true;
+            case Action::next_target: game.tongue.step_cursor(1); return true;
+            // Walking reads the held keys every frame.
+            case Action::move_left:
+            case Action::move_right: return true;
             default: return false;
         }
+    }
+    if (fresh_press(e) && e.key == Key::Tab) {
+        game.tongue.cycle_selection();
+        return true;
     }
     if (e.type == InputType::MouseWheel && e.wheel != 0) {
         game.tongue.cycle_selection();

@@ -1,7 +1,9 @@
 // "won" and "dead": the result card over the finished level. A win leads on (the next level,
 // or home after the last), a loss offers the restart; a workshop test run leads back to the
-// workshop instead. The campaign's bookkeeping (progress, chapters) is done before the card.
+// workshop instead, a level file's test run home. The campaign's bookkeeping (progress, records,
+// chapters) is done before the card; a win's card tells its transfers and time.
 
+#include "files/personal_records.h"
 #include "shell/game.h"
 #include "shell/hud.h"
 #include "shell/level_screens.h"
@@ -9,6 +11,7 @@
 #include "ui/difficulty_moon.h"
 #include "ui/label.h"
 #include "ui/night_widgets.h"
+#include "ui/record_line.h"
 
 namespace yw {
 
@@ -16,6 +19,10 @@ namespace {
 
 std::vector<OverlayChoice> result_choices(Game& game, bool won) {
     const auto restart = [&game] { game.start_level(game.world->level_index); };
+    if (game.flow.playing_level_file()) {
+        return {{"重新试跑 R", restart, true},
+                {"回到首页 Esc", [&game] { game.flow.show_menu(); }, false}};
+    }
     if (game.flow.editor_test) {
         return {{"重新试跑 R", restart, true}, {"返回编辑 F2", [&game] { game.flow.enter_editor(); }, false}};
     }
@@ -42,6 +49,11 @@ std::string loss_reason(std::string reason) {
     return reason;
 }
 
+// The win card's line: "转交 N 次 · 用时 M:SS".
+std::string win_line_text(const WinSummary& win) {
+    return "转交 " + std::to_string(win.transfers) + " 次 · 用时 " + files::clock_text(win.seconds);
+}
+
 }  // namespace
 
 void ResultScreen::enter(Game& game) {
@@ -59,7 +71,14 @@ void ResultScreen::enter(Game& game) {
     auto& h = game.widgets.label(heading(game, won_), {396, 290, 488, 60}, 38, ui::night::INK, true);
     h.set_align(TextAlign::Center);
     h.set_name("ResultHeading");
-    if (!won_) {
+    if (won_) {
+        // A test run's win has no records to beat and no official route: the line alone.
+        const WinSummary& win = game.flow.last_win;
+        auto& line = ui.add<ui::RecordLine>(win_line_text(win), win.record_fell, win.official,
+                                            "ResultRecord");
+        line.set_rect({396, 356, 488, 44});
+        line.set_text_size(22);
+    } else {
         auto& r = game.widgets.label(loss_reason(game.world->death_reason), {396, 354, 488, 52}, 18,
                                   ui::night::FADED, false);
         r.set_align(TextAlign::Center);
@@ -69,6 +88,7 @@ void ResultScreen::enter(Game& game) {
                                 choices[0].action, true, false);
     primary.add_font_size_override("font_size", 26);
     primary.set_name("ResultPrimary");
+    game.widgets.focus_on_open(primary);
     const int n = static_cast<int>(choices.size()) - 1;
     const double w = n > 0 ? (488.0 - 16.0 * (n - 1)) / n : 0.0;
     for (int i = 0; i < n; ++i) {

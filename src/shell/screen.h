@@ -59,6 +59,14 @@ struct ScreenTraits {
     // Laid out on the bare canvas with a view of its own: the interface is not centred in the
     // window and the camera does not frame the level (the workshop).
     bool canvas_layout = false;
+    // The pad reaches this screen. Everywhere but in play it works the interface as the keys
+    // it stands for (gamepad_as_key: the d-pad as arrows, A as Enter, B and Start as Escape), and
+    // what the interface leaves goes to the screen first as that key, then as the pad's own
+    // button. False for screens made for the mouse and keyboard (the workshop).
+    bool gamepad_navigation = true;
+    // The screen reads the pad's buttons by their play roles before anything else (a level in
+    // play: A jumps, X fires, the shoulders aim).
+    bool gamepad_first = false;
 };
 
 class Screen {

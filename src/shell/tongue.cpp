@@ -17,6 +17,7 @@ constexpr double TOKEN_SHOT_BOX = 28.0;
 constexpr double SHORT_OF_BODY = 8.0;
 constexpr std::string_view MSG_SLOT_FULL = "暂存槽已有动作：先赋予另一个物体";
 constexpr std::string_view MSG_TOKEN_GONE = "这个动作已经不在这里了";
+constexpr std::string_view MSG_NOTHING_IN_REACH = "舌头够得着的地方没有可用的目标";
 
 double smooth(double a) {
     a = std::clamp(a, 0.0, 1.0);
@@ -73,6 +74,8 @@ void Tongue::reset() {
     flight_.reset();
     clear_target();
     token_choice_ = 0;
+    // A player aiming with the keys keeps doing so on the next level; the cursor starts over.
+    if (cursor_.active()) cursor_.engage(world(), {});
 }
 
 void Tongue::clear_target() {
@@ -81,8 +84,46 @@ void Tongue::clear_target() {
 }
 
 void Tongue::pointer_moved() {
+    cursor_.release();
     token_choice_ = 0;
     update_hover();
+}
+
+Vec2 Tongue::aim_point() const {
+    if (!cursor_.active()) return game_.camera.pointer;
+    if (const std::optional<Vec2> at = cursor_.aim_point(world())) return *at;
+    // Nothing named: straight ahead, level with the mouth.
+    const double facing = game_.presenter->facing(game_) < 0.0 ? -1.0 : 1.0;
+    return mouth() + Vec2{facing * REACH, 0.0};
+}
+
+CursorTarget Tongue::pointer_target() {
+    update_hover();
+    if (hover_token_ >= 0) return {"", world().tokens[static_cast<std::size_t>(hover_token_)].serial};
+    return {hover_id_, 0};
+}
+
+void Tongue::step_cursor(int delta) {
+    if (game_.screen() != ScreenId::play) return;
+    if (!cursor_.active()) {
+        cursor_.engage(world(), pointer_target());
+    } else {
+        cursor_.step(world(), delta);
+    }
+    update_hover();
+    if (cursor_.target().empty()) game_.status.notify(MSG_NOTHING_IN_REACH);
+}
+
+void Tongue::fire_at_cursor() {
+    if (game_.screen() != ScreenId::play) return;
+    if (!cursor_.active()) cursor_.engage(world(), pointer_target());
+    shoot();
+}
+
+void Tongue::fire() {
+    // A click or a tap means the point under it, whatever the cursor named before.
+    if (game_.screen() == ScreenId::play) cursor_.release();
+    shoot();
 }
 
 Rect Tongue::action_badge(const Actor& actor, int index) const {
@@ -95,6 +136,12 @@ Rect Tongue::action_badge(const Actor& actor, int index) const {
 
 void Tongue::update_hover() {
     clear_target();
+    if (cursor_.active()) {
+        cursor_.refresh(world());
+        hover_id_ = cursor_.hover_id();
+        hover_token_ = cursor_.hover_token(world());
+        return;
+    }
     const Camera& camera = game_.camera;
     if (!camera.pointer_in_view()) return;
     const World& w = world();
@@ -230,7 +277,7 @@ void Tongue::start_shot(FlightKind kind, bool giving, Verb verb,
     game_.status.toast_left = 0.0;
 }
 
-void Tongue::fire() {
+void Tongue::shoot() {
     if (game_.screen() != ScreenId::play) return;
     if (flight_) {
         if (flight_->error.empty() || flight_->elapsed < TONGUE_OUT_TIME) return;
@@ -242,6 +289,7 @@ void Tongue::fire() {
     const bool giving = w.held != Verb::none;
     update_hover();
     game_.presenter->begin_transfer(game_);
+    const Vec2 aim = aim_point();
 
     const Token* token =
         hover_token_ >= 0 ? &w.tokens[static_cast<std::size_t>(hover_token_)] : nullptr;
@@ -254,18 +302,18 @@ void Tongue::fire() {
         refusal = giving ? w.give_error(actor->id) : w.take_error(actor->id);
     }
     if (!refusal.empty()) {
-        start_shot(FlightKind::rejected, giving, w.held, refusal, actor, game_.camera.pointer);
+        start_shot(FlightKind::rejected, giving, w.held, refusal, actor, aim);
         // The tongue stopping short does not say why; the status line does.
         game_.status.notify(refusal);
         game_.presenter->transfer_failed(game_);
         return;
     }
     if (!token && !actor) {
-        start_shot(FlightKind::free_shot, giving, w.held, "", nullptr, game_.camera.pointer);
+        start_shot(FlightKind::free_shot, giving, w.held, "", nullptr, aim);
         return;
     }
 
-    face_toward(game_.camera.pointer.x - center(w.player).x);
+    face_toward(aim.x - center(w.player).x);
     TransferFlight f;
     f.kind = FlightKind::aimed;
     f.campaign_locked = true;

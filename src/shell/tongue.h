@@ -11,6 +11,7 @@
 
 #include "core/world.h"
 #include "present/tongue_view.h"
+#include "shell/target_cursor.h"
 
 namespace yw {
 
@@ -53,10 +54,19 @@ public:
     int hover_token() const { return hover_token_; }
     // Which of several overlapping tokens is meant (counts up with Tab and the wheel).
     int token_choice() const { return token_choice_; }
-    // Recomputes the target from the pointer.
+    // Recomputes the target from the pointer, or keeps the target cursor's while it aims.
     void update_hover();
-    // The pointer moved: a token chosen with Tab belonged to where it was.
+    // The pointer moved: it aims again, and a token chosen with Tab belonged to where it was.
     void pointer_moved();
+    // ---- aiming without a pointer (target_cursor.h)
+    // The keys or the pad aim: the first press takes aiming over from the pointer (starting on
+    // what the pointer named when that is in reach, else the nearest target), the next ones
+    // step −1 left or +1 right.
+    void step_cursor(int delta);
+    // Fires at the cursor's target through the same path as a click, taking aiming first.
+    void fire_at_cursor();
+    bool aiming_with_cursor() const { return cursor_.active(); }
+    const TargetCursor& cursor() const { return cursor_; }
     // The next of several tokens under the pointer.
     void cycle_selection();
     void clear_target();
@@ -65,7 +75,8 @@ public:
 
     // ---- flights ------------------------------------------------------------------------
     const std::optional<TransferFlight>& flight() const { return flight_; }
-    // Fires at the pointer on the play screen: a take with an empty holding slot, else a give.
+    // Fires at the pointer on the play screen (a click, a tap; the pointer aims again): a take
+    // with an empty holding slot, else a give.
     void fire();
     // The menu's shot toward a world point; false when refused (a tongue is out, or the
     // point is at the mouth).
@@ -84,6 +95,12 @@ private:
     World& world() const;
     Vec2 mouth() const;
     void face_toward(double dx);
+    // Where the shot goes: the pointer, or the cursor's target while the cursor aims.
+    Vec2 aim_point() const;
+    // The shot itself, at what the pointer or the cursor names.
+    void shoot();
+    // The target the pointer names, as the cursor would name it.
+    CursorTarget pointer_target();
     bool usable(const Actor& actor) const;
     void start_shot(FlightKind kind, bool giving, Verb verb, std::string_view error,
                     const Actor* target, Vec2 pointer);
@@ -99,6 +116,7 @@ private:
     int hover_token_ = -1;
     int token_choice_ = 0;
     std::optional<TransferFlight> flight_;
+    TargetCursor cursor_;
 };
 
 }  // namespace yw

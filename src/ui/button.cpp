@@ -46,8 +46,10 @@ DrawMode BaseButton::draw_mode() const {
 
 void BaseButton::press() {
     if (disabled_) return;
-    // Taken first: the action may take this button out of the tree (a screen rebuilt).
+    // Taken first: the action may take this button out of the tree (a screen rebuilt), and
+    // the tree keeps it alive until the press, its hook included, is over.
     UiRoot* root = ui_root();
+    UiRoot::HoldFrees hold(root);
     if (toggle_mode_) {
         toggled_ = !toggled_;
         toggled(toggled_);

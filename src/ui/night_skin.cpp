@@ -63,10 +63,15 @@ void panel(Canvas& canvas, const Rect& at, std::string_view key, Color tint) {
 std::shared_ptr<const FlatStyleBox> focus_style() {
     static const std::shared_ptr<const FlatStyleBox> ring = [] {
         auto s = std::make_shared<FlatStyleBox>();
+        // The mint glow of the target outline between two ink lines: it must read over the
+        // night pond and on the cream cards alike, for players who find their way by the keys
+        // or the pad.
         s->draw_center = false;
         s->bg_color = TRANSPARENT;
-        s->border_width = 1.0;
-        s->border_color = MINT;
+        s->border_width = 3.0;
+        s->border_color = rgb(0xbcf3ca);
+        s->edge_color = rgb(0x172d40).with_alpha(0.9);
+        s->edge_width = 1.5;
         s->corner_radius = 7.0;
         return s;
     }();

@@ -23,17 +23,28 @@ Color night_text_color(Color given) {
     return given;
 }
 
-std::string strip_key_hints(std::string text) {
-    for (const char* hint : {" F2", " F5", " Esc", " R", " H"}) {
-        const std::string h = hint;
-        std::string out;
-        size_t at = 0;
-        for (size_t p; (p = text.find(h, at)) != std::string::npos; at = p + h.size())
-            out.append(text, at, p - at);
-        out.append(text, at, std::string::npos);
-        text = std::move(out);
+std::string replace_key_hints(std::string text,
+                              const std::function<std::string(std::string_view)>& name) {
+    // One pass, so a key written in place of one suffix is never read as another.
+    static constexpr std::string_view HINTS[] = {"F2", "F5", "Esc", "R", "H"};
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        bool replaced = false;
+        for (std::string_view hint : HINTS) {
+            if (text[at] != ' ' || text.compare(at + 1, hint.size(), hint) != 0) continue;
+            const std::string shown = name(hint);
+            if (!shown.empty()) out.append(" ").append(shown);
+            at += hint.size() + 1;
+            replaced = true;
+            break;
+        }
+        if (!replaced) out.push_back(text[at++]);
     }
-    return text;
+    return out;
+}
+
+std::string strip_key_hints(std::string text) {
+    return replace_key_hints(std::move(text), [](std::string_view) { return std::string(); });
 }
 
 Button& button(const BuildContext& ctx, std::string text, const Rect& r, std::function<void()> action,

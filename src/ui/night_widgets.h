@@ -40,6 +40,10 @@ struct BuildContext {
 
 // " F2", " F5", " Esc", " R" and " H" taken out, in that order ("返回编辑 F2" → "返回编辑").
 std::string strip_key_hints(std::string text);
+// The same suffixes written as `name` says instead ("F2", "F5", "Esc", "R" or "H" in, the text
+// to show out; "" drops the suffix with its space).
+std::string replace_key_hints(std::string text,
+                              const std::function<std::string(std::string_view)>& name);
 
 // A skinned button at `r` running `action`, added to ctx.ui.
 Button& button(const BuildContext& ctx, std::string text, const Rect& r, std::function<void()> action,

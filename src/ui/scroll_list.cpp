@@ -4,6 +4,7 @@
 
 #include "ui/pointer_press.h"
 #include "ui/theme.h"
+#include "ui/ui_root.h"
 
 namespace yw::ui {
 
@@ -35,6 +36,14 @@ void ScrollList::layout() {
     content_height_ = y - sep + padding_;
     content_->set_size({size().x, std::max(size().y, content_height_)});
     set_scroll(scroll_);
+}
+
+void ScrollList::process(double) {
+    // A row reached with the arrows or the d-pad scrolls into view.
+    const UiRoot* root = ui_root();
+    const Control* focus = root ? root->focus_owner() : nullptr;
+    if (focus && focus != followed_ && content_->is_ancestor_of(*focus)) ensure_visible(*focus);
+    followed_ = focus;
 }
 
 void ScrollList::ensure_visible(const Control& c) {

@@ -1,7 +1,8 @@
 #pragma once
 // A vertical list that scrolls: what is added to content() is stacked top to bottom, full
-// width, `separation` apart; the wheel, the scroll bar and PageUp/PageDown scroll it, and
-// nothing outside the list's rectangle is drawn or hit.
+// width, `separation` apart; the wheel, the scroll bar and PageUp/PageDown scroll it, a row
+// that takes the focus is scrolled into view, and nothing outside the list's rectangle is drawn
+// or hit.
 // Theme type "ScrollList": styles panel, scroll (the bar's track), grabber, grabber_highlight;
 // constant separation.
 
@@ -27,6 +28,7 @@ public:
 
     std::string_view theme_type() const override { return "ScrollList"; }
     bool gui_input(const InputEvent& e) override;
+    void process(double dt) override;
     void layout() override;
     void draw(Canvas& canvas) override;
     void draw_over(Canvas& canvas) override;
@@ -39,6 +41,8 @@ private:
     double padding_ = 10.0;
     Control* content_;
     ScrollBar bar_;
+    // The focus owner last seen (compared, never followed: it may be gone).
+    const void* followed_ = nullptr;
 };
 
 }  // namespace yw::ui

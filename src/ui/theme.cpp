@@ -50,6 +50,14 @@ void FlatStyleBox::draw(Canvas& canvas, const Rect& r, Color tint) const {
     const Rect box{r.x - expand.left, r.y - expand.top, r.w + expand.left + expand.right,
                    r.h + expand.top + expand.bottom};
     if (box.empty()) return;
+    if (edge_color.a > 0.0 && edge_width > 0.0 && border_width > 0.0) {
+        BoxStyle edge;
+        edge.fill = TRANSPARENT;
+        edge.border = edge_color * tint;
+        edge.border_width = border_width + 2.0 * edge_width;
+        edge.corner_radius = corner_radius + edge_width;
+        canvas.draw_box({box.x - edge_width, box.y - edge_width, box.w + 2.0 * edge_width, box.h + 2.0 * edge_width}, edge);
+    }
     BoxStyle s;
     s.fill = draw_center ? bg_color * tint : TRANSPARENT;
     s.border = border_color * tint;

@@ -70,6 +70,10 @@ public:
     Color shadow_color{0, 0, 0, 0.6f};
     // Grows (or shrinks) the drawn box beyond the rectangle it is given, per side.
     Margins expand;
+    // A thin band of its own colour on both sides of the border (a ring that must read on
+    // dark and light ground alike); none while transparent.
+    Color edge_color{0, 0, 0, 0};
+    double edge_width = 0.0;
 };
 
 // A texture region cut into nine cells: corners keep their shape, edges and centre stretch.

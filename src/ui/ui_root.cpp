@@ -263,6 +263,9 @@ bool UiRoot::route_pointer(const InputEvent& ev) {
 
 bool UiRoot::route_key(const InputEvent& e) {
     Control* modal = top_modal();
+    const bool confirm = (e.type == InputType::KeyPressed || e.type == InputType::KeyReleased) &&
+                         (e.key == Key::Enter || e.key == Key::Space);
+    if (confirm && confirm_hold_ > 0.0 && focus_) return true;
     Control* target = focus_.get();
     if (target && modal && !in_subtree(target, *modal)) target = nullptr;
     if (!target) target = modal;
@@ -272,14 +275,22 @@ bool UiRoot::route_key(const InputEvent& e) {
         focus_next(e.shift);
         if (focus_.get() != before) return true;
     }
-    // Arrows walk between the focusable controls of a menu once something has the focus.
-    if (e.type == InputType::KeyPressed && focus_ && !e.ctrl && !e.alt) {
+    // Arrows walk between the focusable controls of a menu once something has the focus; the
+    // first one lands on the screen's default control.
+    if (e.type == InputType::KeyPressed && !e.ctrl && !e.alt) {
         Vec2 dir;
         if (e.key == Key::Up) dir = {0, -1};
         if (e.key == Key::Down) dir = {0, 1};
         if (e.key == Key::Left) dir = {-1, 0};
         if (e.key == Key::Right) dir = {1, 0};
-        if (dir != Vec2{} && focus_toward(dir)) return true;
+        if (dir != Vec2{}) {
+            if (focus_ && focus_toward(dir)) return true;
+            Control* start = default_focus_.get();
+            if (!focus_ && start && focusable(*start)) {
+                set_focus(start);
+                return true;
+            }
+        }
     }
     // Keys stay with a modal; otherwise the game may have them.
     return modal != nullptr;
@@ -291,6 +302,13 @@ void UiRoot::set_focus(Control* c) {
     focus_ = c;
     if (old) old->focus_exited();
     if (c && focus_.get() == c) c->focus_entered();
+}
+
+bool UiRoot::focusable(const Control& c) const {
+    if (c.focus_mode_ != FocusMode::All || c.is_dying() || !c.is_visible_in_tree()) return false;
+    if (const auto* b = dynamic_cast<const BaseButton*>(&c); b && b->disabled()) return false;
+    Control* modal = top_modal();
+    return !modal || in_subtree(&c, *modal);
 }
 
 std::vector<Control*> UiRoot::focus_order() const {
@@ -434,6 +452,7 @@ void UiRoot::update_tooltip(double dt) {
 }
 
 void UiRoot::update(double dt) {
+    confirm_hold_ = std::max(0.0, confirm_hold_ - dt);
     ++dispatch_depth_;
     run_process(*root_, dt);
     tweens_.update(dt);

@@ -88,6 +88,14 @@ public:
     void focus_next(bool backwards);
     // The nearest focusable control from the focus owner in a direction (arrow keys).
     bool focus_toward(Vec2 dir);
+    // Where the arrows start on a screen where nothing has the focus yet: the first arrow
+    // press focuses it instead of leaving the arrow to the game. Unset: the arrows go on to
+    // the game until something is focused (the level map reads them itself).
+    void set_default_focus(Control* c) { default_focus_ = c; }
+    Control* default_focus() const { return default_focus_.get(); }
+    // For `seconds` Enter and Space do not reach the focus: a card that opens focused under a
+    // player still pressing jump is not confirmed by that press.
+    void hold_confirm(double seconds) { confirm_hold_ = seconds; }
 
     // ---- modals
     // `popup`: a click outside closes it (through `on_close`) and is eaten.
@@ -104,6 +112,23 @@ public:
 
     // Frees everything queued. Runs after each event and at the end of update.
     void flush_frees();
+    // Holds every free until the scope ends, as an event's dispatch does: for work that acts on
+    // widgets from outside an event (a button pressed by the touch controls or the keys), where
+    // an action that rebuilds the screen must not free the widget still being worked on.
+    class HoldFrees {
+    public:
+        explicit HoldFrees(UiRoot* root) : root_(root) {
+            if (root_) ++root_->dispatch_depth_;
+        }
+        ~HoldFrees() {
+            if (root_ && --root_->dispatch_depth_ == 0) root_->flush_frees();
+        }
+        HoldFrees(const HoldFrees&) = delete;
+        HoldFrees& operator=(const HoldFrees&) = delete;
+
+    private:
+        UiRoot* root_;
+    };
     // Drops every reference the root holds into a subtree that leaves the tree or hides.
     void forget_subtree(Control& c);
 
@@ -117,6 +142,8 @@ private:
     void focus_lost();
     bool route_key(const InputEvent& e);
     std::vector<Control*> focus_order() const;
+    // Can take the focus now: Tab-focusable, shown, enabled, inside the top modal if any.
+    bool focusable(const Control& c) const;
     bool deliver(Control* target, const InputEvent& e, bool pointer, Control** taker);
     Control* hit(Control& c, Vec2 parent_point) const;
     void set_hover(Control* c);
@@ -131,6 +158,8 @@ private:
     Vec2 canvas_size_{1280, 800};
     TweenRunner tweens_;
     Ref<Control> focus_;
+    Ref<Control> default_focus_;
+    double confirm_hold_ = 0.0;
     Ref<Control> hover_;
     Ref<Control> capture_;
     std::vector<Ref<Control>> hover_chain_;

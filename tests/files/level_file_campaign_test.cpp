@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "content/levels.h"
 #include "content/official_demo.h"
 #include "content/routes/route_list.h"
@@ -16,30 +14,11 @@ namespace {
 
 class CampaignFile : public ::testing::TestWithParam<int> {};
 
-// Tiles under the file's 10 px minimum. A level holding one cannot be saved from the workshop
-// until its authors widen it; such a level is reported as skipped, naming the tiles, rather
-// than hidden.
-std::string undersized_tiles(const LevelLayout& l) {
-    std::string out;
-    for (std::size_t i = 0; i < l.terrain.size(); ++i) {
-        const Rect& r = l.terrain[i].rect;
-        if (r.w >= 10.0 && r.h >= 10.0) continue;
-        std::ostringstream line;
-        line << " tile " << i + 1 << " (" << r.x << ", " << r.y << ", " << r.w << ", " << r.h
-             << ")";
-        out += line.str();
-    }
-    return out;
-}
-
 TEST_P(CampaignFile, RoundTripsAndPlaysItsRouteToAWin) {
     const int index = GetParam();
     std::vector<LevelLayout> catalogue = levels::all();
     LevelLayout original = catalogue[static_cast<std::size_t>(index)];
 
-    if (const std::string small = undersized_tiles(original); !small.empty()) {
-        GTEST_SKIP() << original.id << " has tiles under 10 px:" << small;
-    }
     const std::string text = encode(original);
     const LevelFileRead read = decode(text);
     ASSERT_EQ(read.error, "");

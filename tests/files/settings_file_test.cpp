@@ -58,6 +58,20 @@ TEST(SettingsFile, SavingKeepsEveryOtherKey) {
     EXPECT_NE(text.find("volume = 55\n"), std::string::npos) << text;
 }
 
+TEST(SettingsFile, TheKeysSectionIsTextAndKeepsLinesItDoesNotKnow) {
+    const std::string existing = "[keys]\njump = K, W\ndance = X\nfire = ???\n";
+    std::optional<Settings> read = parse_settings(existing);
+    ASSERT_TRUE(read) << "what a key line says is the key bindings' business, not damage";
+    EXPECT_EQ(read->keys.at("jump"), "K, W");
+    EXPECT_EQ(read->keys.at("fire"), "???");
+    read->keys["jump"] = "Space";
+    const std::string text = settings_text(existing, *read);
+    EXPECT_EQ(parse_settings(text)->keys, read->keys);
+    EXPECT_NE(text.find("dance = X"), std::string::npos) << text;
+    // No section, no lines written.
+    EXPECT_EQ(settings_text("", Settings{}).find("[keys]"), std::string::npos);
+}
+
 TEST(SettingsFile, ThroughThePerUserFileRules) {
     const auto dir = std::filesystem::path(testing::TempDir()) / "settings_file_test";
     std::filesystem::remove_all(dir);

@@ -217,13 +217,17 @@ TEST_F(Touch, LosingTheFocusLetsGoOfEverythingHeld) {
     down(centre("Hud_restart"), 2);
     ASSERT_EQ(g.controls.direction(), 1);
     ASSERT_TRUE(restart->is_pressing());
+    // Losing the focus pauses the level, which rebuilds the interface and frees the HUD: the
+    // button hears that it was let go before it goes.
+    bool let_go = false;
+    restart->on_button_up = [&let_go] { let_go = true; };
     InputEvent lost;
     lost.type = InputType::FocusLost;
     g.input(lost);
     EXPECT_EQ(g.controls.direction(), 0);
     EXPECT_FALSE(g.controls.jump_queued);
     EXPECT_TRUE(pad().fingers().empty());
-    EXPECT_FALSE(restart->is_pressing()) << "a held button is told it was let go";
+    EXPECT_TRUE(let_go) << "a held button is told it was let go";
 }
 
 TEST_F(Touch, HeldPadButtonsSinkAtTheirRateAndSpringBack) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "screens/night_settings.h"
+#include "shell/key_bindings.h"
 #include "screens/privacy_page.h"
 #include "screens/screens_fixture.h"
 #include "ui/label.h"
@@ -137,6 +138,97 @@ TEST_F(SettingsTest, EscapeAndBackReturnToTheMenuAndTheLibraryIsOneClickAway) {
     click_button("Back");
     frame();
     EXPECT_EQ(game->screen(), ScreenId::menu);
+}
+
+TEST_F(SettingsTest, TheArrowsWalkThePageAndTheKeysSectionRemapsRefusesAndResets) {
+    std::ofstream(settings_file()) << "[keys]\ndance = X\n";
+    open();
+    const auto focused = [this]() -> std::string {
+        const ui::Control* f = game->widgets.root().focus_owner();
+        return f ? f->name() : "";
+    };
+    // Nothing is focused until the first arrow, which lands on the top slider; left and
+    // right move a focused slider, up and down walk to the nearest control that way.
+    EXPECT_EQ(focused(), "");
+    const std::vector<std::pair<Key, std::string>> walk = {
+        {Key::Down, "Volume"},       {Key::Right, "Volume"},       {Key::Down, "MusicVolume"},
+        {Key::Up, "Volume"},         {Key::Up, "Fullscreen"},      {Key::Down, "StoryLibrary"},
+        {Key::Down, "KeySettings"}};
+    for (const auto& [key, expected] : walk) {
+        tap_key(key);
+        EXPECT_EQ(focused(), expected) << key_name(key);
+    }
+    EXPECT_EQ(slider("Volume").value(), 85);
+    tap_key(Key::Enter);
+    ASSERT_TRUE(page().keys_open());
+    EXPECT_EQ(button("Key_jump")->text(), "空格 / W");
+    frames(30);
+    EXPECT_EQ(focused(), "Key_move_left");
+    tap_key(Key::Down);
+    tap_key(Key::Down);
+    ASSERT_EQ(focused(), "Key_jump");
+
+    const auto message = [this] {
+        return game->widgets.node().find_as<ui::Label>("KeysMessage")->text();
+    };
+    // A key another action has is refused, and nothing changes.
+    tap_key(Key::Enter);
+    ASSERT_EQ(page().keys().waiting(), Action::jump);
+    EXPECT_EQ(button("Key_jump")->text(), "请按新键…");
+    tap_key(Key::Q);
+    EXPECT_EQ(message(), "「Q」已用于「上一个目标」");
+    EXPECT_EQ(button("Key_jump")->text(), "空格 / W");
+    EXPECT_FALSE(page().keys().waiting());
+    EXPECT_EQ(focused(), "Key_jump") << "the arrows go on from the row";
+    // Escape stops the waiting; so does a click elsewhere.
+    tap_key(Key::Enter);
+    tap_key(Key::Escape);
+    EXPECT_FALSE(page().keys().waiting());
+    ASSERT_TRUE(page().keys_open());
+    button("Key_jump")->press();
+    click(button("KeysDefaults")->global_rect().center() + Vec2{0, 80});
+    EXPECT_FALSE(page().keys().waiting());
+    // A free key is taken, in use at once and stored under [keys]; lines of other games stay.
+    button("Key_jump")->press();
+    tap_key(Key::K);
+    EXPECT_EQ(message(), "「跳跃」改为 K");
+    EXPECT_EQ(game->controls.bindings().keys(Action::jump), std::vector<Key>{Key::K});
+    std::optional<files::Settings> saved = files::parse_settings(file_text());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->keys.at("jump"), "K");
+    EXPECT_EQ(saved->keys.at("dance"), "X");
+    // Read back at the next start.
+    game.reset();
+    open();
+    EXPECT_EQ(game->controls.bindings().keys(Action::jump), std::vector<Key>{Key::K});
+    // 恢复默认 puts every key back, and Escape leaves the section before the page.
+    button("KeySettings")->press();
+    button("KeysDefaults")->press();
+    EXPECT_EQ(game->controls.bindings(), KeyBindings::defaults());
+    EXPECT_EQ(files::parse_settings(file_text())->keys.at("jump"), "Space, W");
+    tap_key(Key::Escape);
+    EXPECT_FALSE(page().keys_open());
+    EXPECT_EQ(game->screen(), ScreenId::settings);
+    tap_key(Key::Escape);
+    EXPECT_EQ(game->screen(), ScreenId::menu);
+}
+
+TEST_F(SettingsTest, AKeysSectionThatCannotBeUsedFallsBackLineByLine) {
+    // A key that is none, one taken by an action before it, and one for the interface.
+    std::ofstream(settings_file()) << "[audio]\nmusic = 30\n[keys]\njump = Banana\nfire = A\n"
+                                      "hint = Tab\nrestart = T\n";
+    start();
+    const KeyBindings& b = game->controls.bindings();
+    EXPECT_EQ(b.keys(Action::jump), (std::vector<Key>{Key::Space, Key::W}));
+    EXPECT_EQ(b.keys(Action::fire), std::vector<Key>{Key::J});
+    EXPECT_EQ(b.keys(Action::hint), std::vector<Key>{Key::H});
+    EXPECT_EQ(b.keys(Action::restart), std::vector<Key>{Key::T});
+    EXPECT_EQ(mix[0], 30) << "the rest of the file is read as always";
+    // Not a damaged file: nothing is kept aside when it is next saved.
+    game->flow.show_settings();
+    slider("MusicVolume").set_value(40);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos);
 }
 
 TEST(PrivacyText, TheFileOrTheFallbackLine) {

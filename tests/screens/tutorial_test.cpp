@@ -10,6 +10,7 @@
 #include "screens/live_onboarding.h"
 #include "screens/tutorial_illustration.h"
 #include "screens_fixture.h"
+#include "shell/key_bindings.h"
 
 namespace yw::test {
 namespace {
@@ -377,6 +378,41 @@ TEST_F(Coaching, FallingBackMovesTheStairsMarkBack) {
     frames(10);
     EXPECT_EQ(live().step.step_id, "stairs");
     EXPECT_EQ(live().step.target_rect, (Rect{409, 604, 45, 8}));
+}
+
+TEST_F(Coaching, TheKeyLineNamesTheKeysAsBoundThePadAndTheTargetCursor) {
+    Game& g = play("learn_hop");
+    ASSERT_EQ(live().step.step_id, "take");
+    EXPECT_EQ(live().keys, "鼠标左键");
+    tap_key(Key::E);  // the keys aim now
+    frame();
+    EXPECT_EQ(live().keys, "E 选目标 · J 吐舌");
+    KeyBindings b = g.controls.bindings();
+    ASSERT_EQ(b.assign(Action::fire, Key::K), "");
+    g.controls.set_bindings(b);
+    frame();
+    EXPECT_EQ(live().keys, "E 选目标 · K 吐舌");
+    InputEvent pad;
+    pad.type = InputType::GamepadPressed;
+    pad.gamepad_button = GamepadButton::DpadUp;
+    pad.gamepad_family = GamepadFamily::PlayStation;
+    g.input(pad);
+    frame();
+    EXPECT_EQ(live().keys, "R1 选目标 · □ 吐舌");
+
+    Game& walk = play("learn_walk");
+    ASSERT_EQ(live().step.step_id, "move");
+    b = walk.controls.bindings();
+    ASSERT_EQ(b.assign(Action::move_right, Key::L), "");
+    walk.controls.set_bindings(b);
+    frame();
+    EXPECT_EQ(live().keys, "L / →");
+    place_frog(640.0, 548.0);
+    frames(10);
+    EXPECT_EQ(live().keys, "L + 空格");
+    walk.input(pad);
+    frame();
+    EXPECT_EQ(live().keys, "→ + ×");
 }
 
 TEST_F(Coaching, TheBannerKeepsItsStepWhileATongueFliesAndHidesOffPlay) {

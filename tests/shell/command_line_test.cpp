@@ -108,12 +108,39 @@ TEST(CommandLine, FirstScreen) {
         {{"--render-all", "--level", "6"}, FirstScreen::Level, 6},
         {{"--edit", "--level", "5"}, FirstScreen::Workshop, 5},
         {{"--edit", "--render-all"}, FirstScreen::Workshop, 0},
+        {{"--level", "3", "mine.json"}, FirstScreen::LevelFile, 3},
+        {{"--render-all", "--play-file", "mine.json"}, FirstScreen::LevelFile, 0},
+        {{"--edit", "mine.json"}, FirstScreen::Workshop, 0},
     };
     for (const Case& c : cases) {
         CommandLine line = parse(c.args);
         EXPECT_EQ(first_screen(line), c.screen);
         EXPECT_EQ(first_level(line), c.level);
     }
+}
+
+TEST(CommandLine, LevelFileArgument) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string_view file;
+    };
+    const Case cases[] = {
+        {{"levels/a.json"}, "levels/a.json"},
+        {{"--play-file", "-odd name.json"}, "-odd name.json"},  // any text after the option
+        {{"a.json", "--play-file", "b.json"}, "b.json"},        // the last one named wins
+        {{"--play-file", "b.json", "a.json"}, "a.json"},
+        {{"--play-file"}, ""},  // as the last argument: ignored
+        // Values of the options are never level files.
+        {{"--level", "3", "--capture", "shot.png", "--monkey", "9", "--seed", "2"}, ""},
+        {{"--safe-area", "60,0,0,24"}, ""},
+        {{"--qa", "--unknown", "-x.json"}, ""},
+        {{"--level", "--qa", "mine.json"}, "mine.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.args.size() << " args, expecting " << c.file);
+        EXPECT_EQ(parse(c.args).play_file, c.file);
+    }
+    EXPECT_TRUE(parse({"--level", "--qa", "mine.json"}).qa) << "a value is still a flag";
 }
 
 TEST(CommandLine, ArgvSkipsTheProgramName) {

@@ -105,6 +105,82 @@ TEST(WindowPlay, FirstLevelToItsCardAndOnToTheNextLevel) {
     std::filesystem::remove_all(dir);
 }
 
+// The hop lesson with nothing but keys: the target cursor takes and gives the hop, the frog
+// rides the box up and walks in. The keys reach the window as a keyboard sends them, and no
+// pointer event is made at all.
+TEST(WindowPlay, TheHopLessonWonWithTheKeyboardAlone) {
+    PlatformOptions options;
+    options.audio = false;
+    std::unique_ptr<Platform> platform = open_platform(options);
+    if (!platform->has_window()) GTEST_SKIP() << "no display";
+    GameOptions o;
+    o.args = {"--qa", "--level", "3"};
+    o.catalog = builtin_catalog();
+    o.presenter = std::make_unique<NightPresenter>(*platform);
+    Game game(*platform, std::move(o));
+    game.enter();
+    ASSERT_EQ(game.world->level.id, "learn_hop");
+    World& w = *game.world;
+    XInput x;
+    for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
+    ASSERT_TRUE(x.find_window(1280, 800));
+    const auto tap = [&](XKey k) {
+        x.key(k, true);
+        frame_after_input(game);
+        x.key(k, false);
+        frame_after_input(game);
+    };
+    // The shot may start a frame or two after the key, as the key reaches the window.
+    int before_shot = w.transfers;
+    const auto wait_landed = [&] {
+        for (int i = 0; i < 100 && !game.tongue.flight() && w.transfers == before_shot; ++i)
+            frame_after_input(game);
+        for (int i = 0; i < 60 && game.tongue.flight(); ++i) game.run_frame(1.0 / 60.0);
+    };
+
+    tap(XKey::e);
+    EXPECT_EQ(game.tongue.hover_id(), "hopper");
+    tap(XKey::j);
+    wait_landed();
+    ASSERT_EQ(w.held, Verb::hop);
+
+    // Right, hopping over the moonfin, to the box at the ledge's foot.
+    x.key(XKey::d, true);
+    bool jumping = false;
+    for (int i = 0; i < 600 && center(w.player).x < 520.0; ++i) {
+        const double before = center(w.player).x;
+        frame_after_input(game);
+        const bool stuck = std::abs(center(w.player).x - before) < 0.2 && w.player.grounded;
+        if (stuck != jumping) x.key(XKey::space, stuck);
+        jumping = stuck;
+    }
+    x.key(XKey::space, false);
+    x.key(XKey::d, false);
+    for (int i = 0; i < 20; ++i) frame_after_input(game);
+    for (int i = 0; i < 4 && game.tongue.hover_id() != "box"; ++i) tap(XKey::e);
+    ASSERT_EQ(game.tongue.hover_id(), "box");
+    before_shot = w.transfers;
+    tap(XKey::enter);
+    wait_landed();
+    ASSERT_TRUE(carries(*w.entity("box"), Verb::hop));
+
+    // Onto the box, up with it, and off it to the right while it still rises.
+    bool off = false, right = false, space = false;
+    for (int i = 0; i < 3000 && game.screen() == ScreenId::play; ++i) {
+        const Actor& box = *w.entity("box");
+        const bool riding = w.player.support == "box";
+        if (!off && riding && box.pos.y < 470.0) off = true;
+        const double dx = off ? 1000.0 : center(box).x - center(w.player).x;
+        if ((dx > 3.0) != right) x.key(XKey::d, right = dx > 3.0);
+        const bool jump = off ? w.player.grounded && riding : w.player.grounded && !riding;
+        if (jump != space) x.key(XKey::space, space = jump);
+        frame_after_input(game);
+    }
+    x.key(XKey::d, false);
+    x.key(XKey::space, false);
+    EXPECT_EQ(game.screen(), ScreenId::won);
+}
+
 // Mean brightness of the picture, 0 … 1.
 double brightness(const Picture& p) {
     double sum = 0.0;
@@ -174,20 +250,22 @@ TEST(WindowPlay, TheReplayFilmShowsTheLevelUnderIt) {
 }
 
 TEST(WindowPlay, ATestRunsTagReadsOnTheNightGround) {
-    // "自制关卡试跑" is drawn in the cards' dark ink; behind it lies a light pill, not the
-    // dark ground it could not be read on.
+    // "自制关卡试跑" lies straight on the night sky: its letters are light, not the cards' dark
+    // ink that could not be read there.
     const AutomatedWindow w = open_automated();
     if (!w.game) GTEST_SKIP() << "no display";
     Game& game = *w.game;
-    Platform* platform = w.platform.get();
     game.flow.editor_test = true;
     const auto first = static_cast<std::size_t>(levels::campaign_order()[0]);
     game.flow.editor_draft = game.catalog.levels[first];
     game.start_level(0);
     ASSERT_EQ(game.world->level_index, -1);
     for (int i = 0; i < 20; ++i) game.run_frame(1.0 / 60.0);
-    // Just above the text's first line, along the tag's width.
-    EXPECT_GT(row_brightness(platform->capture_picture(), 29, 60, 150, 5), 0.6);
+    const Picture shot = w.platform->capture_picture();
+    double lightest = 0.0;
+    for (int y = 32; y < 62; ++y) lightest = std::max(lightest, row_brightness(shot, y, 40, 172, 1));
+    // A row through the letters is mostly the dark ground; its mean lifts only with light ink.
+    EXPECT_GT(lightest, 0.25);
 }
 
 }  // namespace

@@ -77,7 +77,15 @@ XInput::XInput() : s_(std::make_unique<State>()) {}
 XInput::~XInput() = default;
 bool XInput::find_window(int width, int height) { return s_->find_window(width, height); }
 void XInput::key(XKey key, bool down) {
-    const KeySym sym = key == XKey::escape ? XK_Escape : key == XKey::d ? XK_d : XK_space;
+    KeySym sym = XK_space;
+    switch (key) {
+        case XKey::escape: sym = XK_Escape; break;
+        case XKey::d: sym = XK_d; break;
+        case XKey::space: sym = XK_space; break;
+        case XKey::e: sym = XK_e; break;
+        case XKey::j: sym = XK_j; break;
+        case XKey::enter: sym = XK_Return; break;
+    }
     s_->key(sym, down);
 }
 void XInput::move(int x, int y) { s_->move(x, y); }

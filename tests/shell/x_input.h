@@ -6,7 +6,7 @@
 
 namespace yw::test {
 
-enum class XKey { escape, d, space };
+enum class XKey { escape, d, space, e, j, enter };
 
 class XInput {
 public:

@@ -73,10 +73,13 @@ TEST(NightSkin, BoxStyles) {
     auto tinted = skin("button", Color(0.5, 1, 1), false);
     EXPECT_NEAR(tinted->bg_color.r, 0.5, 1e-12);
     EXPECT_NEAR(tinted->border_color.r, 0x8c / 255.0 * 0.5, 1e-12);
+    // The focus ring reads on the night pond and on the cream cards: mint glow between ink.
     auto ring = focus_style();
     EXPECT_FALSE(ring->draw_center);
-    EXPECT_EQ(ring->border_width, 1.0);
-    EXPECT_EQ(hex(ring->border_color), "284f62");
+    EXPECT_EQ(ring->border_width, 3.0);
+    EXPECT_EQ(hex(ring->border_color), "bcf3ca");
+    EXPECT_EQ(hex(ring->edge_color), "172d40");
+    EXPECT_EQ(ring->edge_width, 1.5);
     EXPECT_EQ(ring->corner_radius, 7.0);
 }
 

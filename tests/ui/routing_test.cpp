@@ -391,6 +391,26 @@ TEST(QueueFree, ButtonThatClearsTheInterfaceAndFlushesSurvivesItsClick) {
     EXPECT_EQ(ui.root().children()[0], next);
 }
 
+// The same screen change from a press that comes from outside any event (the touch controls,
+// keyboard navigation): the root's press hook still sees a live button, freed only afterwards.
+TEST(QueueFree, ButtonPressedDirectlyOutlivesItsHook) {
+    UiRoot ui;
+    std::string heard;
+    ui.on_button_pressed = [&](BaseButton& pressed) { heard = pressed.name(); };
+    auto& b = ui.root().add<Button>("start", "Start");
+    b.set_rect({0, 0, 80, 40});
+    Ref<Control> old(&b);
+    b.on_pressed = [&] {
+        ui.root().clear_children();
+        ui.flush_frees();
+        ui.root().add<Button>("next", "Next");
+    };
+    b.press();
+    EXPECT_EQ(heard, "Start");
+    EXPECT_FALSE(old) << "freed once the press is over";
+    ASSERT_EQ(ui.root().child_count(), 1u);
+}
+
 TEST(Tree, FindByNameAndPath) {
     UiRoot ui;
     auto& menu = ui.root().add<Control>("Menu");

@@ -46,30 +46,7 @@ std::string describe(const SearchResult& r) {
     return head + format_actions(r.actions, 12);
 }
 
-// Shortcuts found and not yet closed: in each the route's take-back of a bite can be skipped,
-// because the frog can hurry past the teeth between two bites or gets to the door first.
-struct KnownOpen {
-    const char* id;
-    const char* why;
-};
-constexpr KnownOpen kKnownOpen[] = {
-    {"round_trip_02",
-     "the frog, coming up on the box, can slip past the biter upstairs between its bites"},
-    {"underpass_relay",
-     "the snail's bite need not be taken back: the frog can pass under it between bites"},
-    {"borrow_from_the_destination",
-     "the moonfin needs no chase after the gate, and the frog, dropped into the cellar with the "
-     "gate, reaches the door long before the teeth could harm it"},
-};
-
 }  // namespace
-
-std::string known_open_shortcut(const std::string& id) {
-    for (const KnownOpen& k : kKnownOpen) {
-        if (id == k.id) return k.why;
-    }
-    return "";
-}
 
 World replay_route(int index, int left_out, int stop_before) {
     OfficialDemo demo;
@@ -176,7 +153,6 @@ AuditRow audit_level(int index, const AuditOptions& options) {
                                    describe(row.fewest));
         }
     }
-    if (!row.problems.empty()) row.known_open = known_open_shortcut(row.id);
     row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return row;
 }
@@ -200,13 +176,10 @@ std::string audit_table(const std::vector<AuditRow>& rows) {
         if (r.id == "learn_walk" && r.frog_only.won) fewest = "0";
         std::snprintf(line, sizeof line, "| %s | %d | %s | %lld | %.1f | %s |\n", r.id.c_str(),
                       r.route_transfers, fewest.c_str(), r.states, r.seconds,
-                      r.problems.empty()     ? "none found"
-                      : r.known_open.empty() ? "YES"
-                                             : "YES (known, open)");
+                      r.problems.empty() ? "none found" : "YES");
         out += line;
     }
     for (const AuditRow& r : rows) {
-        if (!r.known_open.empty()) out += "\n" + r.id + " (known, open): " + r.known_open + "\n";
         for (const std::string& p : r.problems) out += "\n" + r.id + ": " + p + "\n";
     }
     return out;

@@ -42,16 +42,9 @@ struct AuditRow {
     double seconds = 0.0;               // wall time of the whole audit of this level
     long long states = 0;               // states expanded in all its searches
     std::vector<std::string> problems;  // empty: no shortcut found
-    // Set for a level whose shortcut is known and not yet closed (see known_open_shortcut); its
-    // problems are reported but do not fail the audit.
-    std::string known_open;
-    // Whether this row fails the audit.
-    bool fails() const { return !problems.empty() && known_open.empty(); }
+    // Whether this row fails the audit: every problem does.
+    bool fails() const { return !problems.empty(); }
 };
-
-// Why a level's shortcut is still open, or "" for a level that must be clean. Each entry is a
-// level waiting for a fix; remove it with the fix.
-std::string known_open_shortcut(const std::string& id);
 
 AuditRow audit_level(int index, const AuditOptions& options);
 

@@ -40,6 +40,9 @@ start:
   --delay N             then wait N steps before searching
   --check ACTIONS       replay these actions instead of searching, and print the outcome
   --route               list the official route's transfers with their times and stages
+  --leave-out K         with --route: replay the route without its transfer K (1 = the first)
+                        (--from-route K --delay N with --route: stand still N steps before K)
+  --trace N             with --route or --check: print where everything is every N steps
 search:
   --frog-only           walking and jumping only
   --max-transfers N     deepest layer (default 8)
@@ -73,6 +76,8 @@ struct Cli {
     int from_route = 0;
     std::string start_actions;
     int delay = 0;
+    int leave_out = 0;
+    int trace = 0;
     std::string check;
     bool frog_only = false;
     SearchOptions search;
@@ -147,6 +152,12 @@ std::string parse(int argc, char** argv, Cli& cli) {
         } else if (arg == "--delay") {
             if (!whole(0, 100000)) return "--delay is 0 to 100000 steps";
             cli.delay = static_cast<int>(n);
+        } else if (arg == "--leave-out") {
+            if (!whole(1, 1000)) return "--leave-out is a transfer number from 1";
+            cli.leave_out = static_cast<int>(n);
+        } else if (arg == "--trace") {
+            if (!whole(1, 100000)) return "--trace is a number of steps from 1";
+            cli.trace = static_cast<int>(n);
         } else if (arg == "--max-transfers") {
             if (!whole(0, 250)) return "--max-transfers is 0 to 250";
             cli.search.max_transfers = static_cast<int>(n);
@@ -249,9 +260,7 @@ int run_audit(const Cli& cli) {
             rows[k] = audit_level(indices[k], options);
             std::lock_guard<std::mutex> lock(print);
             std::fprintf(stderr, "%-28s %s (%.1f s)\n", rows[k].id.c_str(),
-                         rows[k].problems.empty()     ? "clean"
-                         : rows[k].known_open.empty() ? "SHORTCUT"
-                                                      : "SHORTCUT (known, open)",
+                         rows[k].problems.empty() ? "clean" : "SHORTCUT",
                          rows[k].seconds);
         }
     };
@@ -303,6 +312,26 @@ double teeth_gap(const World& w) {
     return closest;
 }
 
+// One line of where everything is, for --trace: time, the frog's feet and slot, each living
+// object's feet and verbs, and the gap to live teeth.
+void print_trace(const World& w) {
+    auto feet = [](const Actor& a) { return Vec2{a.pos.x + a.size.x / 2.0, a.pos.y + a.size.y}; };
+    const Vec2 f = feet(w.player);
+    std::printf("%6.2f frog (%.0f,%.0f)%s%s%s", w.time, f.x, f.y, w.player.grounded ? "" : "^",
+                w.held == Verb::none ? "" : " +",
+                std::string(verb_name(w.held)).c_str());
+    for (const Actor& a : w.actors) {
+        if (!a.alive) continue;
+        const Vec2 p = feet(a);
+        std::string verbs;
+        for (Verb v : a.verbs) verbs += std::string(1, verb_name(v)[0]);
+        std::printf(" | %s (%.0f,%.0f)%s", a.id.c_str(), p.x, p.y, verbs.c_str());
+    }
+    const double gap = teeth_gap(w);
+    if (gap < 1e9) std::printf(" | teeth %.0f", gap);
+    std::printf("\n");
+}
+
 int list_route(const Cli& cli) {
     const int index = catalogue_index(cli.level, levels::all());
     if (index < 0) {
@@ -323,21 +352,55 @@ int list_route(const Cli& cli) {
     }
     // How close the frog comes to live teeth after the route's last transfer: inside a bite's
     // reach (a negative gap) the route lives on the timing of the bites, a race a player loses.
+    // With --leave-out the replay skips that transfer (and any the world then refuses).
+    // With --from-route K --delay N the replay stands still N steps before transfer K, to see
+    // how the rest of the route fares when the player is slower there.
     double closest = 1e9;
+    double closest_anywhere = 1e9;
+    double closest_at = 0.0;
     World r;
     r.load_level(index, levels::all());
     int seen = 0;
+    int steps = 0;
+    auto tick = [&](double direction, bool jump, bool held) {
+        r.step(1.0 / 120.0, direction, jump, held);
+        const double gap = teeth_gap(r);
+        if (seen == transfers) closest = std::min(closest, gap);
+        if (gap < closest_anywhere) {
+            closest_anywhere = gap;
+            closest_at = r.time;
+        }
+        if (cli.trace > 0 && ++steps % cli.trace == 0) print_trace(r);
+    };
     for (const DemoCommand& c : demo.commands) {
         if (c.op == "take" || c.op == "give") {
             ++seen;
-            (void)(c.op == "take" ? r.take_action(c.target) : r.give_action(c.target));
+            if (seen == cli.from_route) {
+                for (int i = 0; i < cli.delay; ++i) tick(0.0, false, true);
+            }
+            if (seen == cli.leave_out) continue;
+            const std::string refusal = c.op == "take" ? r.take_action(c.target)
+                                                       : r.give_action(c.target);
+            if (cli.trace > 0 || cli.leave_out > 0) {
+                std::printf("%6.2f %d. %s %s%s%s\n", r.time, seen, c.op.c_str(),
+                            c.target.c_str(), refusal.empty() ? "" : ": ", refusal.c_str());
+            }
         } else if (c.op == "tick") {
-            r.step(1.0 / 120.0, c.direction, c.jump, c.held);
-            if (seen == transfers) closest = std::min(closest, teeth_gap(r));
+            tick(c.direction, c.jump, c.held);
         }
     }
     if (closest < 1e9)
         std::printf("closest to live teeth after the last transfer: %.1f px\n", closest);
+    if (closest_anywhere < 1e9)
+        std::printf("closest to live teeth in the whole route: %.1f px at %.2f s\n",
+                    closest_anywhere, closest_at);
+    if (cli.leave_out > 0 || cli.delay > 0) {
+        const std::string how =
+            cli.leave_out > 0 ? " without transfer " + std::to_string(cli.leave_out) : "";
+        std::printf("replayed%s: %s after %.2f s with %d transfers%s%s\n", how.c_str(),
+                    std::string(state_name(r.state)).c_str(), r.time,
+                    r.transfers, r.death_reason.empty() ? "" : ": ", r.death_reason.c_str());
+    }
     std::printf("%s, %d transfers, %.2f s%s%s\n",
                 std::string(state_name(demo.recorded_state)).c_str(), transfers, ticks / 120.0,
                 demo.error.empty() ? "" : ": ", demo.error.c_str());
@@ -374,6 +437,7 @@ int run_search(const Cli& cli) {
     }
     std::string error;
     double closest_teeth = 1e9;
+    int traced = 0;
     for (const std::string* text : {&cli.start_actions, &cli.check}) {
         if (text->empty()) continue;
         const auto actions = parse_actions(*text, cli.search.hold, error);
@@ -389,6 +453,7 @@ int run_search(const Cli& cli) {
                 for (int i = 0; i < a.steps && w.state == PlayState::playing; ++i) {
                     w.step(1.0 / 120.0, a.direction, a.jump && i == 0);
                     closest_teeth = std::min(closest_teeth, teeth_gap(w));
+                    if (cli.trace > 0 && ++traced % cli.trace == 0) print_trace(w);
                 }
                 continue;
             }

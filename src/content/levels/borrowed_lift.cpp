@@ -36,7 +36,7 @@ LevelLayout build_borrowed_lift() {
         Tile{{854.0, 690.0, 122.0, 28.0}, false, 3, "crate_shelf"},  // the pen's wooden lid
         platform(854.0, 674.0, 12.0, 16.0, false),  // a lip on the shelf's bank side
         platform(1160.0, 455.0, 160.0, 325.0, false),  // the ridge
-        platform(1212.0, 447.0, 100.0, 8.0, false),    // the door's step
+        platform(1212.0, 447.0, 100.0, 10.0, false),   // the door's step, sunk 2 px into the ridge
         platform(1220.0, 330.0, 100.0, 16.0, false),   // an eave too low for the door to hop
         platform(400.0, 720.0, 110.0, 60.0, false),    // the biter's bed in the pit
         platform(1200.0, 435.0, 12.0, 20.0, false),    // a kerb that keeps a chasing door home

@@ -28,7 +28,7 @@ LevelLayout build_hard_last_borrow() {
     level.spawn = {150.0, 540.0};
     level.bounds = Rect{40.0, 180.0, 1200.0, 610.0};
     level.terrain = {
-        platform(110.0, 704.0, 140.0, 6.0, false),    // the sunk pit under the plank floor
+        platform(110.0, 704.0, 140.0, 10.0, false),   // the sunk pit under the plank floor
         platform(300.0, 700.0, 560.0, 90.0, false),   // the ground floor, in two stretches
         platform(860.0, 700.0, 380.0, 90.0, false),
         platform(110.0, 540.0, 750.0, 18.0),          // the plank floor the frog starts on
@@ -37,8 +37,8 @@ LevelLayout build_hard_last_borrow() {
         platform(860.0, 320.0, 380.0, 24.0, false),
         wood("gate", 860.0, 580.0, 120.0),            // the wooden gate of the door's cellar
         platform(860.0, 344.0, 40.0, 236.0, false),   // the stone wall above the gate
-        platform(40.0, 775.0, 260.0, 15.0, false),    // floor of the crawl under the pit
-        platform(40.0, 180.0, 20.0, 595.0, false),    // west wall
+        platform(40.0, 779.0, 260.0, 11.0, false),    // floor of the crawl under the pit
+        platform(40.0, 180.0, 20.0, 599.0, false),    // west wall
         platform(40.0, 180.0, 1200.0, 20.0, false),   // ceiling
         platform(1220.0, 200.0, 20.0, 120.0, false),  // east wall above the gallery
         platform(900.0, 344.0, 100.0, 30.0, false),   // rock under the gallery

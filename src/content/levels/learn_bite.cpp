@@ -34,12 +34,12 @@ LevelLayout build_learn_bite() {
         platform(300.0, 540.0, 330.0, 20.0, false),   // stone walkway; the crawlway runs beneath
         hatch,                                        // caps the shaft, 48 px: the frog's width
         platform(678.0, 540.0, 562.0, 132.0, false),  // the rock right of the shaft
-        platform(622.0, 584.0, 8.0, 12.0, false),     // stop at the crawlway's end
+        platform(620.0, 584.0, 10.0, 12.0, false),    // stop at the crawlway's end
         platform(200.0, 590.0, 360.0, 10.0, false),   // floor of the pit and the crawlway
         platform(560.0, 596.0, 70.0, 10.0, false),    // the crawlway's last stretch, a step down
                                                       // the biter cannot climb back; its teeth
                                                       // reach through it into the passage
-        platform(140.0, 662.0, 8.0, 10.0, false),     // a curb in the door's room, so that a
+        platform(140.0, 662.0, 10.0, 10.0, false),    // a curb in the door's room, so that a
                                                       // door lent the chase stops short of the
                                                       // pit and cannot be touched through the
                                                       // slot under the frog's ledge

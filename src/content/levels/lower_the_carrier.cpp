@@ -7,8 +7,12 @@
 // by the frog along the underside it stops at the wood's edge, bites it away, and the door
 // drops to the frog.
 //
-// The frog's landing is one-way so that the box penned beneath it can be reached; the snail
-// stops beside the wood, never under it, so that it still clings when the floor gives way.
+// The frog's landing is one-way so that the box penned beneath it can be reached, from the
+// pedestal as well; the snail stops beside the wood, never under it, so that it still clings
+// when the floor gives way. It keeps its teeth to the end: the attic is an island it cannot
+// leave, and its underside hangs 64 px above the head of a frog walking on the pedestal, so a
+// frog that climbs onto the pedestal before the snail has the chase, and never jumps beneath it,
+// is never in reach of a bite.
 
 #include "content/levels/level_list.h"
 
@@ -23,8 +27,8 @@ LevelLayout build_lower_the_carrier() {
     level.hints = {
         "蜗牛爬不上悬空的阁楼，只能跳上去；可它的「啃咬」会占着一格。",
         "先把蜗牛的「啃咬」停在月鳍身上，再把月鳍的「跳跃」借给蜗牛，让它跳到阁楼底下贴住。",
-        "趁它还没跳下来就取回「跳跃」，然后把「啃咬」和箱子的「追逐」都交给倒挂的蜗牛。",
-        "跳上蜗牛的石台，站到木地板左端的下面：蜗牛爬过来咬穿地板，门连着箱子落到你身边。",
+        "趁它还没跳下来就取回「跳跃」，再把「啃咬」交给倒挂的蜗牛。别在它身下起跳。",
+        "先跳上石台，再把箱子的「追逐」交给蜗牛，站到木地板左端下面：它爬过来咬穿地板，门连着箱子落到你身边。",
     };
     level.spawn = {740.0, 400.0};
     level.bounds = Rect{300.0, 180.0, 1800.0, 880.0};

@@ -29,11 +29,11 @@ LevelLayout build_medium_one_bite() {
         platform(248.0, 700.0, 992.0, 10.0, false),   // floor of the passage and the door's room
         platform(960.0, 520.0, 280.0, 20.0, false),   // the frog's ledge, the door's room beneath
         platform(960.0, 350.0, 40.0, 170.0, false),   // the pillar
-        platform(308.0, 560.0, 652.0, 18.0),          // plank over the crawlway
+        platform(310.0, 560.0, 650.0, 18.0),          // plank over the crawlway
         Tile{{248.0, 560.0, 52.0, 28.0}, false, 3, "gate"},  // hatch over the shaft
         platform(40.0, 560.0, 208.0, 150.0, false),   // the rock left of the shaft
         platform(300.0, 624.0, 660.0, 10.0, false),   // crawlway floor; the teeth reach through it
-        platform(300.0, 560.0, 8.0, 64.0, false),     // crawlway's stop, the shaft's wall
+        platform(300.0, 560.0, 10.0, 64.0, false),    // crawlway's stop, the shaft's wall
     };
     level.actors = {
         actor("box", Kind::box, 1040.0, 520.0, {Verb::chase}),

@@ -4,8 +4,11 @@
 // and only from upstairs can the frog point it there: the boards are no surface for a snail, so
 // the nearest stone to a frog upstairs is the gate's top. The snail needs the box's chase and the
 // moonfin's bite, and the box's hop is in front of its chase, so the hop is parked on the
-// moonfin upstairs first. Afterwards everything goes back: the chase to the box, the bite to the
-// moonfin, and the hop is carried downstairs to the box, which lifts the frog into the gap.
+// moonfin upstairs first. Afterwards the chase and the hop go back to the box. A hole in the
+// boards over the gap's foot is the quick way down: a frog on the flagstones draws the snail
+// down the wall's face, and its chase comes off half-way down, where its teeth reach neither the
+// box, nor the frog, nor the way in, so the snail keeps them. Led to the wall from upstairs, the
+// box is given the hop from over the hole, and the frog drops through onto it.
 //
 // The stone slab over the door's room reaches the gate, so no line of sight gets through to the
 // door before the gate is open: the door cannot be asked to bite its own way out.
@@ -34,18 +37,19 @@ LevelLayout build_underpass_relay() {
     level.hints = {
         "箱子的「跳跃」排在前面：站在楼板上隔着木板取下，停放在月鳍身上。",
         "等箱子跟到楼板下，取下「追逐」交给蜗牛。木板不算墙：站在楼上，离你最近的石头就是木闸顶。",
-        "再把月鳍的「啃咬」交给蜗牛。木闸一开，先把「追逐」还给箱子，再收回「啃咬」放回月鳍身上。",
-        "取下月鳍身上的「跳跃」带下楼交给箱子，踩着它跳进门洞。",
+        "再把月鳍的「啃咬」交给蜗牛。木闸一开，从楼板的窟窿跳下楼，蜗牛会沿墙爬下来：趁它在墙半腰取下「追逐」，还给箱子。",
+        "上楼取下月鳍身上的「跳跃」，在窟窿边把箱子引到墙边交给它，再跳到它身上，踩着它跳进门洞。",
     };
     level.spawn = {300.0, 400.0};
     level.bounds = Rect{40.0, 40.0, 1400.0, 840.0};
     std::vector<Tile>& t = level.terrain;
     course(t, 40.0, 400.0, 400.0, 20.0, 3);        // the stone slab over the door's room
-    course(t, 440.0, 400.0, 660.0, 18.0, 5, true);  // the upstairs boards, one-way
+    course(t, 440.0, 400.0, 120.0, 18.0, 1, true);  // the upstairs boards, one-way, with a
+    course(t, 640.0, 400.0, 460.0, 18.0, 3, true);  // trap-hole over the gap's foot
     t.push_back(Tile{{440.0, 420.0, 40.0, 100.0}, false, 3, "gate"});
     t.push_back(platform(440.0, 500.0, 20.0, 20.0, false));  // the sill inside the gate
     course(t, 40.0, 520.0, 440.0, 160.0, 5);       // the wall under the door's room
-    course(t, 40.0, 680.0, 1400.0, 200.0, 9);      // the flagstones downstairs
+    course(t, 40.0, 680.0, 1400.0, 200.0, 10);     // the flagstones downstairs
     // A stair of one-way steps back up at the far end.
     t.push_back(platform(1340.0, 620.0, 100.0, 18.0));
     t.push_back(platform(1220.0, 560.0, 100.0, 18.0));

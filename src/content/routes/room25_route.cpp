@@ -12,10 +12,10 @@ Guide guide() {
         {"送蜗牛上楼", "取月鳍的「跳跃」交给蜗牛，它从石台一跃，倒挂在阁楼底下。"},
         {"取回跳跃", "趁蜗牛还没跳回去，取走它的「跳跃」，还给月鳍。"},
         {"把牙送上去", "从月鳍身上取回「啃咬」，交给倒挂在阁楼下的蜗牛。"},
-        {"再借追逐", "取下木台下箱子的「追逐」，也交给蜗牛，它会跟着青蛙爬。"},
-        {"站到木板边下", "跳上石台，走到木地板左端的正下方，蜗牛沿着阁楼底面爬过来。"},
+        {"石台上借追逐", "先跳上石台，再取下木台下箱子的「追逐」交给蜗牛，别在它身下起跳。"},
+        {"站到木板边下", "沿石台走到木地板左端的正下方，蜗牛沿着阁楼底面跟过来。"},
         {"咬穿阁楼地板", "蜗牛停在木地板边上连咬三口，地板断开。"},
-        {"门连箱子落下", "地板一断，门连着箱子一起落到下层，蜗牛留在上面。"},
+        {"门连箱子落下", "地板一断，门连着箱子落下。蜗牛仍倒挂在阁楼底下，牙够不到石台，不必收回。"},
         {"接回出口", "出口落到石台旁，走过去碰到它就过关。"},
     };
 }
@@ -24,6 +24,7 @@ namespace {
 
 constexpr double WEST_SPOT = 1235.0;  // on the landing, in reach of the moonfin and the box
 constexpr double EAST_SPOT = 1385.0;  // on the landing, in reach of the snail
+constexpr double PEDESTAL_SPOT = 1585.0;  // on the pedestal's west end, in reach of the box
 constexpr double UNDER_CORNER = 1740.0;  // under the attic, by its wooden floor
 
 // A phase may end the recording early: a refused transfer, a wait that ran out, or a lost frog.
@@ -69,13 +70,16 @@ void run(OfficialDemo& demo, DemoRecorder& w) {
     carry(demo, w, "biter", EAST_SPOT, "snail");
     if (!still_going(w)) return;
 
+    // Over to the pedestal before the snail has both verbs: once it chases with its teeth it
+    // follows the frog along the attic's underside, and a jump beneath it would graze them.
     w.stage(4);
+    demo.jump_to(w, PEDESTAL_SPOT, 240);
+    demo.move(w, PEDESTAL_SPOT);
     w.take_action("box");
     w.give_action("snail");
     if (!still_going(w)) return;
 
     w.stage(5);
-    demo.jump_to(w, 1600.0, 240);  // across to the pedestal
     demo.walk(w, UNDER_CORNER, 1800);
     demo.move(w, UNDER_CORNER);
     if (!still_going(w)) return;
