@@ -163,7 +163,7 @@ void NightSettings::close_keys(Game& game) {
 void NightSettings::leave(Game& game) { game.flow.show_menu(); }
 
 bool NightSettings::input(Game& game, const InputEvent& e) {
-    if (e.type != InputType::KeyPressed || e.repeat || e.key != Key::Escape) return false;
+    if (!e.fresh_press(Key::Escape)) return false;
     back(game);
     return true;
 }
