@@ -30,9 +30,8 @@ double cooldown(std::string_view key) {
     return 0.08;
 }
 
-bool world_scene(std::optional<ScreenId> s) {
-    return s == ScreenId::play || s == ScreenId::menu || s == ScreenId::demo;
-}
+// The director knows no screen until the game names one.
+bool world_scene(std::optional<ScreenId> s) { return s && world_lives(*s); }
 
 double distance(Vec2 a, Vec2 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
