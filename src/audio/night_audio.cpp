@@ -108,14 +108,9 @@ void NightAudio::stop() {
 }
 
 void NightAudio::set_mix(double music, double ambience, double effects) {
-    auto apply = [this](std::string_view bus, double percent) {
-        double value = std::clamp(percent / 100.0, 0.0, 1.0);
-        device_.set_bus_mute(bus, value <= 0.0);
-        device_.set_bus_volume_db(bus, 20.0 * std::log10(std::max(value, 0.0001)));
-    };
-    apply(MUSIC_BUS, music);
-    apply(AMBIENCE_BUS, ambience);
-    apply(SFX_BUS, effects);
+    device_.set_bus_percent(MUSIC_BUS, music);
+    device_.set_bus_percent(AMBIENCE_BUS, ambience);
+    device_.set_bus_percent(SFX_BUS, effects);
     if (options_.bridge) {
         bool off = device_.bus_muted(MASTER_BUS) || device_.bus_muted(SFX_BUS);
         double db = device_.bus_volume_db(MASTER_BUS) + device_.bus_volume_db(SFX_BUS);
