@@ -30,9 +30,8 @@ double cooldown(std::string_view key) {
     return 0.08;
 }
 
-bool world_scene(std::optional<ScreenId> s) {
-    return s == ScreenId::play || s == ScreenId::menu || s == ScreenId::demo;
-}
+// The director knows no screen until the game names one.
+bool world_scene(std::optional<ScreenId> s) { return s && world_lives(*s); }
 
 double distance(Vec2 a, Vec2 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
@@ -109,14 +108,9 @@ void NightAudio::stop() {
 }
 
 void NightAudio::set_mix(double music, double ambience, double effects) {
-    auto apply = [this](std::string_view bus, double percent) {
-        double value = std::clamp(percent / 100.0, 0.0, 1.0);
-        device_.set_bus_mute(bus, value <= 0.0);
-        device_.set_bus_volume_db(bus, 20.0 * std::log10(std::max(value, 0.0001)));
-    };
-    apply(MUSIC_BUS, music);
-    apply(AMBIENCE_BUS, ambience);
-    apply(SFX_BUS, effects);
+    device_.set_bus_percent(MUSIC_BUS, music);
+    device_.set_bus_percent(AMBIENCE_BUS, ambience);
+    device_.set_bus_percent(SFX_BUS, effects);
     if (options_.bridge) {
         bool off = device_.bus_muted(MASTER_BUS) || device_.bus_muted(SFX_BUS);
         double db = device_.bus_volume_db(MASTER_BUS) + device_.bus_volume_db(SFX_BUS);

@@ -30,8 +30,7 @@ void NightAudio::track_scene(ScreenId screen, const World* world) {
         std::optional<ScreenId> previous = scene_;
         scene_ = screen;
         scene_changed_ = true;
-        bool world_shown = screen == ScreenId::play || screen == ScreenId::menu || screen == ScreenId::demo;
-        if (!world_shown) stop_effects(true);
+        if (!world_lives(screen)) stop_effects(true);
         if (previous) {
             ScreenId p = *previous;
             if (screen == ScreenId::pause || screen == ScreenId::tutorial) play_effect("ui_open");

@@ -47,6 +47,12 @@ bool AudioDevice::bus_muted(std::string_view name) const {
     return it != buses_.end() && it->second.mute;
 }
 
+void AudioDevice::set_bus_percent(std::string_view name, double percent) {
+    const double value = std::clamp(percent / 100.0, 0.0, 1.0);
+    set_bus_mute(name, value <= 0.0);
+    set_bus_volume_db(name, 20.0 * std::log10(std::max(value, 0.0001)));
+}
+
 std::string AudioDevice::resolve_bus(std::string_view bus) const {
     return buses_.contains(bus) ? std::string(bus) : std::string(MASTER_BUS);
 }

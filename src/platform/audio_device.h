@@ -41,6 +41,9 @@ public:
     double bus_volume_db(std::string_view name) const;
     void set_bus_mute(std::string_view name, bool mute);
     bool bus_muted(std::string_view name) const;
+    // A bus set from a volume slider's percentage (0 … 100): muted at 0, otherwise at the level
+    // its fraction names, the fraction floored at 0.0001 (−80 dB).
+    void set_bus_percent(std::string_view name, double percent);
     // The gain a voice on `bus` gets from its bus and Master (0 when either is muted).
     double bus_gain(std::string_view bus) const;
 

@@ -76,6 +76,9 @@ struct InputEvent {
                type == InputType::GamepadConnected || type == InputType::GamepadDisconnected;
     }
     bool pressed(Key k) const { return type == InputType::KeyPressed && key == k; }
+    // A key going down now, not the system repeating one that is held.
+    bool fresh_press() const { return type == InputType::KeyPressed && !repeat; }
+    bool fresh_press(Key k) const { return fresh_press() && key == k; }
     bool pressed(GamepadButton b) const { return type == InputType::GamepadPressed && gamepad_button == b; }
 };
 

@@ -55,7 +55,7 @@ public:
     void observe_tongue(const World& world, const std::optional<TongueView>& before,
                         const std::optional<TongueView>& after);
     void strike_segment(Vec2 start, Vec2 end);
-    // animate: the screen is one on which the pond lives ("play", "demo", "menu").
+    // animate: the world lives on the screen (world_lives: "play", "demo", "menu").
     void advance(const World& world, double dt, bool animate);
 
     static double opacity(const FoliagePlant& p);

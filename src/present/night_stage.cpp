@@ -30,11 +30,6 @@ Rect place(const PlaneRest& p, Vec2 focus, Vec2 scale) {
     return {at.x * scale.x, at.y * scale.y, p.size.x * scale.x, p.size.y * scale.y};
 }
 
-// The pond lives on these screens; elsewhere (pause, results, pages) it holds still.
-bool animates(ScreenId screen) {
-    return screen == ScreenId::play || screen == ScreenId::demo || screen == ScreenId::menu;
-}
-
 Color rect_param(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
@@ -219,7 +214,7 @@ void NightStage::advance(double delta, const World& world, const StageFrame& fra
 
     // 2. Time and focus run only where the pond lives, and stand still under a paused replay.
     const Vec2 frog = frog_fraction(world, camera);
-    if (animates(frame.screen) && !frame.replay_paused) {
+    if (world_lives(frame.screen) && !frame.replay_paused) {
         elapsed_ += delta;
         const Vec2 target = focus_target(frog);
         focus_ = {approach(focus_.x, target.x, FOCUS_RATE, delta), approach(focus_.y, target.y, FOCUS_RATE, delta)};

@@ -44,8 +44,6 @@ void append_moonlight_fan(std::vector<MeshVertex>& out, Vec2 light, Vec2 view) {
     }
 }
 
-bool shows_world(ScreenId screen) { return screen != ScreenId::levels; }
-
 constexpr Color WATER_PLAIN{0.07, 0.19, 0.25, 0.82};
 constexpr Color NIGHT_PLAIN{0.043, 0.114, 0.165, 1.0};
 

@@ -12,8 +12,6 @@ namespace {
 // Bite zones and the failure mark are drawn in the bite colour.
 const Color CORAL = ui::night::rgb(look_of(Verb::bite).colour);
 
-bool shows_world(ScreenId screen) { return screen != ScreenId::levels; }
-
 void dashed(Canvas& canvas, Vec2 a, Vec2 b, Color color, double width, double dash) {
     const double length = (b - a).length();
     const Vec2 d = normalized(b - a);
@@ -63,9 +61,7 @@ void PlayScene::update(const World& world, double dt, const SceneInputs& inputs)
     motion.advance(world, art, dt, was_grounded_, was_flying_, tip);
     was_grounded_ = world.player.grounded;
     was_flying_ = inputs.tongue.has_value();
-    const bool lives = inputs.screen == ScreenId::play || inputs.screen == ScreenId::demo ||
-                       inputs.screen == ScreenId::menu;
-    art.foliage_fx.advance(world, dt, lives);
+    art.foliage_fx.advance(world, dt, world_lives(inputs.screen));
     if (inputs.screen == ScreenId::play || inputs.screen == ScreenId::demo) wood_fx.advance(dt);
     feedback.advance(dt, inputs.screen == ScreenId::play);
 }

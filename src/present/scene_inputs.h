@@ -22,6 +22,9 @@ struct CameraView {
     bool operator==(const CameraView&) const = default;
 };
 
+// The level map covers the whole window: nothing of the world is drawn under it.
+constexpr bool shows_world(ScreenId screen) { return screen != ScreenId::levels; }
+
 struct SceneInputs {
     ScreenId screen = ScreenId::play;
     CameraView camera;

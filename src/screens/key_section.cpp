@@ -25,7 +25,7 @@ public:
         set_mouse_filter(ui::MouseFilter::Ignore);
     }
     bool gui_input(const InputEvent& e) override {
-        if (e.type == InputType::KeyPressed && !e.repeat) on_key_(e);
+        if (e.fresh_press()) on_key_(e);
         // Releases, repeats and typed text are the waiting's too.
         return e.type == InputType::KeyPressed || e.type == InputType::KeyReleased ||
                e.type == InputType::TextEntered;

@@ -167,7 +167,7 @@ bool EditorTools::start_selection(Vec2 screen, Vec2 page) {
 }
 
 void EditorTools::key_event(const InputEvent& e) {
-    if (e.type != InputType::KeyPressed || e.repeat) return;
+    if (!e.fresh_press()) return;
     if (e.key == Key::F5) {
         call(hooks.test_run);
         return;

@@ -346,7 +346,7 @@ void LevelMap::advance(double dt) {
 }
 
 void LevelMap::key_event(const InputEvent& e) {
-    if (e.type != InputType::KeyPressed || e.repeat) return;
+    if (!e.fresh_press()) return;
     switch (e.key) {
         case Key::Left: turn_page(-1, true); break;
         case Key::Right: turn_page(1, true); break;

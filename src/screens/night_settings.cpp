@@ -48,10 +48,7 @@ void NightSettings::start(Game& game) {
 }
 
 void NightSettings::apply(Game& game) {
-    AudioDevice& audio = game.platform.audio();
-    const double master = std::clamp(settings_.volume / 100.0, 0.0, 1.0);
-    audio.set_bus_volume_db(MASTER_BUS, 20.0 * std::log10(std::max(master, 0.0001)));
-    audio.set_bus_mute(MASTER_BUS, settings_.volume <= 0.0);
+    game.platform.audio().set_bus_percent(MASTER_BUS, settings_.volume);
     game.sound->set_mix(settings_.music, settings_.ambience, settings_.effects);
     if (!game.command_line.qa && !game.is_mobile()) game.platform.set_fullscreen(settings_.fullscreen);
 }
@@ -163,7 +160,7 @@ void NightSettings::close_keys(Game& game) {
 void NightSettings::leave(Game& game) { game.flow.show_menu(); }
 
 bool NightSettings::input(Game& game, const InputEvent& e) {
-    if (e.type != InputType::KeyPressed || e.repeat || e.key != Key::Escape) return false;
+    if (!e.fresh_press(Key::Escape)) return false;
     back(game);
     return true;
 }

@@ -20,8 +20,6 @@ const Color CAPTION = Color::from_hex("fff4d8");
 // so the breath is scaled to end at 1 at its brightest.
 constexpr double BRIGHTEST = 1.018;
 
-bool fresh(const InputEvent& e, Key k) { return e.pressed(k) && !e.repeat; }
-
 }  // namespace
 
 ScreenTraits story_screen_traits(bool buttons) {
@@ -161,11 +159,11 @@ bool StoryIntro::input(Game& game, const InputEvent& e) {
     if (click) {
         if (focused_) next(game);
     } else if (!opening_ && focused_) {
-        if (fresh(e, Key::Enter) || fresh(e, Key::Space) || fresh(e, Key::Right)) {
+        if (e.fresh_press(Key::Enter) || e.fresh_press(Key::Space) || e.fresh_press(Key::Right)) {
             next(game);
-        } else if (fresh(e, Key::Left)) {
+        } else if (e.fresh_press(Key::Left)) {
             if (player_->previous() == story::StoryPlayer::Turn::shown) game.sound->play("story_page");
-        } else if (fresh(e, Key::Escape)) {
+        } else if (e.fresh_press(Key::Escape)) {
             player_->escape();
         }
     }

@@ -78,7 +78,7 @@ void StoryLibrary::layout(Game& game) { place(game); }
 void StoryLibrary::update(Game& game, double /*delta*/) { place(game); }
 
 bool StoryLibrary::input(Game& game, const InputEvent& e) {
-    if (e.pressed(Key::Escape) && !e.repeat) {
+    if (e.fresh_press(Key::Escape)) {
         back_to_settings(game);
         return true;
     }

@@ -13,10 +13,6 @@ namespace yw::screens {
 
 namespace {
 
-bool fresh_press(const InputEvent& e) {
-    return e.type == InputType::KeyPressed && !e.repeat;
-}
-
 // Lessons and coaching start only in the player's own campaign levels with the night look, and
 // never in an unattended run (which must not read or write the tutorials file either).
 bool lessons_allowed(const Game& game) {
@@ -122,7 +118,7 @@ void TutorialUi::open(Game& game, int first, int last) {
 }
 
 bool TutorialUi::input(Game& game, const InputEvent& e) {
-    if (!fresh_press(e)) return false;
+    if (!e.fresh_press()) return false;
     switch (e.key) {
         case Key::Escape:
             close(game);

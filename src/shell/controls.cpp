@@ -63,7 +63,7 @@ int Controls::direction() const {
 }
 
 std::optional<Action> Controls::action_of(const InputEvent& e) const {
-    if (e.type == InputType::KeyPressed && !e.repeat) return bindings_.action_of(e.key);
+    if (e.fresh_press()) return bindings_.action_of(e.key);
     if (e.type != InputType::GamepadPressed) return std::nullopt;
     for (Action a : ALL_ACTIONS) {
         const std::span<const GamepadButton> buttons = gamepad_buttons(a);

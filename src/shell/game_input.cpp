@@ -9,10 +9,6 @@ namespace yw {
 
 namespace {
 
-bool fresh_press(const InputEvent& e, Key k) {
-    return e.type == InputType::KeyPressed && e.key == k && !e.repeat;
-}
-
 bool window_event_type(InputType t) {
     return t == InputType::FocusGained || t == InputType::FocusLost ||
            t == InputType::CloseRequested || t == InputType::BackRequested ||
@@ -85,7 +81,7 @@ void Game::key_input(const InputEvent& e) {
         if (active_) active_->input(*this, e);
         return;
     }
-    if (fresh_press(e, Key::F2)) {
+    if (e.fresh_press(Key::F2)) {
         if (traits.workshop_key) flow.enter_editor();
         return;
     }

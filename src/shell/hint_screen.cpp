@@ -102,7 +102,7 @@ void HintScreen::exit(Game& g) {
 }
 
 bool HintScreen::input(Game& /*game*/, const InputEvent& event) {
-    if (event.type == InputType::KeyPressed && !event.repeat && event.key == Key::Escape) {
+    if (event.fresh_press(Key::Escape)) {
         close();
         return true;
     }

@@ -9,12 +9,6 @@
 
 namespace yw {
 
-namespace {
-
-bool fresh_press(const InputEvent& e) { return e.type == InputType::KeyPressed && !e.repeat; }
-
-}  // namespace
-
 void PlayScreen::enter(Game& game) { build_play_hud(game); }
 
 void PlayScreen::update(Game& game, double delta) {
@@ -52,7 +46,7 @@ bool PlayScreen::input(Game& game, const InputEvent& e) {
             default: return false;
         }
     }
-    if (fresh_press(e) && e.key == Key::Tab) {
+    if (e.fresh_press(Key::Tab)) {
         game.tongue.cycle_selection();
         return true;
     }

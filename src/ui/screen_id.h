@@ -44,4 +44,11 @@ std::optional<ScreenId> parse_screen(std::string_view name);
 // Prints the name (test failures read "play", not a number).
 std::ostream& operator<<(std::ostream& out, ScreenId id);
 
+// The world lives on these screens: a level in play, the replay and the menu's pond move, sway
+// and are heard. Under a panel, a card or a page (and everywhere else) it holds still and falls
+// quiet.
+constexpr bool world_lives(ScreenId id) {
+    return id == ScreenId::play || id == ScreenId::demo || id == ScreenId::menu;
+}
+
 }  // namespace yw

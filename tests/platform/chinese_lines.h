@@ -38,7 +38,9 @@ inline void expect_well_broken(const TextLayout& layout) {
             EXPECT_EQ(closing.find(text.front()), std::u32string::npos) << "starts with closing punctuation";
             EXPECT_FALSE(latin(t[line.begin - 1]) && latin(text.front())) << "a word or number split";
         }
-        if (wraps_on) EXPECT_EQ(opening.find(text.back()), std::u32string::npos) << "ends with opening punctuation";
+        if (wraps_on) {
+            EXPECT_EQ(opening.find(text.back()), std::u32string::npos) << "ends with opening punctuation";
+        }
         if (!wraps_on && paragraph_lines >= 2) {
             int letters = 0;
             for (char32_t c : text) letters += closing.find(c) == std::u32string::npos && c != U' ';
